@@ -1,0 +1,54 @@
+// Small value types of the board and 1-based arrays that read like the rules.
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+
+namespace quib {
+
+// An array indexed 1..N, as the rules count columns, rows, faces and dice.
+template <typename T, int N> class Arr1 {
+public:
+    T& operator()(int i) {
+        assert(i >= 1 && i <= N);
+        return v_[static_cast<std::size_t>(i - 1)];
+    }
+    const T& operator()(int i) const {
+        assert(i >= 1 && i <= N);
+        return v_[static_cast<std::size_t>(i - 1)];
+    }
+    void fill(const T& x) { v_.fill(x); }
+    const std::array<T, N>& values() const { return v_; }
+    bool operator==(const Arr1&) const = default;
+
+private:
+    std::array<T, N> v_{};
+};
+
+// A table indexed (1..R, 1..C): Steine(2, i), Augen(face, die).
+template <typename T, int R, int C> class Arr2 {
+public:
+    T& operator()(int r, int c) {
+        assert(r >= 1 && r <= R && c >= 1 && c <= C);
+        return v_[static_cast<std::size_t>((r - 1) * C + (c - 1))];
+    }
+    const T& operator()(int r, int c) const {
+        assert(r >= 1 && r <= R && c >= 1 && c <= C);
+        return v_[static_cast<std::size_t>((r - 1) * C + (c - 1))];
+    }
+
+private:
+    std::array<T, R * C> v_{};
+};
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+// How Stein_zeichnen draws a piece: erased in the board's background, or
+// filled red or blue (the colour follows Spieler at the moment of drawing).
+enum class Piece { Erase, Red, Blue };
+
+} // namespace quib

@@ -1,0 +1,61 @@
+#include "format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace quib {
+
+namespace {
+// Digits of a whole double, without a sign, without exponent.
+std::string ganzeZiffern(double whole) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", std::fabs(whole));
+    return buf;
+}
+} // namespace
+
+std::string formatGanz(double v) {
+    double r = std::round(v); // halves away from zero
+    if (r == 0 || !std::isfinite(r)) return {};
+    return (r < 0 ? "-" : "") + ganzeZiffern(r);
+}
+
+std::string formatProzent(double v, char dezimaltrenner) {
+    if (!std::isfinite(v)) return {};
+    double hundertstel = std::round(std::fabs(v) * 100.0);
+    double ganz = std::floor(hundertstel / 100.0);
+    int rest = static_cast<int>(hundertstel - ganz * 100.0);
+    std::string s = (v < 0 && hundertstel != 0) ? "-" : "";
+    if (ganz != 0) s += ganzeZiffern(ganz);
+    s += dezimaltrenner;
+    s += static_cast<char>('0' + rest / 10);
+    s += static_cast<char>('0' + rest % 10);
+    return s;
+}
+
+std::string formatAnzahl(std::int64_t n) {
+    return (n < 0 ? "" : " ") + std::to_string(n);
+}
+
+std::string formatBetrag(std::int64_t n) {
+    return std::to_string(n);
+}
+
+std::int64_t plus_sat(std::int64_t a, std::int64_t b) {
+    std::int64_t r;
+    if (!__builtin_add_overflow(a, b, &r)) return r;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max()
+                 : std::numeric_limits<std::int64_t>::min();
+}
+
+std::int32_t plus_sat32(std::int32_t a, std::int64_t b) {
+    std::int64_t r = plus_sat(a, b);
+    if (r > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (r < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(r);
+}
+
+} // namespace quib

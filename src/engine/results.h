@@ -1,0 +1,70 @@
+// The values that survive between runs, and where they are kept.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quib {
+
+// The six values of the results file, in the file's order.
+struct Ergebnisse {
+    std::int64_t gewonnen = 0;
+    std::int64_t verloren = 0;
+    std::int64_t gesamt = 0;
+    std::int32_t einsatz = 0;
+    std::int32_t kredit = 5000;
+    std::int32_t punkte = 0;
+    bool operator==(const Ergebnisse&) const = default;
+};
+
+// The starting values: no games, no bet, a credit of 5000, no points.
+inline constexpr Ergebnisse kStartwerte{};
+
+// Something the person must be told about the results file.
+struct FileProblem {
+    enum class Kind {
+        None,
+        Unreadable, // could not be opened or read
+        Unusable,   // read, but not six whole numbers in range
+        NotSaved,   // a write failed; the file keeps its earlier content
+        KeptAside,  // modifier: the old file was renamed to `backup`
+    };
+    Kind kind = Kind::None;
+    std::string path;   // the results file
+    std::string backup; // where an unusable file was kept, if it was
+    std::string detail; // the system's reason or what was wrong, in English
+    explicit operator bool() const { return kind != Kind::None; }
+};
+
+// Where the results live between runs. The game calls it at start-up, on the
+// clear of the statistics, on the reset above 5,000,000 and on exit.
+class ResultsStore {
+public:
+    struct Loaded {
+        bool found = false; // a usable file was read; else start from kStartwerte
+        Ergebnisse werte;
+        FileProblem problem; // set when a file existed but could not be used
+    };
+    virtual ~ResultsStore() = default;
+    virtual Loaded laden() = 0;
+    // Replaces the whole content with the six values; a failed write leaves
+    // the earlier content in place and says why.
+    virtual FileProblem schreiben(const Ergebnisse& e) = 0;
+};
+
+// Keeps the values in memory only (replays, tests).
+class MemoryStore : public ResultsStore {
+public:
+    Loaded laden() override { return {present, saved, {}}; }
+    FileProblem schreiben(const Ergebnisse& e) override {
+        saved = e;
+        present = true;
+        ++writes;
+        return {};
+    }
+    bool present = false;
+    Ergebnisse saved;
+    int writes = 0;
+};
+
+} // namespace quib

@@ -1,0 +1,80 @@
+// What the game asks of its windows. The engine calls these in the exact order
+// of the game's sequences; the main window draws, a recorder logs, the replay
+// tool keeps the texts. Nothing here decides a rule.
+#pragma once
+
+#include "board.h"
+#include "results.h"
+
+#include <string>
+
+namespace quib {
+
+class View {
+public:
+    virtual ~View() = default;
+
+    // --- main window ---------------------------------------------------------
+    // Clears the main window's own drawing: dice, squares, history, markers,
+    // emblems. The board is a separate surface and keeps its drawing.
+    virtual void clearWindow() = 0;
+    // The message line lbl_Meldungen shows `text` (always the value of Meldung).
+    virtual void showMessage(const std::string& text) = 0;
+    // The points label lbl_Punkte shows `text`.
+    virtual void showPoints(const std::string& text) = 0;
+    // Caption of the setup entry mnu_Option(2).
+    virtual void setSetupCaption(const std::string& text) = 0;
+    // Check mark of the Borderless entry mnu_Option(1).
+    virtual void setBorderlessCheck(bool on) = 0;
+
+    // --- board ---------------------------------------------------------------
+    // neues_Spiel asks for a repaint of the board. The view must run
+    // Game::Bild_Paint (at once or on its next paint); that hands the turn to
+    // the dice.
+    virtual void requestBoardRepaint() = 0;
+    // First part of the board paint: clear the board, refresh the main window,
+    // place the board, set the scale of the variant and draw grid and box.
+    virtual void drawBoardGrid(bool randlos) = 0;
+    // Stein_zeichnen: one piece at (column, row), erased or drawn red or blue.
+    virtual void drawPiece(int column, int row, Piece how) = 0;
+    // Called after each erase/draw pair of a win or loss flash, so that a
+    // window can let each pair reach the screen. Headless views ignore it.
+    virtual void flashPause() {}
+    // The numbers 1 to 9 under the history bars, at (12, 262).
+    virtual void printColumnNumbers() = 0;
+
+    // --- roll display (in the order the roll button runs them) ---------------
+    // Wurf_zeigen: erase the dice of `alt`, draw the dice of `neu`.
+    virtual void showDice(const Arr1<int, 3>& alt, const Arr1<int, 3>& neu) = 0;
+    // Quadrate_zeichnen: the three squares; d(k) is the die that gave Wurf(k).
+    virtual void drawSquares(const Arr1<int, 3>& d, const Arr1<int, 3>& wurf) = 0;
+    // One bar of the history at column `i`: the count of rolls (pair false) or
+    // of pairs (pair true), `height` steps high; `erase` draws it in the
+    // background colour.
+    virtual void drawHistoryBar(int i, bool pair, int height, bool erase) = 0;
+    // The history's axis, grid, ticks and baseline, drawn after the bars.
+    virtual void drawHistoryFrame() = 0;
+    // Wurfmarken_zeichnen: clear all markers, mark the rolled columns and,
+    // when pairNumber > 0, the pair's column.
+    virtual void drawRollMarkers(const Arr1<int, 3>& wurf, int pairNumber) = 0;
+
+    // --- emblem --------------------------------------------------------------
+    virtual void drawEmblem(float x, float y, float size, Rgb colour) = 0;
+
+    // --- other windows -------------------------------------------------------
+    // Shows the statistics window modal and returns when it is hidden. Its
+    // paint runs Game::Statistik_Paint and Game::Chart_Paint.
+    virtual void showStatisticsModal() = 0;
+    // The money window: its message line lbl_Meldg, its credit box, and
+    // showing it modeless. Each creates the window, hidden, if needed.
+    virtual void setMoneyMessage(const std::string& text) = 0;
+    virtual void showBet(std::int32_t einsatz) = 0;
+    virtual void showCredit(std::int32_t kredit) = 0;
+    virtual void showMoneyWindow() = 0;
+
+    // --- the results file ----------------------------------------------------
+    // The person must be told about a problem with the results file.
+    virtual void reportFileProblem(const FileProblem& problem) = 0;
+};
+
+} // namespace quib

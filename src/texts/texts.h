@@ -1,0 +1,169 @@
+// Every interface text of the game, German and English side by side.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quib::texts {
+
+// One text in both languages; pick it with the language flag Tysk.
+struct Text {
+    std::string_view de;
+    std::string_view en;
+    constexpr std::string_view operator()(bool tysk) const { return tysk ? de : en; }
+};
+
+// --- the message line lbl_Meldungen -----------------------------------------
+inline constexpr Text Wuerfeln_Prompt{"Würfeln Sie endlich", "Play dice"};
+inline constexpr Text Ziehen_Prompt{"Sie müssen ziehen", "Move the Quib"};
+inline constexpr Text Gewonnen{"Sie haben gewonnen", "You win"};
+inline constexpr Text Verloren{"Sie haben verloren !", "You lost !"};
+
+// --- the setup entry mnu_Option(2): names the setup it switches to ----------
+inline constexpr Text Zu_T_Aufstellung{"&T-Aufstellung", "&T-Setting up"};
+inline constexpr Text Zu_Y_Aufstellung{"&Y-Aufstellung", "&Y-Setting up"};
+
+// --- the money window's one message, the same in both languages -------------
+inline constexpr std::string_view Einsatz_zu_hoch = "Einsatz zu hoch!!!";
+
+// --- the statistics window while there are no games -------------------------
+inline constexpr std::string_view Keine_Partien = "000";
+
+// --- captions of the language switch ----------------------------------------
+// One caption the switch sets: the window that owns the control, the control's
+// name ("window" for the window's own caption) and its text in both languages.
+struct Caption {
+    std::string_view window;
+    std::string_view control;
+    Text text;
+};
+
+// Control name that stands for a window's own caption.
+inline constexpr std::string_view Fenster = "window";
+
+// Exactly the captions the switch sets, nothing more. The German texts are
+// also the captions a window is created with, except those in start_captions.
+inline constexpr std::array<Caption, 25> captions{{
+    {"frm_Quib", "mnu_Spiel", {"&Spiel", "&game"}},
+    {"frm_Quib", "mnu_neu", {"&neu", "&new"}},
+    {"frm_Quib", "mnu_exit", {"&Beenden", "&exit"}},
+    {"frm_Quib", "mnu_Optionen", {"&Optionen", "&options"}},
+    {"frm_Quib", "mnu_Option(1)", {"&Randlos", "&borderless"}},
+    {"frm_Quib", "mnu_Option(3)", {"&Statistik", "&statistics"}},
+    {"frm_Quib", "mnu_Regeln", {"&Regeln", "&rules"}},
+    {"frm_Quib", "mnu_LurevWuerfel", {"&Lurev'sche Würfel", "&Lurev'ian Dice"}},
+    // Names the language it switches to.
+    {"frm_Quib", "mnu_Sprache", {"&englisch", "&german"}},
+    {"frm_Quib", "mnu_Geld", {"&Geld", "&Money"}},
+    {"frm_Statistik", Fenster, {"Statistik", "statistics"}},
+    {"frm_Statistik", "Label(0)", {"gewonnene Partien", "won games"}},
+    {"frm_Statistik", "Label(1)", {"verlorene Partien", "lost games"}},
+    {"frm_Statistik", "Label(2)", {"Gesamt-Anzahl", "total games"}},
+    {"frm_Statistik", "Label(3)", {"Prozent", "percent"}},
+    {"frm_Statistik", "Label(4)", {"Punkte", "points"}},
+    {"frm_Statistik", "cmd_Loeschen", {"&löschen", "&Clear"}},
+    {"frm_Regeln", Fenster, {"Regeln", "rules"}},
+    {"frm_LRW", Fenster, {"Lurev'sche Würfel", "Lurev'ian Dice"}},
+    {"frm_Geld", "mnu_GeldRegeln", {"&Spiel-Regeln", "&game-rules"}},
+    {"frm_Geld", "lbl_Einsatz", {"Einsatz", "bet"}},
+    {"frm_Geld", "lbl_Kredit", {"Kredit", "credit"}},
+    {"frm_Geld", "cmd_Einsatz", {"Klicken", "click"}},
+    {"frm_Geld", "cmd_Loeschen", {"Löschen", "clear"}},
+    {"frm_Quib", "cmd_Wuerfeln", {"Würfeln", "Throw Dice"}},
+}};
+
+// The switch's caption of (window, control); nothing for a control it leaves alone.
+constexpr std::optional<Text> caption(std::string_view window, std::string_view control) {
+    for (const Caption& c : captions)
+        if (c.window == window && c.control == control) return c.text;
+    return std::nullopt;
+}
+
+// --- captions that never change, and start captions of their own ------------
+inline constexpr std::string_view Quib_Titel = "Quib";         // frm_Quib
+inline constexpr std::string_view Geld_Titel = "Quib - Win";   // frm_Geld
+inline constexpr std::string_view GeldRegeln_Titel = "Regeln"; // frm_GeldRegeln
+inline constexpr std::string_view OK_Taste = "&OK";            // every cmd_OK
+// The message line's caption from the window's design; the load step replaces
+// it with the roll prompt before the window is first shown.
+inline constexpr std::string_view Meldungen_Entwurf = "Würfeln Sie endlich!";
+// The night colours fill the main window with these two.
+inline constexpr std::string_view Nacht_Wuerfel = "Lurev'sche Würfel";
+inline constexpr std::string_view Nacht_Quib = "Quib";
+
+// Label(0..4) and cmd_Loeschen of a newly created statistics window. They
+// differ from the switch's German texts and show only until the first switch.
+inline constexpr std::array<std::string_view, 5> Statistik_Start_Labels{
+    "gewonnene Spiele:", "verlorene Spiele:", "gesamte Spiele:", "Prozent:", "Punkte:"};
+inline constexpr std::string_view Statistik_Start_Loeschen = "&Löschen";
+
+// A caption a window is created with that the switch's German column does not
+// give: the start captions of the statistics window and the fixed captions.
+struct StartCaption {
+    std::string_view window;
+    std::string_view control;
+    std::string_view text;
+};
+
+inline constexpr std::array<StartCaption, 14> start_captions{{
+    {"frm_Quib", Fenster, Quib_Titel},
+    {"frm_Quib", "lbl_Meldungen", Meldungen_Entwurf},
+    // A game starts in the Y setup, so the entry offers the T setup.
+    {"frm_Quib", "mnu_Option(2)", Zu_T_Aufstellung.de},
+    {"frm_Statistik", "Label(0)", Statistik_Start_Labels[0]},
+    {"frm_Statistik", "Label(1)", Statistik_Start_Labels[1]},
+    {"frm_Statistik", "Label(2)", Statistik_Start_Labels[2]},
+    {"frm_Statistik", "Label(3)", Statistik_Start_Labels[3]},
+    {"frm_Statistik", "Label(4)", Statistik_Start_Labels[4]},
+    {"frm_Statistik", "cmd_Loeschen", Statistik_Start_Loeschen},
+    {"frm_Statistik", "cmd_OK", OK_Taste},
+    {"frm_Geld", Fenster, Geld_Titel},
+    {"frm_Geld", "cmd_OK", OK_Taste},
+    {"frm_GeldRegeln", Fenster, GeldRegeln_Titel},
+    {"frm_GeldRegeln", "cmd_OK", OK_Taste},
+}};
+
+// The caption (window, control) bears when its window is created: its own
+// start caption if it has one, else the German text of the switch.
+constexpr std::optional<std::string_view> start_caption(std::string_view window,
+                                                        std::string_view control) {
+    for (const StartCaption& c : start_captions)
+        if (c.window == window && c.control == control) return c.text;
+    if (auto text = caption(window, control)) return text->de;
+    return std::nullopt;
+}
+
+// --- the money-rules window frm_GeldRegeln: its nine printed lines -----------
+// An empty line is printed as a line end alone, the others after a tab.
+inline constexpr std::array<Text, 9> GeldRegeln{{
+    {"", ""},
+    {"Nur wenn Sie einen Einsatz geben, Spielen Sie mit!",
+     "Only, if you give a bet, you can play this game!"},
+    {"", ""},
+    {"Mit der Taste 'Klicken'", "With the left bottom 'click'"},
+    {"erhöhen Sie den Einsatz um 10 mit der linken Maus-Taste und ",
+     "you raise with the left mouse-bottom the bet with 10"},
+    {"Sie vermindern den Einsatz um 10 mit der rechten Maus-Taste",
+     "you minus with the left mouse-bottom the bet with 10"},
+    {"Mit der Taste 'Löschen' löschen Sie den Einsatz",
+     "With the right bottom 'clear' you clear the bet"},
+    {"", ""},
+    {"Ist Ihr Kredit erschöpft, dann...", "If your credit is empty, then..."},
+}};
+
+// --- the rules window frm_Regeln ---------------------------------------------
+// The rules, notes, tips and comments, one paragraph per line; the text box
+// wraps long lines. The last line is empty.
+std::span<const std::string_view> Regeln_Zeilen(bool tysk);
+// The whole text for txt_Regeln: every line followed by a line break.
+std::string Regeln_Text(bool tysk);
+
+// --- the dice information window frm_LRW -------------------------------------
+// The lines printed one below the other; an empty line is a line end alone,
+// the others are printed after a tab to column 5 and never wrap.
+std::span<const std::string_view> LurevWuerfel_Zeilen(bool tysk);
+
+} // namespace quib::texts

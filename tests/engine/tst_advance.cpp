@@ -1,0 +1,181 @@
+// The dice's turn: the stake check, each rolled chip's advance with its
+// send-back checks, and the two ways of losing.
+#include "recording_view.h"
+
+#include <QtTest>
+
+using namespace quib;
+using namespace quib::test;
+
+using Rows = std::vector<int>;
+
+class TstAdvance : public QObject {
+    Q_OBJECT
+private slots:
+    // One roll from a given position; where the Quib ends, the points, and
+    // whether the game was lost.
+    void advance_data() {
+        QTest::addColumn<bool>("randlos");
+        QTest::addColumn<int>("qc");
+        QTest::addColumn<int>("qr");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<Rows>("roll");
+        QTest::addColumn<int>("toR");
+        QTest::addColumn<int>("punkte");
+        QTest::addColumn<bool>("lost");
+        QTest::addColumn<Rows>("after"); // chip rows after the roll (when not lost)
+        const Rows base{1, 1, 1, 1, 1, 1, 1, 1, 1};
+        QTest::newRow("right neighbour arrives")
+            << false << 5 << 4 << Rows{1, 1, 1, 1, 1, 3, 1, 1, 1} << Rows{6, 1, 2} << 9 << -1
+            << false << Rows{2, 2, 1, 1, 1, 4, 1, 1, 1};
+        QTest::newRow("left neighbour arrives")
+            << false << 5 << 4 << Rows{1, 1, 1, 3, 1, 1, 1, 1, 1} << Rows{4, 1, 2} << 9 << -1
+            << false << Rows{2, 2, 1, 4, 1, 1, 1, 1, 1};
+        QTest::newRow("borderless: 9 beside column 1")
+            << true << 1 << 4 << Rows{1, 1, 1, 1, 1, 1, 1, 1, 3} << Rows{9, 4, 6} << 9 << 0 << false
+            << Rows{1, 1, 1, 2, 1, 2, 1, 1, 4};
+        QTest::newRow("border: 9 not beside column 1")
+            << false << 1 << 4 << Rows{1, 1, 1, 1, 1, 1, 1, 1, 3} << Rows{9, 4, 6} << 4 << 0
+            << false << Rows{1, 1, 1, 2, 1, 2, 1, 1, 4};
+        QTest::newRow("borderless: 1 beside column 9")
+            << true << 9 << 4 << Rows{3, 1, 1, 1, 1, 1, 1, 1, 1} << Rows{1, 8, 6} << 9 << 0 << false
+            << Rows{4, 1, 1, 1, 1, 2, 1, 2, 1};
+        QTest::newRow("own chip passes below")
+            << false << 3 << 4 << Rows{1, 1, 6, 1, 1, 1, 1, 1, 1} << Rows{3, 1, 6} << 9 << -1
+            << false << Rows{2, 1, 7, 1, 1, 2, 1, 1, 1};
+        QTest::newRow("own chip hits") << false << 3 << 4 << Rows{1, 1, 3, 1, 1, 1, 1, 1, 1}
+                                       << Rows{3, 1, 6} << 4 << 0 << true << Rows{};
+        QTest::newRow("pair walks into the Quib")
+            << false << 3 << 4 << Rows{1, 1, 2, 1, 1, 1, 1, 1, 1} << Rows{3, 7, 3} << 4 << 0 << true
+            << Rows{};
+        QTest::newRow("base row at the start") << false << 5 << 9 << Rows{1, 1, 1, 1, 8, 1, 1, 1, 1}
+                                               << Rows{5, 2, 8} << 9 << 0 << true << Rows{};
+        QTest::newRow("after a send-back a chip still reaches the base")
+            << false << 5 << 4 << Rows{1, 1, 1, 1, 1, 3, 1, 8, 1} << Rows{6, 8, 2} << 9 << -1
+            << true << Rows{};
+        QTest::newRow("quiet roll") << false << 5 << 9 << base << Rows{1, 8, 6} << 9 << 0 << false
+                                    << Rows{2, 1, 1, 1, 1, 2, 1, 2, 1};
+    }
+    void advance() {
+        QFETCH(bool, randlos);
+        QFETCH(int, qc);
+        QFETCH(int, qr);
+        QFETCH(Rows, rows);
+        QFETCH(Rows, roll);
+        QFETCH(int, toR);
+        QFETCH(int, punkte);
+        QFETCH(bool, lost);
+        QFETCH(Rows, after);
+        Fixture f;
+        if (randlos) f.game.Randlos_umschalten();
+        f.stelle(qc, qr, rows, false);
+        f.wurf(roll[0], roll[1], roll[2]);
+        f.game.cmd_Wuerfeln_Click();
+        QCOMPARE(f.game.verlorene_partien, lost ? 1 : 0);
+        if (lost) {
+            QVERIFY(f.find("message Sie haben verloren !") >= 0);
+            QCOMPARE(f.game.Quib_Pos(2), 9); // a new game stands on the board
+            QVERIFY(!f.game.Spieler);
+            return;
+        }
+        QCOMPARE(f.game.Quib_Pos(1), qc);
+        QCOMPARE(f.game.Quib_Pos(2), toR);
+        QCOMPARE(f.game.Punkte, punkte);
+        QVERIFY(f.game.Spieler);
+        Rows now;
+        for (int i = 1; i <= 9; ++i) now.push_back(f.game.Steine(2, i));
+        QCOMPARE(now, after);
+        QCOMPARE(f.view.meldung, std::string("Sie müssen ziehen"));
+    }
+
+    // A send-back: the chip moves, the Quib is erased and drawn red in row 9,
+    // the points label shows the old points, then the decrement.
+    void sendBackOrder() {
+        Fixture f;
+        f.stelle(5, 4, Rows{1, 1, 1, 1, 1, 3, 1, 1, 1}, false);
+        f.wurf(6, 1, 2);
+        f.game.cmd_Wuerfeln_Click();
+        int i = f.find("erase 6 3");
+        const std::vector<std::string> want{"erase 6 3", "blue 6 4",  "erase 5 4", "red 5 9",
+                                            "points ",   "points -1", "erase 1 1", "blue 1 2"};
+        QCOMPARE(std::vector<std::string>(f.view.log.begin() + i, f.view.log.begin() + i + 8),
+                 want);
+    }
+
+    // Loss by the base row: the chip flashes red 99 times and ends blue; then
+    // the count, the message, the statistics, the settlement and the new game.
+    void baseRowLossOrder() {
+        const Ergebnisse e{0, 0, 0, 100, 100, 0};
+        Fixture f(&e);
+        f.stelle(5, 9, Rows{1, 1, 1, 1, 8, 1, 1, 1, 1}, false);
+        f.wurf(5, 2, 8);
+        f.game.cmd_Wuerfeln_Click();
+        int i = f.find("blue 5 9") + 1;
+        for (int n = 0; n < 100; ++n) {
+            QCOMPARE(f.view.log[std::size_t(i + 2 * n)], std::string("erase 5 9"));
+            QCOMPARE(f.view.log[std::size_t(i + 2 * n + 1)],
+                     std::string(n < 99 ? "red 5 9" : "blue 5 9"));
+        }
+        const std::vector<std::string> want{"message Sie haben verloren !",
+                                            "statistics",
+                                            "points ",
+                                            "credit 0",
+                                            "money window",
+                                            "clear window"};
+        QCOMPARE(
+            std::vector<std::string>(f.view.log.begin() + i + 200, f.view.log.begin() + i + 206),
+            want);
+        QCOMPARE(f.count("erase 2 1"), 0); // the rest of the roll does not move
+        QCOMPARE(f.game.Kredit, 0);
+        // The next roll is refused until the bet is lowered.
+        f.view.clear();
+        f.game.cmd_Wuerfeln_Click();
+        const std::vector<std::string> refused{"money message Einsatz zu hoch!!!", "money window"};
+        QCOMPARE(f.view.log, refused);
+    }
+
+    void hitLossFlashesTheQuibRed() {
+        Fixture f;
+        f.stelle(3, 4, Rows{1, 1, 3, 1, 1, 1, 1, 1, 1}, false);
+        f.wurf(3, 1, 6);
+        f.game.cmd_Wuerfeln_Click();
+        int i = f.find("blue 3 4") + 1;
+        QCOMPARE(f.view.log[std::size_t(i)], std::string("points "));
+        for (int n = 0; n < 100; ++n) {
+            QCOMPARE(f.view.log[std::size_t(i + 1 + 2 * n)], std::string("erase 3 4"));
+            QCOMPARE(f.view.log[std::size_t(i + 2 + 2 * n)], std::string("red 3 4"));
+        }
+        QCOMPARE(f.view.log[std::size_t(i + 201)], std::string("message Sie haben verloren !"));
+        QCOMPARE(f.count("money window"), 0);
+    }
+
+    // The stake check comes before the turn check.
+    void stakeCheck_data() {
+        QTest::addColumn<int>("einsatz");
+        QTest::addColumn<int>("kredit");
+        QTest::addColumn<bool>("spieler");
+        QTest::addColumn<bool>("rolls");
+        QTest::newRow("bet above credit") << 110 << 100 << false << false;
+        QTest::newRow("bet above credit, player to move") << 5010 << 5000 << true << false;
+        QTest::newRow("bet equal to credit") << 100 << 100 << false << true;
+        QTest::newRow("player to move") << 0 << 5000 << true << false;
+    }
+    void stakeCheck() {
+        QFETCH(int, einsatz);
+        QFETCH(int, kredit);
+        QFETCH(bool, spieler);
+        QFETCH(bool, rolls);
+        Fixture f;
+        f.game.Einsatz = einsatz;
+        f.game.Kredit = kredit;
+        f.game.Spieler = spieler;
+        f.game.cmd_Wuerfeln_Click();
+        QCOMPARE(f.find("money window") >= 0, einsatz > kredit);
+        QCOMPARE(f.view.geldMeldung, std::string(einsatz > kredit ? "Einsatz zu hoch!!!" : ""));
+        QCOMPARE(f.find("message Sie müssen ziehen") >= 0, rolls);
+        if (!rolls) QCOMPARE(f.view.log.size(), std::size_t(einsatz > kredit ? 2 : 1));
+    }
+};
+
+QTEST_APPLESS_MAIN(TstAdvance)
+#include "tst_advance.moc"

@@ -1,0 +1,128 @@
+// The roll: the dice order, the faces, the pair, the history counts and what
+// the display steps do to them.
+#include "recording_view.h"
+
+#include <QtTest>
+
+using namespace quib;
+using namespace quib::test;
+
+class TstDice : public QObject {
+    Q_OBJECT
+private slots:
+    void givenDrawsGiveTheRoll() {
+        Fixture f;
+        for (double r : {0.5, 0.5, 0.9, 0.0, 0.99, 0.5}) f.zufall.push(r);
+        f.game.cmd_Wuerfeln_Click();
+        QCOMPARE(f.zufall.queued(), std::size_t(0)); // the repeated d2 drew once more
+        QCOMPARE(RecordingView::tri(f.game.Wuerfelfolge()), std::string("2,3,1"));
+        QCOMPARE(RecordingView::tri(f.game.Wurf), std::string("1,8,6"));
+        QCOMPARE(f.game.Paschzahl(), 0);
+    }
+
+    // Over many clock-free rolls: three numbers 1..9, each on its die, the
+    // dice a permutation, never one number three times.
+    void everyRollIsThreeDice() {
+        Fixture f;
+        for (int n = 0; n < 3000; ++n) {
+            f.game.Spieler = false;
+            f.stelle(5, 9, std::vector<int>(9, 1), false);
+            f.game.cmd_Wuerfeln_Click();
+            const auto& d = f.game.Wuerfelfolge();
+            QCOMPARE(d(1) + d(2) + d(3), 6);
+            QVERIFY(d(1) != d(2) && d(2) != d(3) && d(1) != d(3));
+            for (int k = 1; k <= 3; ++k) {
+                bool onDie = false;
+                for (int face = 1; face <= 6; ++face)
+                    onDie |= f.game.Augenzahl(d(k), face) == f.game.Wurf(k);
+                QVERIFY(onDie);
+            }
+            QVERIFY(!(f.game.Wurf(1) == f.game.Wurf(2) && f.game.Wurf(2) == f.game.Wurf(3)));
+        }
+    }
+
+    void pairsAndCounts_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("c");
+        QTest::addColumn<int>("pair");
+        QTest::newRow("3 7 3: first and third") << 3 << 7 << 3 << 3;
+        QTest::newRow("4 4 7: first and second") << 4 << 4 << 7 << 4;
+        QTest::newRow("2 9 9: second and third") << 2 << 9 << 9 << 9;
+        QTest::newRow("1 8 6: no pair") << 1 << 8 << 6 << 0;
+    }
+    void pairsAndCounts() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, c);
+        QFETCH(int, pair);
+        Fixture f;
+        f.stelle(5, 9, std::vector<int>(9, 1), false);
+        f.wurf(a, b, c);
+        f.game.cmd_Wuerfeln_Click();
+        QCOMPARE(f.game.Paschzahl(), pair);
+        QVERIFY(!f.game.Pasch); // the markers have taken it
+        for (int i = 1; i <= 9; ++i) {
+            QCOMPARE(f.game.Haeufigkeit(i), (a == i) + (b == i) + (c == i));
+            QCOMPARE(f.game.Pasch_Zahl(i), i == pair ? 1 : 0);
+        }
+        QVERIFY(f.find("markers " + RecordingView::tri(f.game.Wurf) + " pair " +
+                       std::to_string(pair)) >= 0);
+    }
+
+    // A number's count above 10 loses its bar in the same roll.
+    void historyResetAbove10_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("pairsBefore");
+        QTest::addColumn<bool>("asPair");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<int>("pairsAfter");
+        QTest::newRow("10 + 1 -> 0") << 10 << 0 << false << 0 << 0;
+        QTest::newRow("9 + 1 -> 10 stays") << 9 << 0 << false << 10 << 0;
+        QTest::newRow("10 + pair -> 0") << 10 << 3 << true << 0 << 4;
+        QTest::newRow("pairs 10 + 1 -> 0") << 2 << 10 << true << 4 << 0;
+    }
+    void historyResetAbove10() {
+        QFETCH(int, before);
+        QFETCH(int, pairsBefore);
+        QFETCH(bool, asPair);
+        QFETCH(int, after);
+        QFETCH(int, pairsAfter);
+        Fixture f;
+        f.stelle(3, 9, std::vector<int>(9, 1), false);
+        f.game.Haeufigkeit(5) = before;
+        f.game.Pasch_Zahl(5) = pairsBefore;
+        asPair ? f.wurf(5, 5, 6) : f.wurf(5, 2, 8);
+        f.game.cmd_Wuerfeln_Click();
+        QCOMPARE(f.game.Haeufigkeit(5), after);
+        QCOMPARE(f.game.Pasch_Zahl(5), pairsAfter);
+        if (after == 0) QVERIFY(f.find("erase bar 5 " + std::to_string(before + 1 + asPair)) >= 0);
+        QCOMPARE(f.find("bar 5 " + std::to_string(after)) >= 0, after > 0);
+    }
+
+    // The display steps and their state effects, in the roll button's order.
+    void rollOrder() {
+        Fixture f;
+        f.stelle(5, 9, std::vector<int>(9, 1), false);
+        f.wurf(4, 4, 7);
+        f.game.cmd_Wuerfeln_Click();
+        const auto& l = f.view.log;
+        int dice = f.find("dice 1,3,2 -> 4,4,7");
+        int squares = f.find("squares " + RecordingView::tri(f.game.Wuerfelfolge()) + " 4,4,7");
+        int numbers = f.find("numbers");
+        int bar = f.find("bar 4 2");
+        int pairbar = f.find("pairbar 4 1");
+        int frame = f.find("frame");
+        int markers = f.find("markers 4,4,7 pair 4");
+        int prompt = f.find("message Sie müssen ziehen");
+        int firstChip = f.find("erase 4 1");
+        QVERIFY(dice == 1 && squares > dice && numbers > squares && bar > numbers);
+        QVERIFY(pairbar > bar && frame > pairbar && markers > frame && prompt > markers);
+        QVERIFY(firstChip > prompt);
+        QCOMPARE(l.front(), std::string("money message "));
+        QCOMPARE(RecordingView::tri(f.game.alter_Wurf), std::string("4,4,7"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TstDice)
+#include "tst_dice.moc"

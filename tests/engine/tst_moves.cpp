@@ -1,0 +1,202 @@
+// The player's turn: presses on the board, blocking, wrap, the pass, the
+// chips sent back beside the Quib, and the win.
+#include "recording_view.h"
+
+#include <QtTest>
+
+using namespace quib;
+using namespace quib::test;
+
+using Rows = std::vector<int>;
+
+class TstMoves : public QObject {
+    Q_OBJECT
+private slots:
+    // A press in board units with the Quib at (qc, qr) and the chips in `rows`.
+    void press_data() {
+        QTest::addColumn<bool>("randlos");
+        QTest::addColumn<int>("qc");
+        QTest::addColumn<int>("qr");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<int>("toC");
+        QTest::addColumn<int>("toR");
+        QTest::addColumn<bool>("stillToMove");
+        const Rows low{1, 1, 1, 1, 1, 1, 1, 1, 1};
+        // With the border a cell (c, r) covers ((c-1)*500, c*500) x ((r-1)*500, r*500).
+        QTest::newRow("up") << false << 5 << 5 << low << 2250.f << 1750.f << 5 << 4 << false;
+        QTest::newRow("down-right")
+            << false << 5 << 5 << low << 2750.f << 2750.f << 6 << 6 << false;
+        QTest::newRow("left") << false << 5 << 5 << low << 1750.f << 2250.f << 4 << 5 << false;
+        QTest::newRow("on a grid line")
+            << false << 5 << 5 << low << 2000.f << 2250.f << 5 << 5 << true;
+        QTest::newRow("on a corner")
+            << false << 5 << 5 << low << 2500.f << 2000.f << 5 << 5 << true;
+        QTest::newRow("two cells away")
+            << false << 5 << 5 << low << 3750.f << 2250.f << 5 << 5 << true;
+        QTest::newRow("up onto own chip") << false << 5 << 5 << Rows{1, 1, 1, 1, 4, 1, 1, 1, 1}
+                                          << 2250.f << 1750.f << 5 << 5 << true;
+        QTest::newRow("own chip two above") << false << 5 << 5 << Rows{1, 1, 1, 1, 3, 1, 1, 1, 1}
+                                            << 2250.f << 1750.f << 5 << 4 << false;
+        QTest::newRow("up-left onto chip") << false << 5 << 5 << Rows{1, 1, 1, 4, 1, 1, 1, 1, 1}
+                                           << 1750.f << 1750.f << 5 << 5 << true;
+        QTest::newRow("left under that chip") << false << 5 << 5 << Rows{1, 1, 1, 4, 1, 1, 1, 1, 1}
+                                              << 1750.f << 2250.f << 4 << 5 << false;
+        QTest::newRow("down onto own chip") << false << 5 << 5 << Rows{1, 1, 1, 1, 6, 1, 1, 1, 1}
+                                            << 2250.f << 2750.f << 5 << 5 << true;
+        QTest::newRow("down-left onto chip") << false << 5 << 5 << Rows{1, 1, 1, 6, 1, 1, 1, 1, 1}
+                                             << 1750.f << 2750.f << 5 << 5 << true;
+        QTest::newRow("off the board")
+            << false << 1 << 5 << low << -250.f << 2250.f << 1 << 5 << true;
+        // Borderless: the margin is one cell; cell (c, r) covers (c*500, (c+1)*500).
+        QTest::newRow("wrap left") << true << 1 << 5 << low << 250.f << 2750.f << 9 << 5 << false;
+        QTest::newRow("wrap right up")
+            << true << 9 << 5 << low << 5250.f << 2250.f << 1 << 4 << false;
+        QTest::newRow("column 9 from 1")
+            << true << 1 << 5 << low << 4750.f << 2750.f << 1 << 5 << true;
+        QTest::newRow("wrap up-left onto chip 9")
+            << true << 1 << 5 << Rows{1, 1, 1, 1, 1, 1, 1, 1, 4} << 250.f << 2250.f << 1 << 5
+            << true;
+        QTest::newRow("below base row")
+            << true << 5 << 9 << low << 2750.f << 5250.f << 5 << 9 << true;
+        QTest::newRow("diagonal below base")
+            << true << 5 << 9 << low << 3250.f << 5250.f << 5 << 9 << true;
+    }
+    void press() {
+        QFETCH(bool, randlos);
+        QFETCH(int, qc);
+        QFETCH(int, qr);
+        QFETCH(Rows, rows);
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(int, toC);
+        QFETCH(int, toR);
+        QFETCH(bool, stillToMove);
+        Fixture f;
+        if (randlos) f.game.Randlos_umschalten();
+        f.stelle(qc, qr, rows, true);
+        f.view.clear();
+        f.game.Bild_MouseDown(x, y);
+        QCOMPARE(f.game.Quib_Pos(1), toC);
+        QCOMPARE(f.game.Quib_Pos(2), toR);
+        QCOMPARE(f.game.Spieler, stillToMove);
+        if (stillToMove)
+            QVERIFY(f.view.log.empty());
+        else
+            QCOMPARE(f.view.meldung, std::string("Würfeln Sie endlich"));
+    }
+
+    void pressWhileDiceAreToRollIsIgnored() {
+        Fixture f;
+        f.press(5, 8);
+        QCOMPARE(f.game.Quib_Pos(2), 9);
+        QVERIFY(f.view.log.empty());
+    }
+
+    void passDrawsTheEmblemAndHandsOver() {
+        Fixture f;
+        f.game.Sprache_umschalten();
+        f.stelle(5, 7, Rows(9, 1), true);
+        f.view.clear();
+        f.press(5, 7);
+        const std::vector<std::string> want{"emblem 440 380 7", "message Play dice"};
+        QCOMPARE(f.view.log, want);
+        QVERIFY(!f.game.Spieler);
+        f.press(5, 6); // the dice must roll first
+        QCOMPARE(f.game.Quib_Pos(2), 7);
+    }
+
+    // The Quib steps between two chips: both go back to row 1, two points.
+    void moveSendsBackBothNeighbours() {
+        Fixture f;
+        f.stelle(5, 6, Rows{1, 1, 1, 5, 1, 5, 1, 1, 1}, true);
+        f.view.clear();
+        f.press(5, 5);
+        const std::vector<std::string> want{
+            "erase 5 6", "red 5 5",  "erase 4 5", "blue 4 1",
+            "erase 6 5", "blue 6 1", "points 2",  "message Würfeln Sie endlich"};
+        QCOMPARE(f.view.log, want);
+        QCOMPARE(f.game.Punkte, 2);
+    }
+
+    // Which neighbours are looked at: with the border column 9 has no right
+    // neighbour; borderless columns 1 and 9 are neighbours.
+    void neighbours_data() {
+        QTest::addColumn<bool>("randlos");
+        QTest::addColumn<int>("qc");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<Rows>("after");
+        QTest::newRow("border, column 9")
+            << false << 9 << Rows{4, 1, 1, 1, 1, 1, 1, 4, 1} << Rows{4, 1, 1, 1, 1, 1, 1, 1, 1};
+        QTest::newRow("borderless, column 9")
+            << true << 9 << Rows{4, 1, 1, 1, 1, 1, 1, 4, 1} << Rows{1, 1, 1, 1, 1, 1, 1, 1, 1};
+        QTest::newRow("borderless, column 1")
+            << true << 1 << Rows{1, 4, 1, 1, 1, 1, 1, 1, 4} << Rows{1, 1, 1, 1, 1, 1, 1, 1, 1};
+    }
+    void neighbours() {
+        QFETCH(bool, randlos);
+        QFETCH(int, qc);
+        QFETCH(Rows, rows);
+        QFETCH(Rows, after);
+        Fixture f;
+        if (randlos) f.game.Randlos_umschalten();
+        f.stelle(qc, 5, rows, true);
+        f.press(qc, 4); // up into row 4
+        Rows now;
+        for (int i = 1; i <= 9; ++i) now.push_back(f.game.Steine(2, i));
+        QCOMPARE(now, after);
+        QCOMPARE(f.game.Punkte, randlos ? 2 : 1);
+    }
+
+    // A win: the 100 flash pairs (blue 99 times, red the last), the message,
+    // the statistics, the settlement, the new game, in this order.
+    void winSequence() {
+        const Ergebnisse e{0, 0, 0, 100, 5000, 0};
+        Fixture f(&e);
+        // T setup: the chips beside the goal cell still stand in row 1.
+        f.stelle(5, 2, Rows{1, 1, 1, 3, 1, 1, 1, 1, 1}, true);
+        f.view.clear();
+        f.press(4, 1);
+        const auto& l = f.view.log;
+        // The move and the neighbours: both chips beside it in row 1.
+        QCOMPARE(l[0], std::string("erase 5 2"));
+        QCOMPARE(l[1], std::string("red 4 1"));
+        QCOMPARE(l[2], std::string("erase 3 1"));
+        QCOMPARE(l[3], std::string("blue 3 1"));
+        int flash = f.find("points 2") + 1;
+        for (int n = 0; n < 100; ++n) {
+            QCOMPARE(l[std::size_t(flash + 2 * n)], std::string("erase 4 1"));
+            QCOMPARE(l[std::size_t(flash + 2 * n + 1)],
+                     std::string(n < 99 ? "blue 4 1" : "red 4 1"));
+        }
+        int msg = flash + 200;
+        QCOMPARE(l[std::size_t(msg)], std::string("message Sie haben gewonnen"));
+        QCOMPARE(l[std::size_t(msg + 1)], std::string("statistics"));
+        QCOMPARE(l[std::size_t(msg + 2)], std::string("points 102")); // 2 + 100 %
+        QCOMPARE(l[std::size_t(msg + 3)], std::string("credit 5100"));
+        QCOMPARE(l[std::size_t(msg + 4)], std::string("money window"));
+        QCOMPARE(l[std::size_t(msg + 5)], std::string("clear window"));
+        QVERIFY(f.find("repaint", msg) > msg);
+        QCOMPARE(f.game.gewonnene_partien, 1);
+        QCOMPARE(f.game.gesamte_partien, 1);
+        QCOMPARE(f.game.Kredit, 5100);
+        QCOMPARE(f.game.Einsatz, 100);
+        QCOMPARE(f.game.Quib_Pos(2), 9);
+        QVERIFY(!f.game.Spieler);
+        QCOMPARE(f.view.meldung, std::string("Würfeln Sie endlich"));
+        QCOMPARE(f.view.statistik.anzahl[3], std::string("100.00"));
+    }
+
+    void winWithoutBetSettlesNothing() {
+        Fixture f;
+        f.stelle(5, 2, Rows{1, 1, 1, 3, 1, 1, 1, 1, 1}, true);
+        f.press(4, 1);
+        QCOMPARE(f.game.gewonnene_partien, 1);
+        QCOMPARE(f.count("money window"), 0);
+        QCOMPARE(f.game.Kredit, 5000);
+    }
+};
+
+QTEST_APPLESS_MAIN(TstMoves)
+#include "tst_moves.moc"

@@ -1,0 +1,201 @@
+// Results, points and their formats; the statistics' values; the stake.
+#include "engine/format.h"
+#include "recording_view.h"
+
+#include <QtTest>
+
+#include <limits>
+
+using namespace quib;
+using namespace quib::test;
+
+class TstPoints : public QObject {
+    Q_OBJECT
+private slots:
+    void formats_data() {
+        QTest::addColumn<double>("v");
+        QTest::addColumn<QString>("ganz");
+        QTest::addColumn<QString>("prozent");
+        QTest::newRow("0") << 0.0 << ""
+                           << ".00";
+        QTest::newRow("0.5") << 0.5 << "1"
+                             << ".50";
+        QTest::newRow("25") << 25.0 << "25"
+                            << "25.00";
+        QTest::newRow("a third") << 100.0 / 3 << "33"
+                                 << "33.33";
+        QTest::newRow("two thirds") << 200.0 / 3 << "67"
+                                    << "66.67";
+        QTest::newRow("100") << 100.0 << "100"
+                             << "100.00";
+        QTest::newRow("69.5") << 69.5 << "70"
+                              << "69.50";
+        QTest::newRow("12.5") << 12.5 << "13"
+                              << "12.50";
+        QTest::newRow("-3") << -3.0 << "-3"
+                            << "-3.00";
+        QTest::newRow("-2.5") << -2.5 << "-3"
+                              << "-2.50";
+        QTest::newRow("-0.4") << -0.4 << ""
+                              << "-.40";
+        QTest::newRow("beyond 64 bits") << 1e20 << "100000000000000000000"
+                                        << "100000000000000000000.00";
+    }
+    void formats() {
+        QFETCH(double, v);
+        QFETCH(QString, ganz);
+        QFETCH(QString, prozent);
+        QCOMPARE(QString::fromStdString(formatGanz(v)), ganz);
+        QCOMPARE(QString::fromStdString(formatProzent(v, '.')), prozent);
+    }
+
+    void countTextAndSeparator() {
+        QCOMPARE(formatAnzahl(0), std::string(" 0"));
+        QCOMPARE(formatAnzahl(12), std::string(" 12"));
+        QCOMPARE(formatAnzahl(-4), std::string("-4"));
+        QCOMPARE(formatProzent(37.5, ','), std::string("37,50"));
+    }
+
+    // The points label cuts the percent, the statistics window rounds it.
+    void pointsLabelAndStatistics_data() {
+        QTest::addColumn<qint64>("won");
+        QTest::addColumn<qint64>("lost");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<int>("punkte");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("statistik");
+        QTest::newRow("nothing") << 0LL << 0LL << 0LL << 0 << ""
+                                 << QStringList{" 0", " 0", " 0", "000", "000"};
+        QTest::newRow("no games, 5 points")
+            << 0LL << 0LL << 0LL << 5 << "5" << QStringList{" 0", " 0", " 0", "000", "000"};
+        QTest::newRow("no games, -2")
+            << 0LL << 0LL << 0LL << -2 << "-2" << QStringList{" 0", " 0", " 0", "000", "000"};
+        QTest::newRow("2 of 3") << 2LL << 1LL << 3LL << 3 << "69"
+                                << QStringList{" 2", " 1", " 3", "66.67", "70"};
+        QTest::newRow("1 of 8") << 1LL << 7LL << 8LL << 0 << "12"
+                                << QStringList{" 1", " 7", " 8", "12.50", "13"};
+        QTest::newRow("0 of 4") << 0LL << 4LL << 4LL << 6 << "6"
+                                << QStringList{" 0", " 4", " 4", ".00", "6"};
+        QTest::newRow("3 of 8") << 3LL << 5LL << 8LL << 4 << "41"
+                                << QStringList{" 3", " 5", " 8", "37.50", "42"};
+        // A stored total that differs from won + lost counts until the paint.
+        QTest::newRow("stored total 10")
+            << 2LL << 3LL << 10LL << 0 << "20" << QStringList{" 2", " 3", " 5", "40.00", "40"};
+        QTest::newRow("huge counts")
+            << std::numeric_limits<qint64>::max() << 5LL << 1LL << 0 << "922337203685477580800"
+            << QStringList{" 9223372036854775807", " 5", " 9223372036854775807", "100.00", "100"};
+    }
+    void pointsLabelAndStatistics() {
+        QFETCH(qint64, won);
+        QFETCH(qint64, lost);
+        QFETCH(qint64, total);
+        QFETCH(int, punkte);
+        QFETCH(QString, label);
+        QFETCH(QStringList, statistik);
+        const Ergebnisse e{won, lost, total, 0, 5000, punkte};
+        Fixture f(&e);
+        f.game.Punkte_anzeigen();
+        QCOMPARE(QString::fromStdString(f.view.punkte), label);
+        StatistikTexte t = f.game.Statistik_Paint();
+        for (int i = 0; i < 5; ++i) QCOMPARE(QString::fromStdString(t.anzahl[i]), statistik[i]);
+        // The statistics leave their rounded points in the label while there are games.
+        QCOMPARE(QString::fromStdString(f.view.punkte),
+                 (won > 0 || lost > 0) ? statistik[4] : label);
+        ChartWerte c = f.game.Chart_Paint();
+        QCOMPARE(c.leer, won == 0 && lost == 0);
+        if (!c.leer) QCOMPARE(c.gewonnen + c.verloren, 1.0f);
+    }
+
+    void clearingTheStatisticsWritesTheFile() {
+        const Ergebnisse e{3, 5, 8, 20, 5400, 9};
+        Fixture f(&e);
+        f.game.Statistik_Loeschen();
+        const Ergebnisse want{0, 0, 0, 20, 5400, 0};
+        QCOMPARE(f.store.saved, want);
+        QCOMPARE(f.game.aktuelle_Ergebnisse(), want);
+    }
+
+    // The money window's buttons, one after another, from a given bet and credit.
+    void moneyButtons_data() {
+        QTest::addColumn<int>("einsatz");
+        QTest::addColumn<int>("kredit");
+        QTest::addColumn<QString>("buttons"); // r raise, l lower, c clear, o OK
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("okHides");
+        QTest::newRow("raise past the credit")
+            << 4990 << 5000 << "rrr" << 5010 << "Einsatz zu hoch!!!" << false;
+        QTest::newRow("then OK refuses, lower empties")
+            << 4990 << 5000 << "rrrol" << 5000 << "" << true;
+        QTest::newRow("bet 5 from the file") << 5 << 5000 << "l" << 5 << "" << true;
+        QTest::newRow("bet 5 raised") << 5 << 5000 << "r" << 15 << "" << true;
+        QTest::newRow("bet 10 lowered twice") << 10 << 5000 << "ll" << 0 << "" << true;
+        QTest::newRow("clear") << 6000 << 5000 << "oc" << 0 << "" << true;
+        QTest::newRow("raise at the top of the range")
+            << std::numeric_limits<int>::max() << std::numeric_limits<int>::max() << "r"
+            << std::numeric_limits<int>::max() << "" << true;
+    }
+    void moneyButtons() {
+        QFETCH(int, einsatz);
+        QFETCH(int, kredit);
+        QFETCH(QString, buttons);
+        QFETCH(int, after);
+        QFETCH(QString, message);
+        QFETCH(bool, okHides);
+        Fixture f;
+        f.game.Einsatz = einsatz;
+        f.game.Kredit = kredit;
+        for (QChar b : buttons) {
+            if (b == 'r') f.game.Geld_Erhoehen();
+            if (b == 'l') f.game.Geld_Vermindern();
+            if (b == 'c') f.game.Geld_Loeschen();
+            if (b == 'o') f.game.Geld_OK();
+        }
+        QCOMPARE(f.game.Einsatz, after);
+        QCOMPARE(QString::fromStdString(f.view.geldMeldung), message);
+        QCOMPARE(f.game.Geld_OK(), okHides);
+    }
+
+    // Settlements after a game, the reset above 5,000,000, and the ends of
+    // the 32-bit range.
+    void settlements_data() {
+        QTest::addColumn<bool>("won");
+        QTest::addColumn<int>("einsatz");
+        QTest::addColumn<int>("kredit");
+        QTest::addColumn<int>("kreditAfter");
+        QTest::addColumn<int>("einsatzAfter");
+        QTest::addColumn<bool>("reset");
+        const int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+        QTest::newRow("win 100") << true << 100 << 5000 << 5100 << 100 << false;
+        QTest::newRow("loss 100 of 100") << false << 100 << 100 << 0 << 100 << false;
+        QTest::newRow("exactly 5,000,000") << true << 50 << 4999950 << 5000000 << 50 << false;
+        QTest::newRow("above 5,000,000") << true << 50 << 4999960 << 5000 << 0 << true;
+        QTest::newRow("win past the top") << true << top << top << 5000 << 0 << true;
+        QTest::newRow("loss past the bottom")
+            << false << top << bottom + 5 << bottom << top << false;
+    }
+    void settlements() {
+        QFETCH(bool, won);
+        QFETCH(int, einsatz);
+        QFETCH(int, kredit);
+        QFETCH(int, kreditAfter);
+        QFETCH(int, einsatzAfter);
+        QFETCH(bool, reset);
+        const Ergebnisse e{7, 3, 10, einsatz, kredit, 12};
+        Fixture f(&e);
+        won ? f.game.Gewinn_abrechnen() : f.game.Verlust_abrechnen();
+        QCOMPARE(f.game.Kredit, kreditAfter);
+        QCOMPARE(f.game.Einsatz, einsatzAfter);
+        QCOMPARE(f.store.writes, reset ? 1 : 0);
+        if (reset) {
+            QCOMPARE(f.store.saved, kStartwerte);
+            QCOMPARE(f.game.aktuelle_Ergebnisse(), kStartwerte);
+        }
+        // The credit box shows the settled credit, before any reset.
+        QVERIFY(f.find("money window") > 0);
+        QCOMPARE(f.view.log[0].rfind("credit ", 0), 0u);
+    }
+};
+
+QTEST_APPLESS_MAIN(TstPoints)
+#include "tst_points.moc"

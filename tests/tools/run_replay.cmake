@@ -1,0 +1,23 @@
+# Runs one replay script through quib-sim and compares standard output, and
+# for scripts that must fail, the exit status and the message on stderr.
+execute_process(COMMAND ${SIM} replay ${SCRIPT}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(EXISTS ${EXPECTED})
+    file(READ ${EXPECTED} want)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "exit status ${rc}: ${err}")
+    endif()
+    if(NOT out STREQUAL want)
+        message(FATAL_ERROR "output differs\n--- got\n${out}--- expected\n${want}")
+    endif()
+else()
+    file(READ ${EXPECTED_ERR} want)
+    string(STRIP "${want}" want)
+    if(NOT rc EQUAL 2)
+        message(FATAL_ERROR "exit status ${rc}, expected 2")
+    endif()
+    string(FIND "${err}" "${want}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "stderr lacks '${want}': ${err}")
+    endif()
+endif()

@@ -1,0 +1,190 @@
+#include "replay.h"
+
+#include "sim_view.h"
+
+#include <charconv>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace quib {
+
+namespace {
+
+struct BadLine {
+    std::string expected;
+};
+
+template <typename T> T zahl(const std::string& tok, const std::string& expected) {
+    T v{};
+    const char* end = tok.data() + tok.size();
+    auto [p, ec] = std::from_chars(tok.data(), end, v);
+    if (ec != std::errc{} || p != end) throw BadLine{expected};
+    return v;
+}
+
+// One replay: the game is started (load step and first board paint) at the
+// first command that needs it, so that `load` and `seed` can come first.
+class Replay {
+public:
+    Replay(std::ostream& out) : out_(out) {}
+
+    void run(const std::vector<std::string>& w) {
+        const std::string& cmd = w[0];
+        auto args = [&](std::size_t n, const char* what) {
+            if (w.size() != n + 1) throw BadLine{what};
+        };
+        if (cmd == "draws") {
+            if (w.size() < 2) throw BadLine{"draws r1 r2 ... with numbers in [0, 1)"};
+            for (std::size_t i = 1; i < w.size(); ++i) {
+                double r = zahl<double>(w[i], "numbers in [0, 1) after draws");
+                if (!(r >= 0.0 && r < 1.0)) throw BadLine{"numbers in [0, 1) after draws"};
+                zufall_.push(r);
+            }
+        } else if (cmd == "seed") {
+            args(1, "seed N with a whole number N >= 0");
+            zufall_.seed(zahl<std::uint64_t>(w[1], "seed N with a whole number N >= 0"));
+        } else if (cmd == "load") {
+            const char* what = "load W L T E K P: six whole numbers (E, K, P within 32 bits)";
+            args(6, what);
+            if (game_) throw BadLine{"load before the first game command"};
+            store_.present = true;
+            store_.saved = {zahl<std::int64_t>(w[1], what), zahl<std::int64_t>(w[2], what),
+                            zahl<std::int64_t>(w[3], what), zahl<std::int32_t>(w[4], what),
+                            zahl<std::int32_t>(w[5], what), zahl<std::int32_t>(w[6], what)};
+        } else {
+            spiel(w, args);
+        }
+    }
+
+private:
+    template <typename Args> void spiel(const std::vector<std::string>& w, Args args) {
+        const std::string& cmd = w[0];
+        Game& g = game();
+        if (cmd == "roll") {
+            args(0, "roll without arguments");
+            g.cmd_Wuerfeln_Click();
+        } else if (cmd == "press") {
+            args(2, "press X Y with two numbers in board units");
+            g.Bild_MouseDown(zahl<float>(w[1], "press X Y with two numbers in board units"),
+                             zahl<float>(w[2], "press X Y with two numbers in board units"));
+        } else if (cmd == "cell") {
+            const int lo = g.Randlos ? 0 : 1, hi = g.Randlos ? 10 : 9;
+            std::string what =
+                "cell C R with whole numbers " + std::to_string(lo) + " to " + std::to_string(hi);
+            args(2, what.c_str());
+            int c = zahl<int>(w[1], what), r = zahl<int>(w[2], what);
+            if (c < lo || c > hi || r < lo || r > hi) throw BadLine{what};
+            g.Bild_MouseDown(g.cellCentreX(c), g.cellCentreY(r));
+        } else if (cmd == "new") {
+            args(0, "new without arguments");
+            g.neues_Spiel();
+        } else if (cmd == "borderless") {
+            args(0, "borderless without arguments");
+            g.Randlos_umschalten();
+        } else if (cmd == "setup") {
+            args(0, "setup without arguments");
+            g.Aufstellung_umschalten();
+        } else if (cmd == "language") {
+            args(0, "language without arguments");
+            g.Sprache_umschalten();
+        } else if (cmd == "stats") {
+            args(0, "stats without arguments");
+            view_.showStatisticsModal();
+        } else if (cmd == "clearstats") {
+            args(0, "clearstats without arguments");
+            g.Statistik_Loeschen();
+            view_.showStatisticsModal();
+        } else if (cmd == "raise") {
+            args(0, "raise without arguments");
+            g.Geld_Erhoehen();
+        } else if (cmd == "lower") {
+            args(0, "lower without arguments");
+            g.Geld_Vermindern();
+        } else if (cmd == "clearbet") {
+            args(0, "clearbet without arguments");
+            g.Geld_Loeschen();
+        } else if (cmd == "ok") {
+            args(0, "ok without arguments");
+            g.Geld_OK();
+        } else if (cmd == "repaint") {
+            args(0, "repaint without arguments");
+            g.Bild_Paint();
+        } else if (cmd == "state") {
+            args(0, "state without arguments");
+            zustand(g);
+        } else {
+            throw BadLine{"a command: draws, seed, load, roll, press, cell, new, borderless, "
+                          "setup, language, stats, clearstats, raise, lower, clearbet, ok, "
+                          "repaint or state"};
+        }
+    }
+
+    Game& game() {
+        if (!game_) {
+            game_ = std::make_unique<Game>(view_, zufall_, store_);
+            view_.game = game_.get();
+            game_->Form_Load();
+            game_->Bild_Paint(); // the window's first showing paints the board
+        }
+        return *game_;
+    }
+
+    void zustand(const Game& g) {
+        auto arr = [](const auto& a) { return nlohmann::json(a.values()); };
+        nlohmann::ordered_json j;
+        j["Quib_Pos"] = {g.Quib_Pos(1), g.Quib_Pos(2)};
+        std::vector<int> steine;
+        for (int i = 1; i <= 9; ++i) steine.push_back(g.Steine(2, i));
+        j["Steine"] = steine;
+        j["Spieler"] = g.Spieler;
+        j["Wurf"] = arr(g.Wurf);
+        j["alter_Wurf"] = arr(g.alter_Wurf);
+        j["Haeufigkeit"] = arr(g.Haeufigkeit);
+        j["Pasch_Zahl"] = arr(g.Pasch_Zahl);
+        j["Punkte"] = g.Punkte;
+        j["gewonnene_partien"] = g.gewonnene_partien;
+        j["verlorene_partien"] = g.verlorene_partien;
+        j["gesamte_partien"] = g.gesamte_partien;
+        j["Einsatz"] = g.Einsatz;
+        j["Kredit"] = g.Kredit;
+        j["Randlos"] = g.Randlos;
+        j["Y_Aufstellung"] = g.Y_Aufstellung;
+        j["Tysk"] = g.Tysk;
+        j["Meldung"] = g.Meldung;
+        j["lbl_Punkte"] = view_.punkte;
+        j["lbl_Meldg"] = view_.geldMeldung;
+        out_ << j.dump() << '\n';
+    }
+
+    std::ostream& out_;
+    SimView view_;
+    QueuedRandom zufall_;
+    MemoryStore store_; // a replay never reads or writes the results file
+    std::unique_ptr<Game> game_;
+};
+
+} // namespace
+
+int replay(std::istream& in, std::ostream& out, std::ostream& err) {
+    Replay r(out);
+    std::string line;
+    for (int nr = 1; std::getline(in, line); ++nr) {
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream ws(line);
+        std::vector<std::string> w;
+        for (std::string t; ws >> t;) w.push_back(t);
+        if (w.empty()) continue;
+        try {
+            r.run(w);
+        } catch (const BadLine& b) {
+            err << "quib-sim: line " << nr << ": expected " << b.expected << '\n';
+            return 2;
+        }
+    }
+    return 0;
+}
+
+} // namespace quib

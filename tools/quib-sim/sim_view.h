@@ -1,0 +1,49 @@
+// A view that draws nothing and keeps what a player would read: the message
+// line, the points label and the money window's texts.
+#pragma once
+
+#include "engine/game.h"
+
+#include <iostream>
+#include <string>
+
+namespace quib {
+
+class SimView : public View {
+public:
+    Game* game = nullptr; // set once the game exists
+
+    std::string meldung, punkte, geldMeldung, einsatz, kredit, setupCaption;
+    bool borderlessCheck = false;
+    bool moneyShown = false;
+
+    void clearWindow() override {}
+    void showMessage(const std::string& t) override { meldung = t; }
+    void showPoints(const std::string& t) override { punkte = t; }
+    void setSetupCaption(const std::string& t) override { setupCaption = t; }
+    void setBorderlessCheck(bool on) override { borderlessCheck = on; }
+    void requestBoardRepaint() override { game->Bild_Paint(); }
+    void drawBoardGrid(bool) override {}
+    void drawPiece(int, int, Piece) override {}
+    void printColumnNumbers() override {}
+    void showDice(const Arr1<int, 3>&, const Arr1<int, 3>&) override {}
+    void drawSquares(const Arr1<int, 3>&, const Arr1<int, 3>&) override {}
+    void drawHistoryBar(int, bool, int, bool) override {}
+    void drawHistoryFrame() override {}
+    void drawRollMarkers(const Arr1<int, 3>&, int) override {}
+    void drawEmblem(float, float, float, Rgb) override {}
+    // The statistics window paints (window, then chart) and is closed by OK.
+    void showStatisticsModal() override {
+        game->Statistik_Paint();
+        game->Chart_Paint();
+    }
+    void setMoneyMessage(const std::string& t) override { geldMeldung = t; }
+    void showBet(std::int32_t e) override { einsatz = std::to_string(e); }
+    void showCredit(std::int32_t k) override { kredit = std::to_string(k); }
+    void showMoneyWindow() override { moneyShown = true; }
+    void reportFileProblem(const FileProblem& p) override {
+        std::cerr << "quib-sim: results: " << p.detail << '\n';
+    }
+};
+
+} // namespace quib
