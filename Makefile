@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test bench-startup clean
 
 all: build
 
@@ -24,6 +24,11 @@ test: build
 	@mkdir -p $(BUILD)/xdg && chmod 700 $(BUILD)/xdg
 	@cd $(BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg QT_QPA_PLATFORM=offscreen \
 		ctest --output-on-failure -j $(JOBS)
+
+# Start-up time to the first paint against a bare Qt window, under Xvfb.
+bench-startup: build
+	@mkdir -p $(BUILD)/bench-run && cd $(BUILD)/bench-run && \
+		xvfb-run -a ../tools/bench-startup/bench-startup ../src/quib ../tools/bench-startup/bare-window 15
 
 clean:
 	rm -rf $(BUILD)

@@ -76,6 +76,7 @@ void Game::Aufstellung_umschalten() {
 
 void Game::Sprache_umschalten() {
     Tysk = !Tysk;
+    view_.setLanguage(Tysk);
     neues_Spiel();
 }
 

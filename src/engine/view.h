@@ -26,6 +26,10 @@ public:
     virtual void setSetupCaption(const std::string& text) = 0;
     // Check mark of the Borderless entry mnu_Option(1).
     virtual void setBorderlessCheck(bool on) = 0;
+    // The language switch, right after Tysk changed: every fixed caption of
+    // every window takes the new language (windows that have such captions
+    // are created, hidden, if they do not exist yet).
+    virtual void setLanguage(bool /*tysk*/) {}
 
     // --- board ---------------------------------------------------------------
     // neues_Spiel asks for a repaint of the board. The view must run

@@ -154,6 +154,31 @@ inline constexpr std::array<Text, 9> GeldRegeln{{
     {"Ist Ihr Kredit erschöpft, dann...", "If your credit is empty, then..."},
 }};
 
+// --- the results file: what the person is told -------------------------------
+// %1 is a file's path, %2 the reason the system gave (in English).
+inline constexpr Text Datei_Titel{"Quib - Ergebnisse", "Quib - results"};
+inline constexpr Text Datei_unlesbar{"Die Ergebnisdatei \"%1\" konnte nicht gelesen werden (%2).",
+                                     "The results file \"%1\" could not be read (%2)."};
+inline constexpr Text Datei_unbrauchbar{
+    "Die Ergebnisdatei \"%1\" enthält keine gültigen Ergebnisse (%2).",
+    "The results file \"%1\" does not hold valid results (%2)."};
+inline constexpr Text Datei_beiseite{
+    "Sie wurde unverändert als \"%1\" aufbewahrt. Das Spiel beginnt mit den Startwerten.",
+    "It was kept unchanged as \"%1\". The game starts with the starting values."};
+inline constexpr Text Datei_nicht_beiseite{
+    "Sie bleibt unverändert. Das Spiel beginnt mit den Startwerten und speichert nicht "
+    "über die alte Datei, solange sie nicht beiseite gelegt werden kann.",
+    "It is left untouched. The game starts with the starting values and will not save over "
+    "the old file as long as it cannot be set aside."};
+inline constexpr Text Datei_nicht_gespeichert{
+    "Die Ergebnisse konnten nicht in \"%1\" gespeichert werden (%2). Die Datei behält ihren "
+    "bisherigen Inhalt.",
+    "The results could not be saved to \"%1\" (%2). The file keeps its earlier content."};
+inline constexpr Text Datei_spaeter_beiseite{
+    "Die alte, unlesbare Ergebnisdatei wurde als \"%1\" aufbewahrt; die Ergebnisse sind "
+    "gespeichert.",
+    "The old, unreadable results file was kept as \"%1\"; the results are saved."};
+
 // --- the rules window frm_Regeln ---------------------------------------------
 // The rules, notes, tips and comments, one paragraph per line; the text box
 // wraps long lines. The last line is empty.

@@ -97,9 +97,13 @@ void Surface::resetScale() {
     scaleHeight_.reset();
 }
 
-double Surface::scaleWidth() const { return scaleWidth_.value_or(width()); }
+double Surface::scaleWidth() const {
+    return scaleWidth_.value_or(width());
+}
 
-double Surface::scaleHeight() const { return scaleHeight_.value_or(height()); }
+double Surface::scaleHeight() const {
+    return scaleHeight_.value_or(height());
+}
 
 QTransform Surface::userToPixels() const {
     const double w = scaleWidth();
@@ -109,7 +113,9 @@ QTransform Surface::userToPixels() const {
     return {sx, 0, 0, sy, -scaleLeft_ * sx, -scaleTop_ * sy};
 }
 
-QPointF Surface::toPixels(double x, double y) const { return userToPixels().map(QPointF(x, y)); }
+QPointF Surface::toPixels(double x, double y) const {
+    return userToPixels().map(QPointF(x, y));
+}
 
 QPointF Surface::toUser(const QPointF& pixels) const {
     bool invertible = false;
@@ -124,7 +130,9 @@ void Surface::setBackColor(const QColor& color) {
     clearImage();
 }
 
-void Surface::setDrawWidth(int pixels) { drawWidth_ = std::max(pixels, 1); }
+void Surface::setDrawWidth(int pixels) {
+    drawWidth_ = std::max(pixels, 1);
+}
 
 void Surface::setFontSize(double points) {
     if (points > 0) fontSize_ = points;
@@ -300,7 +308,9 @@ double Surface::textWidth(const QString& text) const {
     return px / userToPixels().m11();
 }
 
-double Surface::textHeight() const { return lineHeightPx() / userToPixels().m22(); }
+double Surface::textHeight() const {
+    return lineHeightPx() / userToPixels().m22();
+}
 
 void Surface::print(const QString& text, Ending ending) {
     if (!text.isEmpty()) {

@@ -13,11 +13,17 @@ namespace quib {
 
 inline constexpr double twipsPerPixel = 15.0;
 
-constexpr double twipsToPx(double twips) { return twips / twipsPerPixel; }
-constexpr double pxToTwips(double px) { return px * twipsPerPixel; }
+constexpr double twipsToPx(double twips) {
+    return twips / twipsPerPixel;
+}
+constexpr double pxToTwips(double px) {
+    return px * twipsPerPixel;
+}
 
 // Whole logical pixels, rounded to the nearest; the layouts are multiples of 15 nearly everywhere.
-inline int twipsToPxRounded(double twips) { return qRound(twipsToPx(twips)); }
+inline int twipsToPxRounded(double twips) {
+    return qRound(twipsToPx(twips));
+}
 
 inline QPoint twipsPoint(double left, double top) {
     return {twipsToPxRounded(left), twipsToPxRounded(top)};

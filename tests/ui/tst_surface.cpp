@@ -10,11 +10,13 @@
 #include <QFile>
 #include <QLocale>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
+#include <cmath>
 #include <numbers>
 
 using quib::Surface;
@@ -101,8 +103,9 @@ void TestSurface::boxLandsOnTheScale_data() {
     // The chart's scale: y grows upwards, 100 pixels a unit; the bar (0, 0)-(1, 0.375) covers
     // pixels 80..180 across and 72.5..110 down.
     QTest::newRow("chart, y upwards")
-        << QRectF(QPointF(-0.8, 1.1), QPointF(2.5, -0.1)) << QRectF(QPointF(0, 0), QPointF(1, 0.375))
-        << QPointF(130, 95) << QPointF(80, 95) << QPointF(75, 95) << QPointF(130, 65);
+        << QRectF(QPointF(-0.8, 1.1), QPointF(2.5, -0.1))
+        << QRectF(QPointF(0, 0), QPointF(1, 0.375)) << QPointF(130, 95) << QPointF(80, 95)
+        << QPointF(75, 95) << QPointF(130, 65);
     // 10 pixels a unit, y downwards: (2, 3)-(5, 9) covers 20..50 and 30..90.
     QTest::newRow("y downwards") << QRectF(QPointF(0, 0), QPointF(33, 12))
                                  << QRectF(QPointF(2, 3), QPointF(5, 9)) << QPointF(35, 60)
@@ -257,10 +260,18 @@ void TestSurface::redrawingInTheBackgroundLeavesNoTrace() {
         surface.setFillColor(fill);
         surface.setForeColor(outline);
         switch (figure) {
-        case Figure::Line: surface.line(333, 250, 4100, 3170); break;
-        case Figure::Box: surface.box(600, 700, 3990, 2210); break;
-        case Figure::Circle: surface.circle(2250 - 250, 1750, 180 * 5); break;
-        case Figure::Arc: surface.arc(1700, 2100, 1300, 5.6, 1.58); break;
+        case Figure::Line:
+            surface.line(333, 250, 4100, 3170);
+            break;
+        case Figure::Box:
+            surface.box(600, 700, 3990, 2210);
+            break;
+        case Figure::Circle:
+            surface.circle(2250 - 250, 1750, 180 * 5);
+            break;
+        case Figure::Arc:
+            surface.arc(1700, 2100, 1300, 5.6, 1.58);
+            break;
         case Figure::Text:
             surface.setCurrentX(300);
             surface.setCurrentY(1900);
@@ -433,7 +444,7 @@ void TestSurface::paintHandlerRunsOnShowAndRequestOnly() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(requests.count(), 3 * perRequest);
     QVERIFY(foundCleared);
-    QCOMPARE(surface->pixelAt(50, 50), persistent ? white : blue);
+    QCOMPARE(surface->pixelAt(40, 50), persistent ? white : blue);
 }
 
 void TestSurface::resizeKeepsTheDrawingTopLeft() {

@@ -1,0 +1,18 @@
+// Quib: builds the application and the main window, nothing more.
+#include "ui/first_paint_probe.h"
+#include "ui/frm_quib.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quib"));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
+    quib::FirstPaintProbe::installIfAsked(app);
+    quib::FrmQuib window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,263 @@
+#include "ui/frm_geld.h"
+
+#include "engine/format.h"
+#include "engine/game.h"
+#include "texts/texts.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QVBoxLayout>
+
+namespace quib {
+
+namespace {
+
+const QColor kHintergrund(0, 0, 64);
+const QColor kKastenGrau(128, 128, 128);
+const QColor kBeschriftungRot(255, 0, 0);
+const QColor kMeldungGruen(0, 192, 0);
+const QColor kEinsatzRot(192, 0, 0);
+const QColor kOKViolett(192, 0, 192);
+const QColor kLoeschenOliv(128, 128, 0);
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString caption(std::string_view control, bool tysk) {
+    return qs((*texts::caption("frm_Geld", control))(tysk));
+}
+
+QFont schrift(double points, bool bold = false) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Colours of a label on the window's background.
+void faerben(QWidget* widget, const QColor& back, const QColor& text) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* beschriftung(QWidget* parent, const char* name, const QRect& place, const QColor& text,
+                     const QFont& font) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    // The design's size is the least the label takes; fitLabel grows it to a longer caption.
+    label->setMinimumSize(place.size());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(font);
+    faerben(label, kHintergrund, text);
+    return label;
+}
+
+// A label keeps its place and grows to its caption where the caption needs more room than
+// the design gave it, so that no caption is cut off in either language.
+void fitLabel(QLabel* label) {
+    label->resize(label->sizeHint().expandedTo(label->minimumSize()));
+}
+
+// The buttons show their background colour with a raised edge that sinks while pressed.
+QPushButton* taste(QWidget* parent, const char* name, const QRect& place, const QColor& face,
+                   const QFont& font) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 2px outset "
+                                         "%1; padding: 0px; }"
+                                         "QPushButton:pressed { border-style: inset; }")
+                              .arg(face.name()));
+    return button;
+}
+
+// The boxes take neither focus nor input, yet show black digits on grey: the disabled state
+// keeps the same colours.
+void kasten(QLineEdit* box, const char* name, const QRect& place) {
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setReadOnly(true);
+    box->setEnabled(false);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; border: "
+                                      "2px inset %1; }")
+                           .arg(kKastenGrau.name()));
+}
+
+} // namespace
+
+// A box that shows a bet or a credit. A number too wide for the box at the design's size, such
+// as a credit in the millions in the bold face, is shown in a smaller size instead of losing
+// its leading digits.
+class FrmGeld::BetragFeld : public QLineEdit {
+public:
+    BetragFeld(QWidget* parent, const QFont& font) : QLineEdit(parent), entwurf_(font) {
+        setFont(font);
+    }
+
+    void zeigen(const QString& text) {
+        setText(text);
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        // The line edit keeps a margin of 2 pixels on each side inside its contents, and one
+        // pixel for the (never shown) cursor.
+        const QRect inhalt = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+        const double platz = inhalt.width() - 2 * 2 - 1;
+        QFont font = entwurf_;
+        while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(text) > platz)
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        setFont(font);
+    }
+
+private:
+    QFont entwurf_;
+};
+
+FrmGeld::FrmGeld(Game& game, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      game_(game) {
+    setObjectName(QStringLiteral("frm_Geld"));
+    setWindowTitle(qs(texts::Geld_Titel));
+
+    auto* menu = new QMenuBar(this);
+    menu->setNativeMenuBar(false);
+    // The one command sits on the bar itself, without a menu under it.
+    mnuGeldRegeln_ = menu->addAction(QString());
+    mnuGeldRegeln_->setObjectName(QStringLiteral("mnu_GeldRegeln"));
+    connect(mnuGeldRegeln_, &QAction::triggered, this, &FrmGeld::mnu_GeldRegeln_Click);
+
+    // The inner area below the menu bar, on which the controls stand at their twips places.
+    auto* flaeche = new QWidget(this);
+    flaeche->setFixedSize(twipsSize(4620, 2490));
+    faerben(flaeche, kHintergrund, Qt::white);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menu);
+    layout->addWidget(flaeche);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Created in the tab order; the boxes and labels take no focus, so the focus goes round
+    // cmd_Einsatz, cmd_OK and cmd_Loeschen.
+    txtEinsatz_ = new BetragFeld(flaeche, schrift(18));
+    kasten(txtEinsatz_, "txt_Einsatz", twipsRect(240, 600, 1695, 495));
+    txtKredit_ = new BetragFeld(flaeche, schrift(18, true));
+    kasten(txtKredit_, "txt_Kredit", twipsRect(240, 1560, 1695, 495));
+    txtKredit_->zeigen(QStringLiteral("5000"));
+    lblKredit_ = beschriftung(flaeche, "lbl_Kredit", twipsRect(240, 1200, 735, 255),
+                              kBeschriftungRot, schrift(12));
+    cmdEinsatz_ =
+        taste(flaeche, "cmd_Einsatz", twipsRect(2160, 600, 975, 495), kEinsatzRot, schrift(9.75));
+    lblEinsatz_ = beschriftung(flaeche, "lbl_Einsatz", twipsRect(240, 240, 855, 255),
+                               kBeschriftungRot, schrift(12));
+    cmdOK_ =
+        taste(flaeche, "cmd_OK", twipsRect(2160, 1320, 2055, 735), kOKViolett, schrift(13.5, true));
+    cmdOK_->setText(qs(texts::OK_Taste));
+    lblMeldg_ = beschriftung(flaeche, "lbl_Meldg", twipsRect(1680, 120, 2415, 375), kMeldungGruen,
+                             schrift(12, true));
+    cmdLoeschen_ = taste(flaeche, "cmd_Loeschen", twipsRect(3240, 600, 975, 495), kLoeschenOliv,
+                         schrift(9.75));
+    setTabOrder(cmdEinsatz_, cmdOK_);
+    setTabOrder(cmdOK_, cmdLoeschen_);
+    cmdEinsatz_->setFocus();
+
+    connect(cmdEinsatz_, &QPushButton::clicked, this, [this] { game_.Geld_Erhoehen(); });
+    cmdEinsatz_->installEventFilter(this);
+    connect(cmdLoeschen_, &QPushButton::clicked, this, [this] { game_.Geld_Loeschen(); });
+    connect(cmdOK_, &QPushButton::clicked, this, &FrmGeld::cmd_OK_Click);
+
+    applyLanguage(game_.Tysk);
+}
+
+void FrmGeld::setMessage(const QString& text) {
+    lblMeldg_->setText(text);
+    fitLabel(lblMeldg_);
+}
+
+void FrmGeld::showBet(int einsatz) {
+    txtEinsatz_->zeigen(qs(formatBetrag(einsatz)));
+}
+
+void FrmGeld::showCredit(int kredit) {
+    txtKredit_->zeigen(qs(formatBetrag(kredit)));
+}
+
+void FrmGeld::applyLanguage(bool tysk) {
+    mnuGeldRegeln_->setText(caption("mnu_GeldRegeln", tysk));
+    lblEinsatz_->setText(caption("lbl_Einsatz", tysk));
+    lblKredit_->setText(caption("lbl_Kredit", tysk));
+    cmdEinsatz_->setText(caption("cmd_Einsatz", tysk));
+    cmdLoeschen_->setText(caption("cmd_Loeschen", tysk));
+    fitLabel(lblEinsatz_);
+    fitLabel(lblKredit_);
+}
+
+void FrmGeld::cmd_OK_Click() {
+    if (game_.Geld_OK()) hide();
+}
+
+void FrmGeld::mnu_GeldRegeln_Click() {
+    hide();
+    emit regelnRequested();
+}
+
+void FrmGeld::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    showBet(game_.Einsatz);
+    showCredit(game_.Kredit);
+}
+
+void FrmGeld::closeEvent(QCloseEvent* event) {
+    QDialog::closeEvent(event);
+    if (!event->isAccepted()) return;
+    // Not WA_DeleteOnClose: exec() would then delete the window whenever a modal showing ends,
+    // also when the rules command merely hid it.
+    closed_ = true;
+    deleteLater();
+}
+
+void FrmGeld::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool FrmGeld::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (watched == cmdEinsatz_ && (press || event->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        // Each press of the right button lowers once. The second press of a quick pair comes
+        // as a press and then a double click, so the double click only is swallowed. The
+        // button neither sinks nor clicks for the right button.
+        if (press) game_.Geld_Vermindern();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace quib

@@ -1,0 +1,129 @@
+// The main window: the board, the roll button, the points and message
+// labels, the roll display on its free area, and the menu. It owns the game
+// and draws what the game tells it, in the order it tells it.
+#pragma once
+
+#include "engine/game.h"
+#include "records/results_file.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace quib {
+
+class Surface;
+class FrmStatistik;
+class FrmRegeln;
+class FrmLRW;
+class Geldfenster;
+
+class FrmQuib : public QMainWindow, public View {
+    Q_OBJECT
+
+public:
+    // Builds the window, runs the game's load step and places the window;
+    // `resultsPath` is the results file (the working directory's by default).
+    explicit FrmQuib(const QString& resultsPath = QStringLiteral("Quib_.dat"));
+    ~FrmQuib() override;
+
+    Game& game() { return game_; }
+    QueuedRandom& zufall() { return zufall_; } // tests and replays queue draws here
+    // Milliseconds each erase/draw pair of a flash stays on the screen.
+    void setFlashPause(int ms) { flashPauseMs_ = ms; }
+
+    // Controls, for tests and the other windows.
+    Surface* bild() const { return bild_; }
+    Surface* flaeche() const { return flaeche_; }
+    QPushButton* cmdWuerfeln() const { return cmd_Wuerfeln_; }
+    QLabel* lblPunkte() const { return lbl_Punkte_; }
+    QLabel* lblMeldungen() const { return lbl_Meldungen_; }
+    QAction* menuAction(const QString& name) const; // by control name, e.g. "mnu_neu"
+    FrmStatistik* statistik() const;
+    Geldfenster* geldfenster() const { return geld_; }
+
+    // Window units (the inner area's 495 x 400 scale) to the board's place.
+    static constexpr double kBreite = 495, kHoehe = 400;
+
+    // The main window's click on its free area: the night colours.
+    void Form_Click();
+    void lbl_Meldungen_Click();
+    void Emblem(float x, float y, float size, Rgb colour);
+    bool isNight() const;
+
+    // --- View ---------------------------------------------------------------
+    void clearWindow() override;
+    void showMessage(const std::string& text) override;
+    void showPoints(const std::string& text) override;
+    void setSetupCaption(const std::string& text) override;
+    void setBorderlessCheck(bool on) override;
+    void setLanguage(bool tysk) override;
+    void requestBoardRepaint() override;
+    void drawBoardGrid(bool randlos) override;
+    void drawPiece(int column, int row, Piece how) override;
+    void flashPause() override;
+    void printColumnNumbers() override;
+    void showDice(const Arr1<int, 3>& alt, const Arr1<int, 3>& neu) override;
+    void drawSquares(const Arr1<int, 3>& d, const Arr1<int, 3>& wurf) override;
+    void drawHistoryBar(int i, bool pair, int height, bool erase) override;
+    void drawHistoryFrame() override;
+    void drawRollMarkers(const Arr1<int, 3>& wurf, int pairNumber) override;
+    void drawEmblem(float x, float y, float size, Rgb colour) override;
+    void showStatisticsModal() override;
+    void setMoneyMessage(const std::string& text) override;
+    void showBet(std::int32_t einsatz) override;
+    void showCredit(std::int32_t kredit) override;
+    void showMoneyWindow() override;
+    void reportFileProblem(const FileProblem& problem) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void bauen();
+    void menueBauen();
+    void platzieren();
+    void Speichern_und_Beenden();
+    void Wuerfelbild(int n, double x, double y, const QColor& colour);
+    QColor hintergrund() const;
+    FrmStatistik& statistikFenster();
+    void zeigeProbleme();
+
+    QueuedRandom zufall_;
+    ResultsFile ablage_;
+    Game game_;
+
+    Surface* flaeche_ = nullptr; // the inner area, in window units
+    Surface* bild_ = nullptr;    // the board
+    QPushButton* cmd_Wuerfeln_ = nullptr;
+    QLabel* lbl_Punkte_ = nullptr;
+    QLabel* lbl_Meldungen_ = nullptr;
+    double bildLinks_; // the board's left edge in window units
+
+    QMenu* mnu_Spiel_ = nullptr;
+    QMenu* mnu_Optionen_ = nullptr;
+    QAction* mnu_neu_ = nullptr;
+    QAction* mnu_exit_ = nullptr;
+    QAction* mnu_Option_[4] = {}; // 1..3
+    QAction* mnu_Regeln_ = nullptr;
+    QAction* mnu_LurevWuerfel_ = nullptr;
+    QAction* mnu_Geld_ = nullptr;
+    QAction* mnu_Sprache_ = nullptr;
+
+    QPointer<FrmStatistik> statistik_;
+    QPointer<FrmRegeln> regeln_;
+    QPointer<FrmLRW> lrw_;
+    Geldfenster* geld_ = nullptr;
+
+    std::vector<FileProblem> offeneProbleme_; // found before the window was shown
+    bool beendet_ = false;
+    int flashPauseMs_ = 5;
+};
+
+} // namespace quib

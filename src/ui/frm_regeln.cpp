@@ -1,0 +1,74 @@
+#include "ui/frm_regeln.h"
+
+#include "engine/game.h"
+#include "texts/texts.h"
+#include "ui/twips.h"
+
+#include <QFont>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace quib {
+
+namespace {
+
+QString fromText(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The window's caption in both languages, as the language switch sets it.
+constexpr texts::Text Titel = *texts::caption("frm_Regeln", texts::Fenster);
+
+// The box's default font: the game's sans-serif face at 8.25 points, regular.
+QFont boxFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+} // namespace
+
+FrmRegeln::FrmRegeln(const Game& game, QWidget* parent)
+    : QDialog(parent), game_(game), txt_Regeln(new QPlainTextEdit(this)) {
+    // A fixed single border: a caption and a close box, nothing to resize, minimise or ask.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twipsSize(8805, 5565));
+    applyLanguage(game.Tysk);
+
+    txt_Regeln->setObjectName(QStringLiteral("txt_Regeln"));
+    txt_Regeln->setGeometry(twipsRect(120, 120, 8535, 5295));
+    txt_Regeln->setFont(boxFont());
+    // Every paragraph is one line; the box wraps it at its width and only scrolls down.
+    txt_Regeln->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txt_Regeln->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txt_Regeln->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void FrmRegeln::applyLanguage(bool tysk) {
+    setWindowTitle(fromText(Titel(tysk)));
+}
+
+QString FrmRegeln::text() const {
+    return txt_Regeln->toPlainText();
+}
+
+void FrmRegeln::showEvent(QShowEvent* event) {
+    // QDialog would centre the window on its owner; it goes where the window system puts a
+    // new window instead.
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) Regeln_aufbauen();
+}
+
+void FrmRegeln::Regeln_aufbauen() {
+    txt_Regeln->setPlainText(QString::fromStdString(texts::Regeln_Text(game_.Tysk)));
+    // The player starts reading at the title, wherever the box stood before.
+    txt_Regeln->moveCursor(QTextCursor::Start);
+    txt_Regeln->verticalScrollBar()->setValue(0);
+}
+
+} // namespace quib

@@ -1,0 +1,39 @@
+#pragma once
+
+// The rules window frm_Regeln: the rules of the game with notes, tips and comments, as one
+// text in a scrolling box, in the language in force each time the window is shown. Opened
+// modal from the menu; its close box destroys it, and its owner creates it again next time.
+
+#include <QDialog>
+
+class QPlainTextEdit;
+
+namespace quib {
+
+class Game;
+
+class FrmRegeln : public QDialog {
+    Q_OBJECT
+
+public:
+    // The caption follows game.Tysk as it is now; the text is built when the window shows.
+    FrmRegeln(const Game& game, QWidget* parent);
+
+    // The language switch: sets the window's caption.
+    void applyLanguage(bool tysk);
+    // The whole text of txt_Regeln, as the player sees it (and may have typed into it).
+    QString text() const;
+
+protected:
+    // The window's paint: builds the text anew each time the window is shown.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Replaces the box's text with the rules in the language of game.Tysk, shown from the top.
+    void Regeln_aufbauen();
+
+    const Game& game_;
+    QPlainTextEdit* txt_Regeln;
+};
+
+} // namespace quib

@@ -1,0 +1,254 @@
+#include "ui/frm_statistik.h"
+
+#include "engine/game.h"
+#include "texts/texts.h"
+#include "ui/surface.h"
+#include "ui/twips.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <optional>
+#include <string_view>
+
+namespace quib {
+
+namespace {
+
+constexpr std::string_view windowName = "frm_Statistik";
+constexpr std::array<std::string_view, 5> labelNames{"Label(0)", "Label(1)", "Label(2)", "Label(3)",
+                                                     "Label(4)"};
+constexpr std::array<std::string_view, 5> anzahlNames{
+    "lbl_Anzahl(0)", "lbl_Anzahl(1)", "lbl_Anzahl(2)", "lbl_Anzahl(3)", "lbl_Anzahl(4)"};
+
+// A label of the window: its place in twips, and for the three count rows their colour and the
+// larger bold face; the percent and points row keeps the window's font and colours.
+//
+// "Prozent:" and "Punkte:" are a little wider in our face than the 615 twips their labels were
+// laid out for, so those two reach on to the value beside them (840 twips); nothing else moves.
+struct LabelPlace {
+    int left, top, width, height;
+    std::optional<QColor> color;
+};
+
+const std::array<LabelPlace, 5> labelPlaces{{
+    {120, 240, 2175, 255, QColor(255, 0, 0)},
+    {120, 720, 2175, 255, QColor(0, 0, 255)},
+    {120, 1200, 2175, 255, QColor(0, 0, 0)},
+    {120, 1680, 840, 255, std::nullopt},
+    {2040, 1680, 840, 255, std::nullopt},
+}};
+
+const std::array<LabelPlace, 5> anzahlPlaces{{
+    {2520, 240, 1095, 255, QColor(255, 0, 0)},
+    {2520, 720, 1095, 255, QColor(0, 0, 255)},
+    {2520, 1200, 1095, 255, QColor(0, 0, 0)},
+    {960, 1680, 615, 255, std::nullopt},
+    {2880, 1680, 735, 255, std::nullopt},
+}};
+
+const QColor chartBackground(128, 255, 255);
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QFont sansFont(double points, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The caption a control bears in a newly created window.
+QString startCaption(std::string_view control) {
+    return fromView(texts::start_caption(windowName, control).value_or(std::string_view{}));
+}
+
+// The caption the language switch gives a control.
+QString switchCaption(std::string_view control, bool tysk) {
+    const std::optional<texts::Text> text = texts::caption(windowName, control);
+    return text ? fromView((*text)(tysk)) : QString();
+}
+
+QLabel* makeLabel(QWidget* parent, std::string_view name, const LabelPlace& place) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(fromView(name));
+    label->setGeometry(twipsRect(place.left, place.top, place.width, place.height));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    if (place.color) {
+        label->setFont(sansFont(9.75, true));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, *place.color);
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+} // namespace
+
+FrmStatistik::FrmStatistik(Game& game, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint),
+      game_(game) {
+    setObjectName(fromView(windowName));
+    setFont(sansFont(8.25, false));
+    setFixedSize(twipsSize(6120, 2730));
+
+    for (std::size_t i = 0; i < labels_.size(); ++i)
+        labels_[i] = makeLabel(this, labelNames[i], labelPlaces[i]);
+
+    ok_ = new QPushButton(this);
+    ok_->setObjectName(QStringLiteral("cmd_OK"));
+    ok_->setGeometry(twipsRect(120, 2040, 2295, 495));
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &FrmStatistik::cmd_OK_Click);
+
+    loeschen_ = new QPushButton(this);
+    loeschen_->setObjectName(QStringLiteral("cmd_Loeschen"));
+    loeschen_->setGeometry(twipsRect(2760, 2040, 975, 495));
+    connect(loeschen_, &QPushButton::clicked, this, &FrmStatistik::cmd_Loeschen_Click);
+
+    // The chart sits in a sunken single border; its scale covers the area inside the border.
+    auto* rahmen = new QFrame(this);
+    rahmen->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    rahmen->setGeometry(twipsRect(3960, 120, 1935, 2415));
+    bild_ = new Surface(rahmen);
+    bild_->setObjectName(QStringLiteral("Bild"));
+    bild_->setGeometry(rahmen->contentsRect());
+    bild_->setBackColor(chartBackground);
+    bild_->setFocusPolicy(Qt::TabFocus);
+    connect(bild_, &Surface::paintRequested, this, &FrmStatistik::Bild_Paint);
+
+    for (std::size_t i = 0; i < anzahl_.size(); ++i)
+        anzahl_[i] = makeLabel(this, anzahlNames[i], anzahlPlaces[i]);
+
+    setTabOrder(ok_, loeschen_);
+    setTabOrder(loeschen_, bild_);
+    ok_->setFocus();
+
+    ok_->setText(startCaption("cmd_OK"));
+    if (game_.Tysk) {
+        setWindowTitle(startCaption(texts::Fenster));
+        for (std::size_t i = 0; i < labels_.size(); ++i)
+            labels_[i]->setText(startCaption(labelNames[i]));
+        loeschen_->setText(startCaption("cmd_Loeschen"));
+    } else {
+        applyLanguage(false);
+    }
+
+    // The place is taken once, from where the main window stands now. The window is much wider
+    // than the 2700 twips it stands out to the left, so it covers the left part of the board.
+    if (mainWindow) {
+        const QRect main = mainWindow->frameGeometry();
+        move(main.left() - twipsToPxRounded(2700), main.top());
+    }
+}
+
+void FrmStatistik::applyLanguage(bool tysk) {
+    setWindowTitle(switchCaption(texts::Fenster, tysk));
+    for (std::size_t i = 0; i < labels_.size(); ++i)
+        labels_[i]->setText(switchCaption(labelNames[i], tysk));
+    loeschen_->setText(switchCaption("cmd_Loeschen", tysk));
+}
+
+void FrmStatistik::paintValues() {
+    const StatistikTexte werte = game_.Statistik_Paint();
+    for (std::size_t i = 0; i < anzahl_.size(); ++i)
+        anzahl_[i]->setText(QString::fromStdString(werte.anzahl[i]));
+}
+
+// The bars of the won and lost shares, then the ruler between them and the reference lines over
+// them, every outline and line in the chart's fore colour.
+void FrmStatistik::Bild_Paint() {
+    const ChartWerte werte = game_.Chart_Paint();
+    if (werte.leer) {
+        bild_->cls();
+        return;
+    }
+    Surface& b = *bild_;
+    b.setScaleCorners(-0.8, 1.1, 2.5, -0.1);
+    b.setFillStyle(Surface::FillStyle::Solid);
+    b.setFillColor(QColor(255, 0, 0));
+    b.box(0, 0, 1, werte.gewonnen);
+    b.setFillColor(QColor(0, 0, 255));
+    b.box(1, 0, 2, werte.verloren);
+
+    b.line(1, 0, 1, 1);
+    // The labels' tops stand 0.05 above their lines, so that they read level with them.
+    b.setCurrentX(-0.7);
+    b.setCurrentY(0.3);
+    b.print(QStringLiteral("1/4"));
+    b.line(0, 0.25, 2, 0.25);
+    b.setCurrentX(-0.7);
+    b.setCurrentY(0.8);
+    b.print(QStringLiteral("3/4"));
+    b.line(0, 0.75, 2, 0.75);
+
+    b.line(0.6, 1, 1.4, 1);
+    b.line(0.6, 0.5, 1.4, 0.5);
+    for (double y : {0.125, 0.375, 0.625, 0.875}) b.line(0.8, y, 1.2, y);
+    for (double y : {0.0625, 0.1875, 0.3125, 0.4375, 0.5625, 0.6875, 0.8125, 0.9375})
+        b.line(0.9, y, 1.1, y);
+
+    // Thirds over the outer half of each bar.
+    const double third = 1.0 / 3;
+    b.line(0, third, 0.5, third);
+    b.line(1.5, third, 2, third);
+    b.line(0, 2 * third, 0.5, 2 * third);
+    b.line(1.5, 2 * third, 2, 2 * third);
+}
+
+void FrmStatistik::cmd_OK_Click() {
+    hide(); // a modal show returns; the window keeps its place and captions
+}
+
+void FrmStatistik::cmd_Loeschen_Click() {
+    game_.Statistik_Loeschen();
+    paintValues();
+    Bild_Paint();
+}
+
+void FrmStatistik::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    paintValues();
+}
+
+// The close box discards the window; OK and Escape only hide it. Qt's own delete-on-close would
+// not do: exec() deletes such a dialog however it was hidden.
+void FrmStatistik::closeEvent(QCloseEvent* event) {
+    QDialog::closeEvent(event);
+    if (event->isAccepted()) deleteLater();
+}
+
+void FrmStatistik::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // Line1, the separator above the percent and the points.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.drawLine(twipsPoint(120, 1560), twipsPoint(3720, 1560));
+}
+
+Surface* FrmStatistik::chart() const {
+    return bild_;
+}
+
+QString FrmStatistik::anzahl(int i) const {
+    if (i < 0 || i >= int(anzahl_.size())) return {};
+    return anzahl_[std::size_t(i)]->text();
+}
+
+QString FrmStatistik::label(int i) const {
+    if (i < 0 || i >= int(labels_.size())) return {};
+    return labels_[std::size_t(i)]->text();
+}
+
+} // namespace quib

@@ -1,0 +1,63 @@
+#pragma once
+
+// The statistics window frm_Statistik: games won, lost and in total, the percent won and the
+// points value, beside a bar chart of the won and lost shares against reference lines. The game
+// shows it modally at the end of every game and from the options menu; its clear button resets
+// the results and writes the results file.
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace quib {
+
+class Game;
+class Surface;
+
+class FrmStatistik : public QDialog {
+    Q_OBJECT
+
+public:
+    // Created at its first use: places itself at the main window's left edge minus 2700 twips
+    // and its top edge (frame geometry), once. Deletes itself (deleteLater) when closed by its
+    // close box, and only then: OK hides it, so exec() returns and the window stays for the next
+    // showing. The owner keeps a QPointer. Its captions are the language in force:
+    // the start captions when game.Tysk is true, else the English ones.
+    FrmStatistik(Game& game, QWidget* mainWindow);
+
+    // The language switch: every caption of the window from the switch's table.
+    void applyLanguage(bool tysk);
+
+    // The window's paint: the five labels from the game's values (which also corrects the total
+    // and writes the main window's points label). Runs whenever the window is shown and on the
+    // clear; the chart paints itself on its own paint requests and on the clear.
+    void paintValues();
+
+    // For tests: the chart surface and the label texts.
+    Surface* chart() const;
+    QString anzahl(int i) const; // lbl_Anzahl(i)
+    QString label(int i) const;  // Label(i)
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Bild_Paint();
+    void cmd_OK_Click();
+    void cmd_Loeschen_Click();
+
+    Game& game_;
+    std::array<QLabel*, 5> labels_{};
+    std::array<QLabel*, 5> anzahl_{};
+    QPushButton* ok_ = nullptr;
+    QPushButton* loeschen_ = nullptr;
+    Surface* bild_ = nullptr;
+};
+
+} // namespace quib

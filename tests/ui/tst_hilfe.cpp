@@ -1,0 +1,306 @@
+// The two help windows: the rules window frm_Regeln and the dice information window frm_LRW,
+// their frames and captions, and what they show in either language each time they are shown.
+
+#include "../engine/recording_view.h"
+#include "texts/texts.h"
+#include "ui/frm_lrw.h"
+#include "ui/frm_regeln.h"
+#include "ui/surface.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+
+using quib::FrmLRW;
+using quib::FrmRegeln;
+using quib::Surface;
+
+namespace {
+
+QString fromText(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString rulesText(bool tysk) {
+    return QString::fromStdString(quib::texts::Regeln_Text(tysk));
+}
+
+QPlainTextEdit* box(const FrmRegeln& window) {
+    return window.findChild<QPlainTextEdit*>(QStringLiteral("txt_Regeln"));
+}
+
+std::unique_ptr<QDialog> makeWindow(const QString& name, const quib::Game& game) {
+    if (name == "frm_Regeln") return std::make_unique<FrmRegeln>(game, nullptr);
+    return std::make_unique<FrmLRW>(game, nullptr);
+}
+
+void applyLanguage(QDialog& window, bool tysk) {
+    if (auto* regeln = qobject_cast<FrmRegeln*>(&window)) regeln->applyLanguage(tysk);
+    if (auto* lrw = qobject_cast<FrmLRW*>(&window)) lrw->applyLanguage(tysk);
+}
+
+// The printed pixels (not BackColor) between two heights, in logical pixels; empty if none.
+QRectF inkBetween(const Surface& surface, double top, double bottom) {
+    const QImage image = surface.image();
+    const qreal ratio = image.devicePixelRatio();
+    const QRgb back = surface.backColor().rgb();
+    QRect found;
+    const int y0 = int(std::ceil(top * ratio));
+    const int y1 = std::min(int(std::floor(bottom * ratio)), image.height());
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != back) found |= QRect(x, y, 1, 1);
+    if (found.isNull()) return {};
+    return {found.x() / ratio, found.y() / ratio, found.width() / ratio, found.height() / ratio};
+}
+
+// Where a text line starts: text column 5 of the surface's font.
+double column5(Surface& surface) {
+    const double x = surface.currentX(), y = surface.currentY();
+    surface.setCurrentX(0);
+    surface.tab(5);
+    const double column = surface.currentX();
+    surface.setCurrentX(x);
+    surface.setCurrentY(y);
+    return column;
+}
+
+} // namespace
+
+class TstHilfe : public QObject {
+    Q_OBJECT
+
+private slots:
+    void frame_data();
+    void frame();
+    void rulesShownAnew();
+    void rulesBox_data();
+    void rulesBox();
+    void diceLines_data();
+    void diceLines();
+    void diceRepaintLeavesNothing();
+    void closeBoxEndsAndDestroys();
+};
+
+void TstHilfe::frame_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("tysk");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("switched");
+    QTest::addColumn<QSize>("inner");
+
+    QTest::newRow("rules, German") << "frm_Regeln" << true << "Regeln"
+                                   << "rules" << QSize(587, 371);
+    QTest::newRow("rules, English") << "frm_Regeln" << false << "rules"
+                                    << "Regeln" << QSize(587, 371);
+    QTest::newRow("dice, German") << "frm_LRW" << true << "Lurev'sche Würfel"
+                                  << "Lurev'ian Dice" << QSize(437, 370);
+    QTest::newRow("dice, English") << "frm_LRW" << false << "Lurev'ian Dice"
+                                   << "Lurev'sche Würfel" << QSize(437, 370);
+}
+
+// Created in the language in force; the switch sets the caption either way; a fixed frame
+// with a close box only, and closing destroys the window.
+void TstHilfe::frame() {
+    QFETCH(QString, window);
+    QFETCH(bool, tysk);
+    QFETCH(QString, caption);
+    QFETCH(QString, switched);
+    QFETCH(QSize, inner);
+
+    quib::test::Fixture f;
+    f.game.Tysk = tysk;
+    auto w = makeWindow(window, f.game);
+    QCOMPARE(w->windowTitle(), caption);
+    applyLanguage(*w, !tysk);
+    QCOMPARE(w->windowTitle(), switched);
+    applyLanguage(*w, tysk);
+    QCOMPARE(w->windowTitle(), caption);
+
+    QCOMPARE(w->size(), inner);
+    QCOMPARE(w->minimumSize(), inner);
+    QCOMPARE(w->maximumSize(), inner);
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
+}
+
+// Each showing builds the text of the language in force and replaces whatever the box held,
+// typed text included, and shows it from its beginning.
+void TstHilfe::rulesShownAnew() {
+    quib::test::Fixture f;
+    FrmRegeln w(f.game, nullptr);
+    QPlainTextEdit* txt = box(w);
+    QVERIFY(txt);
+    QVERIFY(w.text().isEmpty());
+
+    w.show();
+    QVERIFY(w.text().startsWith("Spielregeln für das Spiel Quib\n\n"));
+    QCOMPARE(w.text(), rulesText(true));
+
+    // The player types at the end and scrolls down; then the language changes.
+    txt->moveCursor(QTextCursor::End);
+    txt->insertPlainText(QStringLiteral("getippt"));
+    txt->verticalScrollBar()->setValue(txt->verticalScrollBar()->maximum());
+    QVERIFY(txt->verticalScrollBar()->value() > 0);
+    w.hide();
+    f.game.Tysk = false;
+
+    w.show();
+    QVERIFY(w.text().startsWith("Rules of the game QUIB\n\n"));
+    QCOMPARE(w.text(), rulesText(false));
+    QCOMPARE(txt->verticalScrollBar()->value(), 0);
+    QCOMPARE(txt->textCursor().position(), 0);
+
+    // Shown again in the same language: the same text once, not twice.
+    w.hide();
+    w.show();
+    QCOMPARE(w.text(), rulesText(false));
+}
+
+void TstHilfe::rulesBox_data() {
+    QTest::addColumn<bool>("tysk");
+    QTest::newRow("German") << true;
+    QTest::newRow("English") << false;
+}
+
+// The box of the window's design: every paragraph wraps at its width, so it scrolls only down.
+void TstHilfe::rulesBox() {
+    QFETCH(bool, tysk);
+    quib::test::Fixture f;
+    f.game.Tysk = tysk;
+    FrmRegeln w(f.game, nullptr);
+    w.show();
+    QPlainTextEdit* txt = box(w);
+
+    QCOMPARE(txt->geometry(), QRect(8, 8, 569, 353));
+    QVERIFY(!txt->isReadOnly());
+    QCOMPARE(txt->font().pointSizeF(), 8.25);
+    QVERIFY(!txt->font().bold());
+    QVERIFY(txt->verticalScrollBar()->isVisible());
+    QVERIFY(txt->verticalScrollBar()->maximum() > 0);
+    QVERIFY(!txt->horizontalScrollBar()->isVisible());
+    QCOMPARE(txt->horizontalScrollBar()->maximum(), 0);
+
+    // One block a line of the text; the long paragraphs take several lines on screen.
+    const auto zeilen = quib::texts::Regeln_Zeilen(tysk);
+    QTextDocument* doc = txt->document();
+    QCOMPARE(doc->blockCount(), int(zeilen.size()) + 1); // the closing line end opens one more
+    int wrapped = 0;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        QVERIFY(block.layout());
+        if (block.layout()->lineCount() > 1) ++wrapped;
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            QVERIFY(block.layout()->lineAt(i).naturalTextWidth() <= txt->viewport()->width());
+    }
+    QVERIFY(wrapped >= 5);
+}
+
+void TstHilfe::diceLines_data() {
+    QTest::addColumn<bool>("tysk");
+    QTest::addColumn<int>("emptyAbove");
+    QTest::newRow("German") << true << 1;
+    QTest::newRow("English") << false << 2;
+}
+
+// The title stands below its empty lines, from text column 5, in the window's text colour,
+// and no line runs past the window's edges.
+void TstHilfe::diceLines() {
+    QFETCH(bool, tysk);
+    QFETCH(int, emptyAbove);
+    quib::test::Fixture f;
+    f.game.Tysk = tysk;
+    FrmLRW w(f.game, nullptr);
+    w.show();
+    Surface* s = w.surface();
+    QCOMPARE(s->geometry(), w.rect());
+    QCOMPARE(s->backColor(), w.palette().color(QPalette::Window));
+
+    const double h = s->textHeight();
+    const double column = column5(*s);
+    QVERIFY(inkBetween(*s, 0, emptyAbove * h).isNull());
+    const QRectF title = inkBetween(*s, emptyAbove * h, (emptyAbove + 1) * h);
+    QVERIFY(!title.isNull());
+    QVERIFY2(title.left() >= column - 0.5 && title.left() < column + 3,
+             qPrintable(QString("title at x %1, column 5 at %2").arg(title.left()).arg(column)));
+    const QImage image = s->image();
+    const qreal ratio = image.devicePixelRatio();
+    bool foreSeen = false;
+    for (int y = int(title.top() * ratio); y < int(title.bottom() * ratio); ++y)
+        for (int x = int(title.left() * ratio); x < int(title.right() * ratio); ++x)
+            foreSeen |= image.pixelColor(x, y) == w.palette().color(QPalette::WindowText);
+    QVERIFY(foreSeen);
+
+    const auto zeilen = quib::texts::LurevWuerfel_Zeilen(tysk);
+    QVERIFY(zeilen.size() * h <= s->height());
+    for (std::string_view zeile : zeilen)
+        QVERIFY2(column + s->textWidth(fromText(zeile)) <= s->width(), qPrintable(fromText(zeile)));
+    // Below the last line the window stays clear.
+    QVERIFY(inkBetween(*s, zeilen.size() * h, s->height()).isNull());
+}
+
+// Every paint clears the window first and prints in the language in force at that moment;
+// a repaint in the same language gives the same picture.
+void TstHilfe::diceRepaintLeavesNothing() {
+    quib::test::Fixture f;
+    FrmLRW w(f.game, nullptr);
+    w.show();
+    Surface* s = w.surface();
+    const QImage german = s->image();
+    const double h = s->textHeight();
+    QVERIFY(!inkBetween(*s, h, 2 * h).isNull()); // the German title in line 2
+
+    w.hide();
+    f.game.Tysk = false;
+    w.show();
+    QVERIFY(inkBetween(*s, 0, 2 * h).isNull()); // English line 2 is empty: nothing left over
+    const QImage english = s->image();
+    QVERIFY(english != german);
+
+    s->requestRepaint();
+    QCOMPARE(s->image(), english);
+    f.game.Tysk = true;
+    s->requestRepaint();
+    QCOMPARE(s->image(), german);
+}
+
+// Shown modal by the menu: each window paints on showing, its close box ends the wait and
+// destroys it, so the owner's guard goes empty.
+void TstHilfe::closeBoxEndsAndDestroys() {
+    quib::test::Fixture f;
+
+    QPointer<FrmRegeln> regeln = new FrmRegeln(f.game, nullptr);
+    QString seen;
+    QTimer::singleShot(0, regeln, [&] {
+        seen = regeln->text();
+        regeln->close();
+    });
+    regeln->exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(seen, rulesText(true));
+    QVERIFY(regeln.isNull());
+
+    QPointer<FrmLRW> lrw = new FrmLRW(f.game, nullptr);
+    bool printed = false;
+    QTimer::singleShot(0, lrw, [&] {
+        const double h = lrw->surface()->textHeight();
+        printed = !inkBetween(*lrw->surface(), h, 2 * h).isNull();
+        lrw->close();
+    });
+    lrw->exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(printed);
+    QVERIFY(lrw.isNull());
+}
+
+QTEST_MAIN(TstHilfe)
+#include "tst_hilfe.moc"

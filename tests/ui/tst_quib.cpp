@@ -1,0 +1,233 @@
+// The main window as a player sees it: the board, the pieces, a roll's
+// display, a move by mouse, the night colours, the end of a game, and exit.
+#include "ui/frm_geld.h"
+#include "ui/frm_quib.h"
+#include "ui/frm_statistik.h"
+#include "ui/geldfenster.h"
+#include "ui/surface.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quib;
+
+namespace {
+
+const QColor kRot(255, 0, 0), kBlau(0, 0, 255), kMagenta(255, 0, 255);
+
+// True when a pixel of `colour` lies within `r` units of (x, y).
+bool farbeNahe(const Surface* s, double x, double y, double r, const QColor& colour) {
+    for (double dx = -r; dx <= r; dx += 0.5)
+        for (double dy = -r; dy <= r; dy += 0.5)
+            if (s->pixelAt(x + dx, y + dy) == colour) return true;
+    return false;
+}
+
+// Queues draws so that the next roll gives (a, b, c), as the engine tests do.
+void wurf(FrmQuib& w, int a, int b, int c) {
+    const int want[3] = {a, b, c};
+    Game& g = w.game();
+    for (int d1 = 1; d1 <= 3; ++d1)
+        for (int d2 = 1; d2 <= 3; ++d2) {
+            const int d3 = 6 - d1 - d2;
+            if (d1 == d2 || d3 < 1 || d3 > 3) continue;
+            const int d[3] = {d1, d2, d3};
+            int face[3] = {0, 0, 0};
+            for (int k = 0; k < 3; ++k)
+                for (int f = 1; f <= 6; ++f)
+                    if (g.Augenzahl(d[k], f) == want[k]) face[k] = f;
+            if (!face[0] || !face[1] || !face[2]) continue;
+            w.zufall().push((d1 - 1) / 3.0 + 0.1);
+            w.zufall().push((d2 - 1) / 3.0 + 0.1);
+            for (int k = 0; k < 3; ++k) w.zufall().push((face[k] - 1) / 6.0 + 0.01);
+            return;
+        }
+    QFAIL("no dice give this roll");
+}
+
+// Hides the statistics window as soon as a game's end shows it.
+void statistikBeantworten() {
+    QTimer::singleShot(0, [] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<FrmStatistik*>(t); s && s->isVisible()) {
+                s->hide();
+                return;
+            }
+        statistikBeantworten();
+    });
+}
+
+} // namespace
+
+class TstQuib : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<FrmQuib> w_;
+
+    FrmQuib& start(const QByteArray& datei = {}) {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(dir_->path());
+        if (!datei.isNull()) {
+            QFile f("Quib_.dat");
+            f.open(QIODevice::WriteOnly);
+            f.write(datei);
+        }
+        w_ = std::make_unique<FrmQuib>();
+        w_->setFlashPause(0);
+        w_->show();
+        if (!QTest::qWaitForWindowExposed(w_.get())) qWarning("window not exposed");
+        return *w_;
+    }
+    QPointF zelle(FrmQuib& w, int c, int r) {
+        return w.bild()->toPixels(w.game().cellCentreX(c), w.game().cellCentreY(r));
+    }
+    void klickZelle(FrmQuib& w, int c, int r) {
+        QTest::mouseClick(w.bild(), Qt::LeftButton, {}, zelle(w, c, r).toPoint());
+    }
+
+private slots:
+    void cleanup() {
+        if (w_) w_->hide();
+        w_.reset();
+        QDir::setCurrent(QDir::tempPath());
+        dir_.reset();
+    }
+
+    void boardAndPiecesInBothVariants() {
+        FrmQuib& w = start();
+        // The board stands at (168, 40) in window units.
+        const QPointF board = w.flaeche()->toPixels(168, 40);
+        QCOMPARE(w.bild()->pos(), board.toPoint());
+        for (bool randlos : {false, true}) {
+            if (randlos) w.menuAction("mnu_Option(1)")->trigger();
+            Surface* b = w.bild();
+            QCOMPARE(b->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(9)), kRot);
+            const int reihen[9] = {1, 2, 3, 4, 5, 4, 3, 2, 1};
+            for (int i = 1; i <= 9; ++i)
+                QCOMPARE(b->pixelAt(w.game().cellCentreX(i), w.game().cellCentreY(reihen[i - 1])),
+                         kBlau);
+            QCOMPARE(b->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(7)), kMagenta);
+            // The border box ends 10 units inside the last cell.
+            const double ende = randlos ? 4990 : 4490;
+            QVERIFY(farbeNahe(b, ende, 2250, 8, Qt::black));
+            QVERIFY(w.menuAction("mnu_Option(1)")->isChecked() == randlos);
+        }
+        QCOMPARE(w.lblMeldungen()->text(), QString("Würfeln Sie endlich"));
+    }
+
+    void rollAndMoveByMouse() {
+        FrmQuib& w = start();
+        wurf(w, 4, 4, 7);
+        QTest::mouseClick(w.cmdWuerfeln(), Qt::LeftButton);
+        Surface* f = w.flaeche();
+        QCOMPARE(w.lblMeldungen()->text(), QString("Sie müssen ziehen"));
+        // Chip 4 moved two rows, chip 7 one.
+        QCOMPARE(w.bild()->pixelAt(w.game().cellCentreX(4), w.game().cellCentreY(6)), kBlau);
+        QCOMPARE(w.bild()->pixelAt(w.game().cellCentreX(7), w.game().cellCentreY(4)), kBlau);
+        // The dice by day: the first die's top pip of a 4 at (250 + 25, 330 + 17).
+        QVERIFY(farbeNahe(f, 275, 347, 2.5, QColor(128, 0, 128)));
+        // The markers over columns 4 and 7, the pair marker over 4 (board left 168).
+        QVERIFY(farbeNahe(f, 168 + 33 * 4 - 16, 25, 1, kMagenta));
+        QVERIFY(farbeNahe(f, 168 + 33 * 7 - 16, 25, 1, kMagenta));
+        QVERIFY(farbeNahe(f, 168 + 33 * 4 - 16, 15, 1, kMagenta));
+        QVERIFY(!farbeNahe(f, 168 + 33 * 7 - 16, 15, 1, kMagenta));
+        // The history bar of 4 stands two steps high, its pair bar one.
+        QCOMPARE(f->pixelAt(16 * 4 + 3, 245), QColor(149, 149, 0));
+        QVERIFY(f->pixelAt(16 * 4 + 3, 235) != QColor(149, 149, 0));
+        QCOMPARE(f->pixelAt(16 * 4 + 6, 255), QColor(149, 0, 149));
+
+        // The Quib moves up by a click on the cell above it.
+        klickZelle(w, 5, 8);
+        QCOMPARE(w.bild()->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(8)), kRot);
+        QCOMPARE(w.bild()->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(9)), kMagenta);
+        QCOMPARE(w.lblMeldungen()->text(), QString("Würfeln Sie endlich"));
+    }
+
+    void historyBarResetAbove10() {
+        FrmQuib& w = start();
+        w.game().Haeufigkeit(5) = 10;
+        wurf(w, 5, 2, 8);
+        QTest::mouseClick(w.cmdWuerfeln(), Qt::LeftButton);
+        QCOMPARE(w.game().Haeufigkeit(5), 0);
+        QCOMPARE(w.flaeche()->pixelAt(16 * 5 + 3, 205), QColor(0, 255, 0));
+        QCOMPARE(w.flaeche()->pixelAt(16 * 2 + 3, 255), QColor(149, 149, 0));
+    }
+
+    void nightAndEmblem() {
+        FrmQuib& w = start();
+        // A click on the free area left of the board, below the labels.
+        QTest::mouseClick(w.flaeche(), Qt::LeftButton, {},
+                          w.flaeche()->toPixels(100, 395).toPoint());
+        QVERIFY(w.isNight());
+        QCOMPARE(w.flaeche()->pixelAt(150, 300), QColor(0, 0, 128));
+        QCOMPARE(w.lblMeldungen()->palette().color(QPalette::Window), QColor(0, 0, 128));
+        // The emblem's base runs at y 387 from about 427.9 to 452.1.
+        QVERIFY(farbeNahe(w.flaeche(), 440, 387, 0.6, kRot));
+        QVERIFY(farbeNahe(w.flaeche(), 432, 387, 0.6, kRot));
+        // A roll at night draws the new dice green.
+        wurf(w, 1, 8, 6);
+        QTest::mouseClick(w.cmdWuerfeln(), Qt::LeftButton);
+        QVERIFY(farbeNahe(w.flaeche(), 275, 355, 2.5, QColor(0, 255, 0)));
+        // The message label's click draws the big emblem: apex at (90, 169).
+        QTest::mouseClick(w.lblMeldungen(), Qt::LeftButton);
+        QVERIFY(farbeNahe(w.flaeche(), 90, 229, 0.6, kRot));
+    }
+
+    // A lost game ends with the statistics window, then the money window,
+    // then a new game.
+    void lossShowsStatisticsAndSettles() {
+        FrmQuib& w = start(QByteArray("0\r\n0\r\n0\r\n100\r\n5000\r\n0\r\n"));
+        Game& g = w.game();
+        g.Steine(2, 5) = 8;
+        wurf(w, 5, 2, 8);
+        statistikBeantworten();
+        QTest::mouseClick(w.cmdWuerfeln(), Qt::LeftButton);
+        QCOMPARE(g.verlorene_partien, 1);
+        QCOMPARE(g.gesamte_partien, 1);
+        QCOMPARE(g.Kredit, 4900);
+        QVERIFY(w.geldfenster()->geldExists());
+        QVERIFY(w.geldfenster()->geld().isVisible());
+        QCOMPARE(w.bild()->pixelAt(g.cellCentreX(5), g.cellCentreY(9)), kRot);
+        QCOMPARE(w.lblMeldungen()->text(), QString("Würfeln Sie endlich"));
+        QCOMPARE(w.statistik()->anzahl(1), QString(" 1"));
+    }
+
+    void exitWritesTheResults() {
+        FrmQuib& w = start(QByteArray("3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n"));
+        w.game().Punkte = 7;
+        w.menuAction("mnu_exit")->trigger();
+        QFile f("Quib_.dat");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("3\r\n5\r\n8\r\n20\r\n4000\r\n7\r\n"));
+        QVERIFY(!w.isVisible());
+    }
+
+    // An unusable results file is kept aside and the person is told.
+    void unusableResultsAreReported() {
+        QString gezeigt;
+        QTimer::singleShot(50, [&] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<QMessageBox*>(t)) {
+                    gezeigt = m->text();
+                    m->accept();
+                }
+        });
+        FrmQuib& w = start(QByteArray("3\r\nabc\r\n"));
+        QTRY_VERIFY(!gezeigt.isEmpty());
+        QVERIFY(gezeigt.contains("Quib_.dat.bak"));
+        QVERIFY(QFile::exists("Quib_.dat.bak"));
+        QCOMPARE(w.game().Kredit, 5000);
+    }
+};
+
+QTEST_MAIN(TstQuib)
+#include "tst_quib.moc"

@@ -1,0 +1,316 @@
+// The statistics window: the texts it shows for the game's values, the heights of the chart's
+// bars, the clear button, its captions in both languages, its place beside the main window, its
+// layout, and how it opens and closes.
+
+#include "ui/frm_statistik.h"
+#include "ui/surface.h"
+
+#include "../engine/recording_view.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+using quib::Ergebnisse;
+using quib::FrmStatistik;
+using quib::Surface;
+using quib::test::Fixture;
+
+namespace {
+
+const QColor red(255, 0, 0);
+const QColor blue(0, 0, 255);
+const QColor background(128, 255, 255);
+
+bool allBackground(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != background) return false;
+    return true;
+}
+
+// A game started with the given results, as the results file would leave them.
+Ergebnisse results(qint64 won, qint64 lost, qint64 total, int punkte = 0) {
+    Ergebnisse e;
+    e.gewonnen = won;
+    e.verloren = lost;
+    e.gesamt = total;
+    e.punkte = punkte;
+    return e;
+}
+
+QStringList anzahlTexts(const FrmStatistik& window) {
+    QStringList texts;
+    for (int i = 0; i < 5; ++i) texts << window.anzahl(i);
+    return texts;
+}
+
+} // namespace
+
+class TestStatistik : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showingPaintsTheValues_data();
+    void showingPaintsTheValues();
+    void barsReachTheShares_data();
+    void barsReachTheShares();
+    void clearWritesTheResultsAndEmptiesTheWindow();
+    void captionsFollowTheLanguage_data();
+    void captionsFollowTheLanguage();
+    void placedOnceBesideTheMainWindow();
+    void layoutIsFixedAndTextsFit();
+    void okHidesAndTheCloseBoxDestroys();
+};
+
+void TestStatistik::showingPaintsTheValues_data() {
+    QTest::addColumn<Ergebnisse>("geladen");
+    QTest::addColumn<char>("trenner");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("punkteLabel"); // the main window's lbl_Punkte afterwards
+
+    const QString untouched = QStringLiteral("untouched");
+    QTest::newRow("3 won, 5 lost")
+        << results(3, 5, 8, 4) << '.' << QStringList{" 3", " 5", " 8", "37.50", "42"} << "42";
+    QTest::newRow("no games") << results(0, 0, 0, 6) << '.'
+                              << QStringList{" 0", " 0", " 0", "000", "000"} << untouched;
+    QTest::newRow("none won: the points alone")
+        << results(0, 4, 4, 7) << '.' << QStringList{" 0", " 4", " 4", ".00", "7"} << "7";
+    QTest::newRow("all won") << results(4, 0, 4) << '.'
+                             << QStringList{" 4", " 0", " 4", "100.00", "100"} << "100";
+    QTest::newRow("stored total corrected")
+        << results(2, 3, 10) << '.' << QStringList{" 2", " 3", " 5", "40.00", "40"} << "40";
+    QTest::newRow("points rounded, comma locale")
+        << results(2, 1, 3, 3) << ',' << QStringList{" 2", " 1", " 3", "66,67", "70"} << "70";
+}
+
+void TestStatistik::showingPaintsTheValues() {
+    QFETCH(Ergebnisse, geladen);
+    QFETCH(char, trenner);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, punkteLabel);
+
+    Fixture f(&geladen);
+    f.game.Dezimaltrenner = trenner;
+    f.view.punkte = "untouched";
+    QWidget main;
+    auto* window = new FrmStatistik(f.game, &main);
+    window->show();
+
+    QCOMPARE(anzahlTexts(*window), expected);
+    QCOMPARE(QString::fromStdString(f.view.punkte), punkteLabel);
+    QCOMPARE(f.game.gesamte_partien, geladen.gewonnen + geladen.verloren);
+}
+
+void TestStatistik::barsReachTheShares_data() {
+    QTest::addColumn<Ergebnisse>("geladen");
+    QTest::addColumn<double>("wonShare");
+    QTest::addColumn<double>("lostShare");
+
+    QTest::newRow("3 won, 5 lost") << results(3, 5, 8) << 0.375 << 0.625;
+    QTest::newRow("none won") << results(0, 4, 4) << 0.0 << 1.0;
+    QTest::newRow("all won") << results(4, 0, 4) << 1.0 << 0.0;
+    QTest::newRow("stored total corrected") << results(2, 3, 10) << 0.4 << 0.6;
+}
+
+void TestStatistik::barsReachTheShares() {
+    QFETCH(Ergebnisse, geladen);
+    QFETCH(double, wonShare);
+    QFETCH(double, lostShare);
+
+    Fixture f(&geladen);
+    QWidget main;
+    auto* window = new FrmStatistik(f.game, &main);
+    window->show();
+    const Surface* chart = window->chart();
+
+    // Three pixels inside and outside the top of each bar, clear of its outline.
+    const double pixel = std::abs(chart->toUser({0, 1}).y() - chart->toUser({0, 0}).y());
+    const double d = 3 * pixel;
+    const struct {
+        double x, share;
+        QColor colour;
+    } bars[] = {{0.4, wonShare, red}, {1.6, lostShare, blue}};
+    for (const auto& bar : bars) {
+        if (bar.share > 0) QCOMPARE(chart->pixelAt(bar.x, bar.share - d), bar.colour);
+        QCOMPARE(chart->pixelAt(bar.x, bar.share + d), background);
+    }
+}
+
+void TestStatistik::clearWritesTheResultsAndEmptiesTheWindow() {
+    Ergebnisse geladen = results(3, 5, 8, 4);
+    geladen.einsatz = 20;
+    geladen.kredit = 5400;
+    Fixture f(&geladen);
+    QWidget main;
+    auto* window = new FrmStatistik(f.game, &main);
+    window->show();
+    QVERIFY(!allBackground(window->chart()->image()));
+    const int writes = f.store.writes;
+
+    auto* loeschen = window->findChild<QPushButton*>("cmd_Loeschen");
+    QVERIFY(loeschen);
+    QTest::mouseClick(loeschen, Qt::LeftButton);
+
+    QCOMPARE(f.store.writes, writes + 1);
+    Ergebnisse written = results(0, 0, 0);
+    written.einsatz = 20;
+    written.kredit = 5400;
+    QCOMPARE(f.store.saved, written);
+    QCOMPARE(f.game.Einsatz, 20);
+    QCOMPARE(f.game.Kredit, 5400);
+    QCOMPARE(f.game.Punkte, 0);
+    QCOMPARE(anzahlTexts(*window), (QStringList{" 0", " 0", " 0", "000", "000"}));
+    QVERIFY(allBackground(window->chart()->image()));
+    // The main window's points label keeps what the showing wrote.
+    QCOMPARE(f.view.punkte, std::string("42"));
+    QVERIFY(window->isVisible());
+}
+
+void TestStatistik::captionsFollowTheLanguage_data() {
+    QTest::addColumn<bool>("tyskAtCreation");
+    QTest::addColumn<QString>("switches"); // 'e' to English, 'g' to German, in order
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("loeschen");
+
+    const QStringList english{"won games", "lost games", "total games", "percent", "points"};
+    QTest::newRow("created German") << true << ""
+                                    << "Statistik"
+                                    << QStringList{"gewonnene Spiele:", "verlorene Spiele:",
+                                                   "gesamte Spiele:", "Prozent:", "Punkte:"}
+                                    << "&Löschen";
+    QTest::newRow("switched to English") << true << "e"
+                                         << "statistics" << english << "&Clear";
+    QTest::newRow("switched back to German")
+        << true << "eg"
+        << "Statistik"
+        << QStringList{"gewonnene Partien", "verlorene Partien", "Gesamt-Anzahl", "Prozent",
+                       "Punkte"}
+        << "&löschen";
+    QTest::newRow("created English") << false << ""
+                                     << "statistics" << english << "&Clear";
+}
+
+void TestStatistik::captionsFollowTheLanguage() {
+    QFETCH(bool, tyskAtCreation);
+    QFETCH(QString, switches);
+    QFETCH(QString, title);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, loeschen);
+
+    Fixture f;
+    f.game.Tysk = tyskAtCreation;
+    QWidget main;
+    auto* window = new FrmStatistik(f.game, &main);
+    for (QChar s : switches) window->applyLanguage(s == 'g');
+
+    QCOMPARE(window->windowTitle(), title);
+    QStringList shown;
+    for (int i = 0; i < 5; ++i) shown << window->label(i);
+    QCOMPARE(shown, labels);
+    QCOMPARE(window->findChild<QPushButton*>("cmd_Loeschen")->text(), loeschen);
+    QCOMPARE(window->findChild<QPushButton*>("cmd_OK")->text(), QStringLiteral("&OK"));
+}
+
+void TestStatistik::placedOnceBesideTheMainWindow() {
+    Fixture f;
+    QWidget main;
+    main.setGeometry(700, 200, 500, 400);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto* window = new FrmStatistik(f.game, &main);
+    // 2700 twips are 180 pixels.
+    const QPoint place = main.frameGeometry().topLeft() - QPoint(180, 0);
+    QCOMPARE(window->frameGeometry().topLeft(), place);
+
+    main.move(600, 300);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->frameGeometry().topLeft(), place);
+}
+
+void TestStatistik::layoutIsFixedAndTextsFit() {
+    Fixture f;
+    QWidget main;
+    auto* window = new FrmStatistik(f.game, &main);
+    // The inner area is 6120 x 2730 twips and cannot be resized, minimised or maximised.
+    QCOMPARE(window->minimumSize(), QSize(408, 182));
+    QCOMPARE(window->maximumSize(), QSize(408, 182));
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                       Qt::WindowContextHelpButtonHint)));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+
+    // Every caption and the widest values fit their controls, in both languages.
+    const auto captionsFit = [&] {
+        for (int i = 0; i < 5; ++i) {
+            const auto* label = window->findChild<QLabel*>(QString("Label(%1)").arg(i));
+            QVERIFY(label->geometry().right() < window->width());
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+        }
+        for (const auto* button : window->findChildren<QPushButton*>()) {
+            const QString shown = QString(button->text()).remove('&');
+            const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+            QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(shown) + 2 * margin <=
+                         button->width(),
+                     qPrintable(shown));
+        }
+    };
+    captionsFit();
+    window->applyLanguage(false);
+    captionsFit();
+    window->applyLanguage(true);
+    captionsFit();
+    const QStringList widest{" 100000", " 100000", " 200000", "100.00", "-10100"};
+    for (int i = 0; i < 5; ++i) {
+        const auto* label = window->findChild<QLabel*>(QString("lbl_Anzahl(%1)").arg(i));
+        QVERIFY(label->geometry().right() < window->width());
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(widest[i]) <= label->width(),
+                 qPrintable(widest[i]));
+    }
+}
+
+void TestStatistik::okHidesAndTheCloseBoxDestroys() {
+    Ergebnisse geladen = results(1, 1, 2);
+    Fixture f(&geladen);
+    QWidget main;
+    QPointer<FrmStatistik> window = new FrmStatistik(f.game, &main);
+    auto* ok = window->findChild<QPushButton*>("cmd_OK");
+    auto* loeschen = window->findChild<QPushButton*>("cmd_Loeschen");
+
+    // Opened modally: OK holds the focus, Tab walks OK, clear, chart; OK returns from the wait.
+    QWidget* focusAtOpening = nullptr;
+    QList<QWidget*> tabbed;
+    QTimer::singleShot(0, window, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        focusAtOpening = QApplication::focusWidget();
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            tabbed << QApplication::focusWidget();
+        }
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    window->exec();
+    QVERIFY(window);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(focusAtOpening, ok);
+    QVERIFY(ok->isDefault());
+    QCOMPARE(tabbed, (QList<QWidget*>{loeschen, window->chart(), ok}));
+
+    // The close box discards it.
+    window->show();
+    window->close();
+    QTRY_VERIFY(window.isNull());
+}
+
+QTEST_MAIN(TestStatistik)
+#include "tst_statistik.moc"
