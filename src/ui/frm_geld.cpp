@@ -47,7 +47,7 @@ QFont schrift(double points, bool bold = false) {
     return font;
 }
 
-// Colours of a label on the window's background.
+// Background and text colour of the inner area or of a label on it.
 void faerben(QWidget* widget, const QColor& back, const QColor& text) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, back);
@@ -75,17 +75,19 @@ void fitLabel(QLabel* label) {
     label->resize(label->sizeHint().expandedTo(label->minimumSize()));
 }
 
-// The buttons show their background colour with a raised edge that sinks while pressed.
+// The buttons show their background colour with a raised edge that sinks while pressed; the
+// button with the focus is framed in black, so that the keyboard's button can be seen.
 QPushButton* taste(QWidget* parent, const char* name, const QRect& place, const QColor& face,
                    const QFont& font) {
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
     button->setFont(font);
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 2px outset "
-                                         "%1; padding: 0px; }"
-                                         "QPushButton:pressed { border-style: inset; }")
-                              .arg(face.name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; border: 2px outset %1; padding: 0px; }"
+                       "QPushButton:focus { border: 2px solid black; }"
+                       "QPushButton:pressed { border: 2px inset %1; }")
+            .arg(face.name()));
     return button;
 }
 
@@ -248,13 +250,14 @@ void FrmGeld::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FrmGeld::eventFilter(QObject* watched, QEvent* event) {
-    const bool press = event->type() == QEvent::MouseButtonPress;
-    if (watched == cmdEinsatz_ && (press || event->type() == QEvent::MouseButtonDblClick) &&
+    if (watched == cmdEinsatz_ &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        // Each press of the right button lowers once. The second press of a quick pair comes
-        // as a press and then a double click, so the double click only is swallowed. The
-        // button neither sinks nor clicks for the right button.
-        if (press) game_.Geld_Vermindern();
+        // Every press of the right button lowers once: the second press of a quick pair
+        // arrives as a double click, as it raises twice with the left button. The button
+        // neither sinks nor clicks for the right button.
+        game_.Geld_Vermindern();
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -23,6 +23,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quib {
@@ -147,6 +148,14 @@ void FrmQuib::bauen() {
     lbl_Meldungen_->setObjectName("lbl_Meldungen");
     lbl_Meldungen_->setGeometry(twipsRect(240, 5640, 1935, 255));
     lbl_Meldungen_->setFont(schrift(9.75, false));
+    // The label reaches towards the board as far as its longest message needs.
+    int breit = lbl_Meldungen_->width();
+    for (const texts::Text* t :
+         {&texts::Wuerfeln_Prompt, &texts::Ziehen_Prompt, &texts::Gewonnen, &texts::Verloren})
+        for (bool tysk : {true, false})
+            breit = std::max(breit,
+                             lbl_Meldungen_->fontMetrics().horizontalAdvance(qs((*t)(tysk))) + 2);
+    lbl_Meldungen_->resize(breit, lbl_Meldungen_->height());
     setzeFarben(lbl_Meldungen_, kTag, rgb(255, 0, 0));
     lbl_Meldungen_->installEventFilter(this);
 
@@ -154,6 +163,7 @@ void FrmQuib::bauen() {
     cmd_Wuerfeln_->setFocus();
 
     geld_ = new Geldfenster(game_, this);
+    qApp->installEventFilter(this);
 }
 
 void FrmQuib::menueBauen() {
@@ -452,6 +462,15 @@ void FrmQuib::Emblem(float x, float y, float size, Rgb c) {
 }
 
 bool FrmQuib::eventFilter(QObject* watched, QEvent* event) {
+    // One of our windows that covered the board goes away: the board is
+    // exposed and paints itself again, which hands the turn to the dice.
+    if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        const QRect brett(bild_->mapToGlobal(QPoint(0, 0)), bild_->size());
+        if (w->isWindow() && isVisible() && !beendet_ && w->frameGeometry().intersects(brett))
+            bild_->requestRepaint();
+        return false;
+    }
     if (watched == lbl_Meldungen_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         lbl_Meldungen_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {

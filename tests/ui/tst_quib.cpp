@@ -201,6 +201,20 @@ private slots:
         QCOMPARE(w.statistik()->anzahl(1), QString(" 1"));
     }
 
+    // The statistics opened from the menu cover part of the board; when they
+    // close, the board paints again and the turn passes to the dice.
+    void uncoveringTheBoardHandsTheTurnToTheDice() {
+        FrmQuib& w = start();
+        wurf(w, 1, 8, 6);
+        QTest::mouseClick(w.cmdWuerfeln(), Qt::LeftButton);
+        QVERIFY(w.game().Spieler);
+        statistikBeantworten();
+        w.menuAction("mnu_Option(3)")->trigger();
+        QVERIFY(!w.game().Spieler);
+        QCOMPARE(w.lblMeldungen()->text(), QString("Würfeln Sie endlich"));
+        QCOMPARE(w.game().Quib_Pos(2), 9);
+    }
+
     void exitWritesTheResults() {
         FrmQuib& w = start(QByteArray("3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n"));
         w.game().Punkte = 7;
