@@ -1,7 +1,10 @@
 // The main window as a player sees it: the board, the pieces, a roll's
 // display, a move by mouse, the night colours, the end of a game, and exit.
+#include "texts/texts.h"
 #include "ui/frm_geld.h"
+#include "ui/frm_lrw.h"
 #include "ui/frm_quib.h"
+#include "ui/frm_regeln.h"
 #include "ui/frm_statistik.h"
 #include "ui/geldfenster.h"
 #include "ui/surface.h"
@@ -213,6 +216,51 @@ private slots:
         QVERIFY(!w.game().Spieler);
         QCOMPARE(w.lblMeldungen()->text(), QString("Würfeln Sie endlich"));
         QCOMPARE(w.game().Quib_Pos(2), 9);
+    }
+
+    // The language switch sets every caption of its table, in both directions,
+    // creates the windows that carry them, and starts a new game.
+    void languageSwitchThereAndBack() {
+        FrmQuib& w = start();
+        wurf(w, 1, 8, 6);
+        QTest::mouseClick(w.cmdWuerfeln(), Qt::LeftButton);
+        auto fenster = [&](std::string_view name) -> QWidget* {
+            if (name == "frm_Quib") return &w;
+            if (name == "frm_Statistik") return w.statistik();
+            if (name == "frm_Geld") return &w.geldfenster()->geld();
+            for (QWidget* t : QApplication::topLevelWidgets()) {
+                if (name == "frm_Regeln" && qobject_cast<FrmRegeln*>(t)) return t;
+                if (name == "frm_LRW" && qobject_cast<FrmLRW*>(t)) return t;
+            }
+            return nullptr;
+        };
+        for (bool tysk : {false, true}) {
+            w.menuAction("mnu_Sprache")->trigger();
+            QCOMPARE(w.game().Tysk, tysk);
+            for (const texts::Caption& c : texts::captions) {
+                QWidget* f = fenster(c.window);
+                QVERIFY2(f, c.window.data());
+                QString ist;
+                if (c.control == texts::Fenster)
+                    ist = f->windowTitle();
+                else if (c.window == "frm_Quib" && c.control != "cmd_Wuerfeln")
+                    ist =
+                        w.menuAction(QString::fromUtf8(c.control.data(), c.control.size()))->text();
+                else
+                    ist = f->findChild<QObject*>(
+                               QString::fromUtf8(c.control.data(), c.control.size()))
+                              ->property("text")
+                              .toString();
+                QCOMPARE(ist, QString::fromUtf8(c.text(tysk).data(), c.text(tysk).size()));
+            }
+            QCOMPARE(w.lblMeldungen()->text(), QString(tysk ? "Würfeln Sie endlich" : "Play dice"));
+            QCOMPARE(w.menuAction("mnu_Option(2)")->text(),
+                     QString(tysk ? "&T-Aufstellung" : "&T-Setting up"));
+            QVERIFY(!w.game().Spieler);
+            QCOMPARE(w.game().Quib_Pos(2), 9);
+        }
+        // After a switch there and back the statistics bear the table's German texts.
+        QCOMPARE(w.statistik()->label(0), QString("gewonnene Partien"));
     }
 
     void exitWritesTheResults() {
