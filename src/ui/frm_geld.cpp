@@ -3,6 +3,7 @@
 #include "engine/format.h"
 #include "engine/game.h"
 #include "texts/texts.h"
+#include "ui/look.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -31,29 +32,8 @@ const QColor kEinsatzRot(192, 0, 0);
 const QColor kOKViolett(192, 0, 192);
 const QColor kLoeschenOliv(128, 128, 0);
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString caption(std::string_view control, bool tysk) {
     return qs((*texts::caption("frm_Geld", control))(tysk));
-}
-
-QFont schrift(double points, bool bold = false) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-// Background and text colour of the inner area or of a label on it.
-void faerben(QWidget* widget, const QColor& back, const QColor& text) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, back);
-    palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 QLabel* beschriftung(QWidget* parent, const char* name, const QRect& place, const QColor& text,
@@ -65,7 +45,7 @@ QLabel* beschriftung(QWidget* parent, const char* name, const QRect& place, cons
     label->setMinimumSize(place.size());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(font);
-    faerben(label, kHintergrund, text);
+    setColours(label, kHintergrund, text);
     return label;
 }
 
@@ -152,7 +132,7 @@ FrmGeld::FrmGeld(Game& game, QWidget* parent)
     // The inner area below the menu bar, on which the controls stand at their twips places.
     auto* flaeche = new QWidget(this);
     flaeche->setFixedSize(twipsSize(4620, 2490));
-    faerben(flaeche, kHintergrund, Qt::white);
+    setColours(flaeche, kHintergrund, Qt::white);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -163,24 +143,24 @@ FrmGeld::FrmGeld(Game& game, QWidget* parent)
 
     // Created in the tab order; the boxes and labels take no focus, so the focus goes round
     // cmd_Einsatz, cmd_OK and cmd_Loeschen.
-    txtEinsatz_ = new BetragFeld(flaeche, schrift(18));
+    txtEinsatz_ = new BetragFeld(flaeche, sansFont(18));
     kasten(txtEinsatz_, "txt_Einsatz", twipsRect(240, 600, 1695, 495));
-    txtKredit_ = new BetragFeld(flaeche, schrift(18, true));
+    txtKredit_ = new BetragFeld(flaeche, sansFont(18, true));
     kasten(txtKredit_, "txt_Kredit", twipsRect(240, 1560, 1695, 495));
     txtKredit_->zeigen(QStringLiteral("5000"));
     lblKredit_ = beschriftung(flaeche, "lbl_Kredit", twipsRect(240, 1200, 735, 255),
-                              kBeschriftungRot, schrift(12));
+                              kBeschriftungRot, sansFont(12));
     cmdEinsatz_ =
-        taste(flaeche, "cmd_Einsatz", twipsRect(2160, 600, 975, 495), kEinsatzRot, schrift(9.75));
+        taste(flaeche, "cmd_Einsatz", twipsRect(2160, 600, 975, 495), kEinsatzRot, sansFont(9.75));
     lblEinsatz_ = beschriftung(flaeche, "lbl_Einsatz", twipsRect(240, 240, 855, 255),
-                               kBeschriftungRot, schrift(12));
-    cmdOK_ =
-        taste(flaeche, "cmd_OK", twipsRect(2160, 1320, 2055, 735), kOKViolett, schrift(13.5, true));
+                               kBeschriftungRot, sansFont(12));
+    cmdOK_ = taste(flaeche, "cmd_OK", twipsRect(2160, 1320, 2055, 735), kOKViolett,
+                   sansFont(13.5, true));
     cmdOK_->setText(qs(texts::OK_Taste));
     lblMeldg_ = beschriftung(flaeche, "lbl_Meldg", twipsRect(1680, 120, 2415, 375), kMeldungGruen,
-                             schrift(12, true));
+                             sansFont(12, true));
     cmdLoeschen_ = taste(flaeche, "cmd_Loeschen", twipsRect(3240, 600, 975, 495), kLoeschenOliv,
-                         schrift(9.75));
+                         sansFont(9.75));
     setTabOrder(cmdEinsatz_, cmdOK_);
     setTabOrder(cmdOK_, cmdLoeschen_);
     cmdEinsatz_->setFocus();

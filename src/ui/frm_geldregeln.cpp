@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "texts/texts.h"
+#include "ui/look.h"
 #include "ui/surface.h"
 #include "ui/twips.h"
 
@@ -16,18 +17,6 @@ namespace quib {
 namespace {
 
 constexpr int kSpalte = 5; // the text column every printed line starts in
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QFont schrift(double points, bool bold = false) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 // The width the lines need in both languages: the indent of the text column, the longest
 // line, and the same indent again as a margin on the right.
@@ -52,7 +41,7 @@ FrmGeldRegeln::FrmGeldRegeln(const Game& game, QWidget* parent)
       game_(game) {
     setObjectName(QStringLiteral("frm_GeldRegeln"));
     setWindowTitle(qs(texts::GeldRegeln_Titel));
-    setFont(schrift(8.25));
+    setFont(sansFont(8.25));
 
     const QSize entwurf = twipsSize(4860, 2745);
     flaeche_ = new Surface(this);
@@ -71,7 +60,7 @@ FrmGeldRegeln::FrmGeldRegeln(const Game& game, QWidget* parent)
     cmdOK_ = new QPushButton(qs(texts::OK_Taste), this);
     cmdOK_->setObjectName(QStringLiteral("cmd_OK"));
     cmdOK_->setGeometry(twipsRect(2880, 1800, 1575, 495).translated(mehr, 0));
-    cmdOK_->setFont(schrift(12, true));
+    cmdOK_->setFont(sansFont(12, true));
     cmdOK_->setFocus();
     connect(cmdOK_, &QPushButton::clicked, this, [this] {
         hide();

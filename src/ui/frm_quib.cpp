@@ -4,6 +4,7 @@
 #include "frm_regeln.h"
 #include "frm_statistik.h"
 #include "geldfenster.h"
+#include "look.h"
 #include "surface.h"
 #include "texts/texts.h"
 #include "twips.h"
@@ -30,9 +31,6 @@ namespace quib {
 
 namespace {
 
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 QColor rgb(int r, int g, int b) {
     return QColor(r, g, b);
 }
@@ -40,21 +38,6 @@ QColor rgb(int r, int g, int b) {
 const QColor kTag = rgb(0, 255, 0);   // the window's day background
 const QColor kNacht = rgb(0, 0, 128); // palette colour 1, the night background
 const QColor kBildGrund = rgb(255, 0, 255);
-
-QFont schrift(double punkte, bool fett) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(punkte);
-    f.setBold(fett);
-    return f;
-}
-
-void setzeFarben(QWidget* w, const QColor& grund, const QColor& text) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, grund);
-    p.setColor(QPalette::WindowText, text);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 // The window's icon: a small board with the red Quib below a blue chip,
 // drawn in a handful of the 16 classic colours.
@@ -101,13 +84,13 @@ void FrmQuib::bauen() {
     setWindowIcon(quibIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(schrift(8.25, true));
+    setFont(sansFont(8.25, true));
 
     // The inner area: 7455 x 6075 twips with a scale of 495 x 400 window units.
     flaeche_ = new Surface(this);
     flaeche_->setObjectName("frm_Quib");
     flaeche_->setFixedSize(twipsSize(7455, 6075));
-    flaeche_->setFont(schrift(8.25, true));
+    flaeche_->setFont(sansFont(8.25, true));
     flaeche_->setFontSize(8.25);
     flaeche_->setFontBold(true);
     flaeche_->setScale(kBreite, kHoehe);
@@ -120,13 +103,13 @@ void FrmQuib::bauen() {
     cmd_Wuerfeln_ = new QPushButton(qs(texts::caption("frm_Quib", "cmd_Wuerfeln")->de), flaeche_);
     cmd_Wuerfeln_->setObjectName("cmd_Wuerfeln");
     cmd_Wuerfeln_->setGeometry(twipsRect(240, 4320, 1935, 735));
-    cmd_Wuerfeln_->setFont(schrift(12, true));
+    cmd_Wuerfeln_->setFont(sansFont(12, true));
     connect(cmd_Wuerfeln_, &QPushButton::clicked, this, [this] { game_.cmd_Wuerfeln_Click(); });
 
     bild_ = new Surface(flaeche_);
     bild_->setObjectName("Bild");
     bild_->setGeometry(twipsRect(2640, 360, 4455, 4455));
-    bild_->setFont(schrift(8.25, false));
+    bild_->setFont(sansFont(8.25, false));
     bild_->setBackColor(kBildGrund);
     bild_->setForeColor(Qt::black);
     bild_->setPersistent(false);
@@ -139,15 +122,15 @@ void FrmQuib::bauen() {
     lbl_Punkte_ = new QLabel(flaeche_);
     lbl_Punkte_->setObjectName("lbl_Punkte");
     lbl_Punkte_->setGeometry(twipsRect(240, 5160, 1935, 375));
-    lbl_Punkte_->setFont(schrift(12, true));
+    lbl_Punkte_->setFont(sansFont(12, true));
     lbl_Punkte_->setFrameStyle(QFrame::Box | QFrame::Plain);
     lbl_Punkte_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setzeFarben(lbl_Punkte_, Qt::black, rgb(0, 255, 255));
+    setColours(lbl_Punkte_, Qt::black, rgb(0, 255, 255));
 
     lbl_Meldungen_ = new QLabel(qs(texts::Meldungen_Entwurf), flaeche_);
     lbl_Meldungen_->setObjectName("lbl_Meldungen");
     lbl_Meldungen_->setGeometry(twipsRect(240, 5640, 1935, 255));
-    lbl_Meldungen_->setFont(schrift(9.75, false));
+    lbl_Meldungen_->setFont(sansFont(9.75, false));
     // The label reaches towards the board as far as its longest message needs.
     int breit = lbl_Meldungen_->width();
     for (const texts::Text* t :
@@ -156,7 +139,7 @@ void FrmQuib::bauen() {
             breit = std::max(breit,
                              lbl_Meldungen_->fontMetrics().horizontalAdvance(qs((*t)(tysk))) + 2);
     lbl_Meldungen_->resize(breit, lbl_Meldungen_->height());
-    setzeFarben(lbl_Meldungen_, kTag, rgb(255, 0, 0));
+    setColours(lbl_Meldungen_, kTag, rgb(255, 0, 0));
     lbl_Meldungen_->installEventFilter(this);
 
     setTabOrder(cmd_Wuerfeln_, bild_);
@@ -169,7 +152,7 @@ void FrmQuib::bauen() {
 void FrmQuib::menueBauen() {
     auto cap = [](const char* control) { return qs(texts::caption("frm_Quib", control)->de); };
     QMenuBar* bar = menuBar();
-    bar->setFont(schrift(8.25, false));
+    bar->setFont(sansFont(8.25, false));
     mnu_Spiel_ = bar->addMenu(cap("mnu_Spiel"));
     mnu_Spiel_->setObjectName("mnu_Spiel");
     mnu_neu_ = mnu_Spiel_->addAction(cap("mnu_neu"), this, [this] { game_.neues_Spiel(); });
@@ -428,7 +411,7 @@ void FrmQuib::Form_Click() {
     flaeche_->setFontSize(8);
     const QString quib = qs(texts::Nacht_Quib);
     const double x = flaeche_->scaleWidth() - (flaeche_->textWidth(quib) + 3);
-    setzeFarben(lbl_Meldungen_, kNacht, rgb(255, 0, 0));
+    setColours(lbl_Meldungen_, kNacht, rgb(255, 0, 0));
     for (int i = 1; i <= 31; ++i) {
         flaeche_->setCurrentX(x);
         flaeche_->print(quib);

@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "texts/texts.h"
+#include "ui/look.h"
 #include "ui/twips.h"
 
 #include <QFont>
@@ -20,14 +21,6 @@ QString fromText(std::string_view text) {
 // The window's caption in both languages, as the language switch sets it.
 constexpr texts::Text Titel = *texts::caption("frm_Regeln", texts::Fenster);
 
-// The box's default font: the game's sans-serif face at 8.25 points, regular.
-QFont boxFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    return font;
-}
-
 } // namespace
 
 FrmRegeln::FrmRegeln(const Game& game, QWidget* parent)
@@ -42,7 +35,7 @@ FrmRegeln::FrmRegeln(const Game& game, QWidget* parent)
 
     txt_Regeln->setObjectName(QStringLiteral("txt_Regeln"));
     txt_Regeln->setGeometry(twipsRect(120, 120, 8535, 5295));
-    txt_Regeln->setFont(boxFont());
+    txt_Regeln->setFont(sansFont(8.25));
     // Every paragraph is one line; the box wraps it at its width and only scrolls down.
     txt_Regeln->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txt_Regeln->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

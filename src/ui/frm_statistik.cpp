@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "texts/texts.h"
+#include "ui/look.h"
 #include "ui/surface.h"
 #include "ui/twips.h"
 
@@ -54,32 +55,20 @@ const std::array<LabelPlace, 5> anzahlPlaces{{
 
 const QColor chartBackground(128, 255, 255);
 
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QFont sansFont(double points, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 // The caption a control bears in a newly created window.
 QString startCaption(std::string_view control) {
-    return fromView(texts::start_caption(windowName, control).value_or(std::string_view{}));
+    return qs(texts::start_caption(windowName, control).value_or(std::string_view{}));
 }
 
 // The caption the language switch gives a control.
 QString switchCaption(std::string_view control, bool tysk) {
     const std::optional<texts::Text> text = texts::caption(windowName, control);
-    return text ? fromView((*text)(tysk)) : QString();
+    return text ? qs((*text)(tysk)) : QString();
 }
 
 QLabel* makeLabel(QWidget* parent, std::string_view name, const LabelPlace& place) {
     auto* label = new QLabel(parent);
-    label->setObjectName(fromView(name));
+    label->setObjectName(qs(name));
     label->setGeometry(twipsRect(place.left, place.top, place.width, place.height));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
@@ -99,7 +88,7 @@ FrmStatistik::FrmStatistik(Game& game, QWidget* mainWindow)
                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint),
       game_(game) {
-    setObjectName(fromView(windowName));
+    setObjectName(qs(windowName));
     setFont(sansFont(8.25, false));
     setFixedSize(twipsSize(6120, 2730));
 

@@ -1,0 +1,38 @@
+// What every window of the game shares in its look: the sans-serif face,
+// texts from the text tables, and colours of a label or an area.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+#include <string_view>
+
+namespace quib {
+
+// A text of the tables (UTF-8) as a QString.
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The game's sans-serif face at `points`.
+inline QFont sansFont(double points, bool bold = false) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Background and text colour of a label or of a window's inner area.
+inline void setColours(QWidget* widget, const QColor& back, const QColor& text) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace quib
