@@ -32,3 +32,42 @@ bench-startup: build
 
 clean:
 	rm -rf $(BUILD)
+
+# --- robustness: fuzzing and the sanitizers ------------------------------------------------
+# `make fuzz` fuzzes the results-file reader and the replay-script reader for FUZZ_SECONDS each
+# (clang's libFuzzer); what it finds lands in tests/fuzz/crashes/, which `make test` replays.
+# `make test-asan` builds everything with the address and undefined-behaviour sanitizers and
+# runs the whole suite.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+ASAN_BUILD ?= build-asan
+SANITIZE = -fsanitize=address,undefined -fno-omit-frame-pointer
+
+.PHONY: fuzz test-asan
+
+fuzz: deps
+	@tests/fuzz/install-clang
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+		-DQUIB_FUZZ=ON -DCMAKE_CXX_FLAGS="-O1 $(SANITIZE) -fno-sanitize-recover=undefined \
+		-fsanitize=fuzzer-no-link" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_results fuzz_replay
+	@status=0; for h in results replay; do \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$h tests/fuzz/crashes/$$h; \
+		echo "fuzz: $$h for $(FUZZ_SECONDS) s"; \
+		$(FUZZ_BUILD)/tests/fuzz/fuzz_$$h -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+			-timeout=10 -print_final_stats=1 -artifact_prefix=tests/fuzz/crashes/$$h/ \
+			$(FUZZ_BUILD)/corpus/$$h tests/fuzz/corpus/$$h 2>$(FUZZ_BUILD)/fuzz_$$h.log \
+			|| { status=1; echo "fuzz: $$h found a fault, see $(FUZZ_BUILD)/fuzz_$$h.log"; }; \
+		grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' \
+			$(FUZZ_BUILD)/fuzz_$$h.log || true; \
+	done; exit $$status
+
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 $(SANITIZE)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@mkdir -p $(ASAN_BUILD)/xdg && chmod 700 $(ASAN_BUILD)/xdg
+	@cd $(ASAN_BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(ASAN_BUILD)/xdg QT_QPA_PLATFORM=offscreen \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS)

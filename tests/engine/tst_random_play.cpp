@@ -1,0 +1,344 @@
+// Thousands of random games through the engine: rolls, presses anywhere on and off the board,
+// the toggles, the language, the bet and the statistics, in any order. After every step the
+// state must be one the rules allow, and every game end counts exactly one game.
+#include "engine/game.h"
+#include "texts/texts.h"
+
+#include <QtTest>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+
+using namespace quib;
+
+Q_DECLARE_METATYPE(quib::Ergebnisse)
+
+namespace {
+
+// A view that draws nothing; it only notes each end of a game as the statistics window opens.
+class QuietView : public View {
+public:
+    Game* game = nullptr;
+    int ends = 0;
+    std::int64_t wonAtEnd = 0, lostAtEnd = 0;
+    std::string meldungAtEnd;
+    int problems = 0;
+
+    void clearWindow() override {}
+    void showMessage(const std::string&) override {}
+    void showPoints(const std::string&) override {}
+    void setSetupCaption(const std::string&) override {}
+    void setBorderlessCheck(bool) override {}
+    void requestBoardRepaint() override { game->Bild_Paint(); }
+    void drawBoardGrid(bool) override {}
+    void drawPiece(int, int, Piece) override {}
+    void printColumnNumbers() override {}
+    void showDice(const Arr1<int, 3>&, const Arr1<int, 3>&) override {}
+    void drawSquares(const Arr1<int, 3>&, const Arr1<int, 3>&) override {}
+    void drawHistoryBar(int, bool, int, bool) override {}
+    void drawHistoryFrame() override {}
+    void drawRollMarkers(const Arr1<int, 3>&, int) override {}
+    void drawEmblem(float, float, float, Rgb) override {}
+    void showStatisticsModal() override {
+        ++ends;
+        wonAtEnd = game->gewonnene_partien;
+        lostAtEnd = game->verlorene_partien;
+        meldungAtEnd = game->Meldung;
+        game->Statistik_Paint();
+        game->Chart_Paint();
+    }
+    void setMoneyMessage(const std::string&) override {}
+    void showBet(std::int32_t) override {}
+    void showCredit(std::int32_t) override {}
+    void showMoneyWindow() override {}
+    void reportFileProblem(const FileProblem&) override { ++problems; }
+};
+
+enum class Step {
+    Roll,
+    PressNear,  // the centre of the Quib's cell or of one of its eight neighbours
+    PressAny,   // anywhere on the board, its margins and beyond its surface
+    PressFloat, // corners and grid lines: exact multiples of half a cell
+    Repaint,
+    NewGame,
+    Borderless,
+    Setup,
+    Language,
+    Raise,
+    Lower,
+    ClearBet,
+    MoneyOk,
+    Statistics,
+    ClearStatistics,
+};
+
+struct Weighted {
+    Step step;
+    int weight;
+};
+// Mostly rolls and moves, so that games end often, in both ways.
+constexpr Weighted kSteps[] = {
+    {Step::Roll, 40},    {Step::PressNear, 40}, {Step::PressAny, 8},        {Step::PressFloat, 4},
+    {Step::Repaint, 1},  {Step::NewGame, 1},    {Step::Borderless, 1},      {Step::Setup, 1},
+    {Step::Language, 1}, {Step::Raise, 2},      {Step::Lower, 2},           {Step::ClearBet, 1},
+    {Step::MoneyOk, 1},  {Step::Statistics, 1}, {Step::ClearStatistics, 1},
+};
+
+class Player {
+public:
+    Player(std::uint64_t seed, const Ergebnisse& start) : rng_(seed), zufall_(seed + 1) {
+        store_.present = true;
+        store_.saved = start;
+        view_.game = &game_;
+        game_.Form_Load();
+        game_.Bild_Paint();
+        int total = 0;
+        for (const Weighted& w : kSteps) total += w.weight;
+        pick_ = std::uniform_int_distribution<int>(0, total - 1);
+    }
+
+    Game& game() { return game_; }
+    QuietView& view() { return view_; }
+    MemoryStore& store() { return store_; }
+
+    Step next() {
+        int n = pick_(rng_);
+        for (const Weighted& w : kSteps) {
+            if (n < w.weight) return w.step;
+            n -= w.weight;
+        }
+        return Step::Roll;
+    }
+
+    void play(Step s) {
+        Game& g = game_;
+        switch (s) {
+        case Step::Roll:
+            g.cmd_Wuerfeln_Click();
+            break;
+        case Step::PressNear: {
+            int dc = std::uniform_int_distribution<int>(-1, 1)(rng_);
+            int dr = std::uniform_int_distribution<int>(-1, 1)(rng_);
+            // Mostly a careful step, so that the Quib reaches row 1 now and then.
+            if (std::uniform_int_distribution<int>(0, 3)(rng_) > 0) vorsichtig(dc, dr);
+            g.Bild_MouseDown(g.cellCentreX(g.Quib_Pos(1) + dc), g.cellCentreY(g.Quib_Pos(2) + dr));
+            break;
+        }
+        case Step::PressAny: {
+            const float ende = static_cast<float>(g.boardExtent());
+            std::uniform_real_distribution<float> where(-0.2f * ende, 1.2f * ende);
+            g.Bild_MouseDown(where(rng_), where(rng_));
+            break;
+        }
+        case Step::PressFloat: {
+            const int halves = 2 * (g.Randlos ? 11 : 9);
+            std::uniform_int_distribution<int> k(-1, halves + 1);
+            const float half = static_cast<float>(g.Feld) / 2;
+            g.Bild_MouseDown(half * static_cast<float>(k(rng_)),
+                             half * static_cast<float>(k(rng_)));
+            break;
+        }
+        case Step::Repaint:
+            g.Bild_Paint();
+            break;
+        case Step::NewGame:
+            g.neues_Spiel();
+            break;
+        case Step::Borderless:
+            g.Randlos_umschalten();
+            break;
+        case Step::Setup:
+            g.Aufstellung_umschalten();
+            break;
+        case Step::Language:
+            g.Sprache_umschalten();
+            break;
+        case Step::Raise:
+            g.Geld_Erhoehen();
+            break;
+        case Step::Lower:
+            g.Geld_Vermindern();
+            break;
+        case Step::ClearBet:
+            g.Geld_Loeschen();
+            break;
+        case Step::MoneyOk:
+            g.Geld_OK();
+            break;
+        // The statistics window from the menu paints as it does at the end of a game.
+        case Step::Statistics:
+            g.Statistik_Paint();
+            g.Chart_Paint();
+            break;
+        case Step::ClearStatistics:
+            g.Statistik_Loeschen();
+            g.Statistik_Paint();
+            g.Chart_Paint();
+            break;
+        }
+    }
+
+private:
+    // A step up or sideways onto a free cell where few chips are one roll away from sending
+    // the Quib back; up is preferred.
+    void vorsichtig(int& dc, int& dr) {
+        const Game& g = game_;
+        const int qc = g.Quib_Pos(1), qr = g.Quib_Pos(2);
+        auto spalte = [&](int c) { return g.Randlos ? (c + 8) % 9 + 1 : c; };
+        int best = 1000;
+        for (int r : {-1, 0})
+            for (int c = -1; c <= 1; ++c) {
+                const int tc = spalte(qc + c), tr = qr + r;
+                if ((c == 0 && r == 0) || tc < 1 || tc > 9 || g.Steine(2, tc) == tr) continue;
+                int gefahr = 0;
+                for (int n : {tc - 1, tc, tc + 1})
+                    if (spalte(n) >= 1 && spalte(n) <= 9 && g.Steine(2, spalte(n)) == tr - 1)
+                        ++gefahr;
+                const int wert =
+                    10 * gefahr + (r == 0 ? 5 : 0) + std::uniform_int_distribution<int>(0, 3)(rng_);
+                if (wert < best) best = wert, dc = c, dr = r;
+            }
+    }
+
+    std::mt19937_64 rng_;
+    std::uniform_int_distribution<int> pick_;
+    QuietView view_;
+    QueuedRandom zufall_;
+    MemoryStore store_;
+    Game game_{view_, zufall_, store_};
+};
+
+// The state between two steps, as the rules allow it. Returns what is wrong, or nothing.
+QString brokenInvariant(const Game& g) {
+    const int qc = g.Quib_Pos(1), qr = g.Quib_Pos(2);
+    if (qc < 1 || qc > 9 || qr < 2 || qr > 9) return QString("Quib at (%1, %2)").arg(qc).arg(qr);
+    for (int i = 1; i <= 9; ++i) {
+        if (g.Steine(1, i) != i) return QString("Steine(1, %1) = %2").arg(i).arg(g.Steine(1, i));
+        const int r = g.Steine(2, i);
+        if (r < 1 || r > 8) return QString("chip %1 in row %2").arg(i).arg(r);
+        if (g.Haeufigkeit(i) < 0 || g.Haeufigkeit(i) > 10)
+            return QString("Haeufigkeit(%1) = %2").arg(i).arg(g.Haeufigkeit(i));
+        if (g.Pasch_Zahl(i) < 0 || g.Pasch_Zahl(i) > 10)
+            return QString("Pasch_Zahl(%1) = %2").arg(i).arg(g.Pasch_Zahl(i));
+    }
+    if (g.Pasch) return "Pasch is true";
+    if (g.Spieler) {
+        for (int n : {qc - 1, qc + 1}) {
+            if (g.Randlos) n = (n + 8) % 9 + 1; // 0 is column 9, 10 is column 1
+            if (n >= 1 && n <= 9 && g.Steine(2, n) == qr)
+                return QString("chip %1 beside the Quib at (%2, %3)").arg(n).arg(qc).arg(qr);
+        }
+    }
+    return {};
+}
+
+const char* stepName(Step s) {
+    static const char* names[] = {"roll",     "press near", "press anywhere",  "press on a line",
+                                  "repaint",  "new game",   "borderless",      "setup",
+                                  "language", "raise",      "lower",           "clear bet",
+                                  "money OK", "statistics", "clear statistics"};
+    return names[static_cast<int>(s)];
+}
+
+} // namespace
+
+class TstRandomPlay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomGames_data() {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<Ergebnisse>("start");
+        QTest::addColumn<int>("games");
+
+        constexpr auto i32max = std::numeric_limits<std::int32_t>::max();
+        constexpr auto i32min = std::numeric_limits<std::int32_t>::min();
+        constexpr auto i64max = std::numeric_limits<std::int64_t>::max();
+        QTest::newRow("first start") << quint64(1) << kStartwerte << 3000;
+        QTest::newRow("another seed") << quint64(20240601) << kStartwerte << 1500;
+        // Settling a win at the top of the 32-bit range; points near either end of it.
+        QTest::newRow("rich") << quint64(7) << Ergebnisse{1, 1, 2, i32max - 5, i32max, i32max - 3}
+                              << 300;
+        QTest::newRow("no credit") << quint64(8) << Ergebnisse{5, 7, 12, 0, 0, i32min + 2} << 300;
+        // Counts near the top, a total that is not won + lost, a negative bet.
+        QTest::newRow("odd counts")
+            << quint64(9) << Ergebnisse{i64max / 2, i64max / 2 - 9, -1, -50, 0, 0} << 300;
+    }
+
+    void randomGames() {
+        QFETCH(quint64, seed);
+        QFETCH(Ergebnisse, start);
+        QFETCH(int, games);
+
+        Player p(seed, start);
+        Game& g = p.game();
+        QuietView& v = p.view();
+        QVERIFY2(brokenInvariant(g).isEmpty(), qPrintable(brokenInvariant(g)));
+
+        int wins = 0, losses = 0, resets = 0;
+        // A bound on the steps, so that a fault that stops games from ending cannot hang.
+        long step = 0;
+        for (; v.ends < games && step < 400L * games; ++step) {
+            const Step s = p.next();
+            const std::int64_t won = g.gewonnene_partien, lost = g.verlorene_partien;
+            const std::int32_t kredit = g.Kredit;
+            const int ends = v.ends;
+            const int writes = p.store().writes;
+
+            p.play(s);
+
+            const QString where =
+                QString("seed %1, step %2 (%3)").arg(seed).arg(step).arg(stepName(s));
+            const QString broken = brokenInvariant(g);
+            QVERIFY2(broken.isEmpty(), qPrintable(where + ": " + broken));
+            QVERIFY2(v.ends - ends <= 1, qPrintable(where + ": more than one end"));
+            QCOMPARE(v.problems, 0);
+
+            if (v.ends > ends) {
+                // Exactly one count grew by one when the end was shown, and the message said which.
+                const bool won1 = v.wonAtEnd == won + 1 && v.lostAtEnd == lost;
+                const bool lost1 = v.lostAtEnd == lost + 1 && v.wonAtEnd == won;
+                QVERIFY2(won1 != lost1, qPrintable(where + ": counts at the end"));
+                const auto& text = won1 ? texts::Gewonnen : texts::Verloren;
+                QVERIFY2(v.meldungAtEnd == text.de || v.meldungAtEnd == text.en,
+                         qPrintable(where + ": message " + QString::fromStdString(v.meldungAtEnd)));
+                (won1 ? wins : losses) += 1;
+                // A new game follows at once: the Quib on its start cell, the dice to roll.
+                QCOMPARE(g.Quib_Pos(1), 5);
+                QCOMPARE(g.Quib_Pos(2), 9);
+                QVERIFY(!g.Spieler);
+                const bool reset = p.store().writes > writes;
+                if (reset) {
+                    // Only a win with a bet that passes the limit writes, and it starts afresh.
+                    QVERIFY2(won1, qPrintable(where + ": write after a loss"));
+                    QCOMPARE(p.store().saved, kStartwerte);
+                    QCOMPARE(g.aktuelle_Ergebnisse(), kStartwerte);
+                    ++resets;
+                } else {
+                    QCOMPARE(g.gewonnene_partien, v.wonAtEnd);
+                    QCOMPARE(g.verlorene_partien, v.lostAtEnd);
+                }
+            } else if (s == Step::ClearStatistics) {
+                QCOMPARE(g.gewonnene_partien + g.verlorene_partien, std::int64_t(0));
+            } else {
+                QCOMPARE(g.gewonnene_partien, won);
+                QCOMPARE(g.verlorene_partien, lost);
+            }
+            // A loss never takes a credit of 0 or more below 0; a win that takes the credit above
+            // 5,000,000 starts afresh (a credit from the file may be above it until then).
+            if (kredit >= 0) QVERIFY2(g.Kredit >= 0, qPrintable(where + ": credit below 0"));
+            if (g.Kredit > 5'000'000)
+                QVERIFY2(g.Kredit <= kredit, qPrintable(where + ": credit above the limit"));
+        }
+        QCOMPARE(v.ends, games);
+        // Both ways of ending must have been played for the run to mean anything.
+        QVERIFY(wins > 0);
+        QVERIFY(losses > 0);
+        qInfo("%d games in %ld steps: %d won, %d lost, %d resets above the credit limit", v.ends,
+              step, wins, losses, resets);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstRandomPlay)
+#include "tst_random_play.moc"

@@ -1,0 +1,23 @@
+// Fuzzing the reader of the results file: any bytes either give six values or a reason, and
+// six values written out read back as the same six values.
+#include "records/results_file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::string why;
+    const auto werte = quib::parseErgebnisse(bytes, &why);
+    if (!werte) {
+        if (why.empty()) std::abort(); // a refusal always says why
+        return 0;
+    }
+    const std::string text = quib::formatErgebnisse(*werte);
+    const auto again = quib::parseErgebnisse(text);
+    if (!again || !(*again == *werte)) std::abort();
+    return 0;
+}

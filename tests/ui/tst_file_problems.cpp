@@ -1,0 +1,98 @@
+// The person is told in a message box whenever the results could not be read or saved: at the
+// start, when the statistics are cleared, and on exit, which still ends the game.
+#include "ui/frm_quib.h"
+#include "ui/frm_statistik.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quib;
+
+class TstFileProblems : public QObject {
+    Q_OBJECT
+
+private slots:
+    void told_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("when"); // what takes the file away, and when
+        QTest::addColumn<QStringList>("messages");
+
+        const QByteArray usable("3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n");
+        QTest::newRow("unusable at the start")
+            << QByteArray("3\r\n5\r\n") << "" << QStringList{"Quib_.dat.bak"};
+        QTest::newRow("a directory in its place on exit")
+            << usable << "exit" << QStringList{"Quib_.dat"};
+        QTest::newRow("a directory in its place when the statistics are cleared")
+            << usable << "clear" << QStringList{"Quib_.dat", "Quib_.dat"};
+    }
+
+    void told() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, when);
+        QFETCH(QStringList, messages);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
+        {
+            QFile f("Quib_.dat");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(file);
+        }
+
+        // Every modal window is answered: message boxes are read and accepted; the statistics
+        // window is cleared when the row asks for it, else hidden.
+        QStringList shown;
+        bool cleared = false;
+        QTimer answer;
+        answer.setInterval(0);
+        connect(&answer, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(m)) {
+                shown << box->text();
+                box->accept();
+            } else if (auto* s = qobject_cast<FrmStatistik*>(m)) {
+                QPushButton* loeschen = s->findChild<QPushButton*>("cmd_Loeschen");
+                // Clicked from the event loop, so that this timer answers what the click opens.
+                if (when == "clear" && loeschen && !cleared) {
+                    cleared = true;
+                    QTimer::singleShot(0, loeschen,
+                                       [loeschen] { QTest::mouseClick(loeschen, Qt::LeftButton); });
+                } else {
+                    s->hide();
+                }
+            }
+        });
+        answer.start();
+
+        auto w = std::make_unique<FrmQuib>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_COMPARE(shown.size(), when.isEmpty() ? 1 : 0);
+
+        if (!when.isEmpty()) {
+            // The file cannot be replaced while a directory stands under its name.
+            QVERIFY(QFile::rename("Quib_.dat", "elsewhere.dat"));
+            QVERIFY(QDir().mkdir("Quib_.dat"));
+        }
+        if (when == "clear") w->menuAction("mnu_Option(3)")->trigger();
+        w->menuAction("mnu_exit")->trigger();
+        QVERIFY(!w->isVisible());
+
+        QCOMPARE(shown.size(), messages.size());
+        for (int i = 0; i < shown.size(); ++i)
+            QVERIFY2(shown[i].contains(messages[i]), qPrintable(shown[i]));
+    }
+};
+
+QTEST_MAIN(TstFileProblems)
+#include "tst_file_problems.moc"
