@@ -71,3 +71,15 @@ test-asan: deps
 		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+# --- make bench: the engine's speed (not a test) -----------------------------------------------
+# Random games through the engine with quib-sim's null view: rolls and games per second on one
+# thread and on two, medians of runs taken in turns, and their ratio.
+BENCH_GAMES ?= 2000000
+BENCH_RUNS ?= 5
+
+.PHONY: bench
+
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quib-sim
+	@sh tools/quib-sim/bench.sh $(BUILD)/tools/quib-sim/quib-sim $(BENCH_GAMES) $(BENCH_RUNS)

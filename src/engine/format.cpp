@@ -1,5 +1,6 @@
 #include "format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -7,15 +8,33 @@
 namespace quib {
 
 namespace {
-// Digits of a whole double, without a sign, without exponent.
+// Digits of a whole double, without a sign, without exponent. The points
+// label is refreshed several times a roll, so whole numbers that fit a 64-bit
+// integer (all but absurd ones) skip the general formatter.
 std::string ganzeZiffern(double whole) {
+    const double a = std::fabs(whole);
+    if (a < 0x1.0p62) {
+        char buf[24];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(a));
+        return std::string(buf, end);
+    }
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", std::fabs(whole));
+    std::snprintf(buf, sizeof buf, "%.0f", a);
     return buf;
 }
 } // namespace
 
 std::string formatGanz(double v) {
+    // The points label shows a whole number nearly always; it needs no rounding.
+    if (std::fabs(v) < 0x1.0p62) {
+        const auto n = static_cast<std::int64_t>(v);
+        if (static_cast<double>(n) == v) {
+            if (n == 0) return {};
+            char buf[24];
+            auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
+            return std::string(buf, end);
+        }
+    }
     double r = std::round(v); // halves away from zero
     if (r == 0 || !std::isfinite(r)) return {};
     return (r < 0 ? "-" : "") + ganzeZiffern(r);

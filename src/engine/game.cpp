@@ -14,7 +14,7 @@ Game::Game(View& view, RandomSource& zufall, ResultsStore& ablage)
 }
 
 void Game::melden(std::string_view text) {
-    Meldung = std::string(text);
+    Meldung.assign(text); // reuses the text's storage: the line changes twice a roll
     view_.showMessage(Meldung);
 }
 
@@ -43,10 +43,11 @@ void Game::Aufstellen() {
     view_.clearWindow();
     Quib_Pos(1) = 5;
     Quib_Pos(2) = 9;
+    const std::string caption = Aufstellung_Caption(); // the same text in each pass
     for (int i = 1; i <= 9; ++i) {
         Steine(1, i) = i;
         Steine(2, i) = Y_Aufstellung ? 5 - std::abs(5 - i) : 1;
-        view_.setSetupCaption(Aufstellung_Caption());
+        view_.setSetupCaption(caption);
         Haeufigkeit(i) = 0;
         Pasch_Zahl(i) = 0;
     }

@@ -31,9 +31,8 @@ void Game::Bild_MouseDown(float x, float y) {
     for (const Richtung& t : kTests) {
         const int c = Quib_Pos(1), r = Quib_Pos(2);
         // Open squares: a press on a grid line matches nothing.
-        const bool inX = (c + t.dc - 1) * F < x && x < (c + t.dc) * F;
-        const bool inY = (r + t.dr - 1) * F < y && y < (r + t.dr) * F;
-        if (!inX || !inY) continue;
+        if (!((c + t.dc - 1) * F < x && x < (c + t.dc) * F)) continue;
+        if (!((r + t.dr - 1) * F < y && y < (r + t.dr) * F)) continue;
 
         if (t.dc == 0 && t.dr == 0) { // the pass
             kein_Zug = false;

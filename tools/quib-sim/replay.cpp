@@ -132,32 +132,7 @@ private:
         return *game_;
     }
 
-    void zustand(const Game& g) {
-        auto arr = [](const auto& a) { return nlohmann::json(a.values()); };
-        nlohmann::ordered_json j;
-        j["Quib_Pos"] = {g.Quib_Pos(1), g.Quib_Pos(2)};
-        std::vector<int> steine;
-        for (int i = 1; i <= 9; ++i) steine.push_back(g.Steine(2, i));
-        j["Steine"] = steine;
-        j["Spieler"] = g.Spieler;
-        j["Wurf"] = arr(g.Wurf);
-        j["alter_Wurf"] = arr(g.alter_Wurf);
-        j["Haeufigkeit"] = arr(g.Haeufigkeit);
-        j["Pasch_Zahl"] = arr(g.Pasch_Zahl);
-        j["Punkte"] = g.Punkte;
-        j["gewonnene_partien"] = g.gewonnene_partien;
-        j["verlorene_partien"] = g.verlorene_partien;
-        j["gesamte_partien"] = g.gesamte_partien;
-        j["Einsatz"] = g.Einsatz;
-        j["Kredit"] = g.Kredit;
-        j["Randlos"] = g.Randlos;
-        j["Y_Aufstellung"] = g.Y_Aufstellung;
-        j["Tysk"] = g.Tysk;
-        j["Meldung"] = g.Meldung;
-        j["lbl_Punkte"] = view_.punkte;
-        j["lbl_Meldg"] = view_.geldMeldung;
-        out_ << j.dump() << '\n';
-    }
+    void zustand(const Game& g) { out_ << stateJson(g, view_) << '\n'; }
 
     std::ostream& out_;
     SimView view_;
@@ -167,6 +142,33 @@ private:
 };
 
 } // namespace
+
+std::string stateJson(const Game& g, const SimView& view) {
+    auto arr = [](const auto& a) { return nlohmann::json(a.values()); };
+    nlohmann::ordered_json j;
+    j["Quib_Pos"] = {g.Quib_Pos(1), g.Quib_Pos(2)};
+    std::vector<int> steine;
+    for (int i = 1; i <= 9; ++i) steine.push_back(g.Steine(2, i));
+    j["Steine"] = steine;
+    j["Spieler"] = g.Spieler;
+    j["Wurf"] = arr(g.Wurf);
+    j["alter_Wurf"] = arr(g.alter_Wurf);
+    j["Haeufigkeit"] = arr(g.Haeufigkeit);
+    j["Pasch_Zahl"] = arr(g.Pasch_Zahl);
+    j["Punkte"] = g.Punkte;
+    j["gewonnene_partien"] = g.gewonnene_partien;
+    j["verlorene_partien"] = g.verlorene_partien;
+    j["gesamte_partien"] = g.gesamte_partien;
+    j["Einsatz"] = g.Einsatz;
+    j["Kredit"] = g.Kredit;
+    j["Randlos"] = g.Randlos;
+    j["Y_Aufstellung"] = g.Y_Aufstellung;
+    j["Tysk"] = g.Tysk;
+    j["Meldung"] = g.Meldung;
+    j["lbl_Punkte"] = view.punkte;
+    j["lbl_Meldg"] = view.geldMeldung;
+    return j.dump();
+}
 
 int replay(std::istream& in, std::ostream& out, std::ostream& err) {
     Replay r(out);

@@ -1,0 +1,491 @@
+#include "play.h"
+
+#include "replay.h"
+#include "sim_view.h"
+#include "strategy.h"
+
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+namespace quib {
+
+namespace {
+
+constexpr std::uint64_t kPlayerSalt = 0x5851f42d4c957f2dULL; // the player's own choices
+constexpr std::int64_t kMaxRolls = 10'000'000;               // a game that long is a fault
+constexpr std::int64_t kChunk = 64;                          // games a thread takes at once
+
+// The null view of a simulation: it draws nothing, and keeps the texts only
+// while the game of a replay script is played, whose state lines show them.
+class PlayView : public SimView {
+public:
+    bool keepTexts = false;
+    void showMessage(const std::string& t) override {
+        if (keepTexts) meldung = t;
+    }
+    void showPoints(const std::string& t) override {
+        if (keepTexts) punkte = t;
+    }
+    void setSetupCaption(const std::string& t) override {
+        if (keepTexts) setupCaption = t;
+    }
+    void setMoneyMessage(const std::string& t) override {
+        if (keepTexts) geldMeldung = t;
+    }
+};
+
+// The dice's source of chance in a simulation: splitmix64, which a game's
+// seed sets at no cost, turned into numbers in [0, 1) as QueuedRandom does.
+// For a replay script it keeps the numbers it gave.
+class PlayRandom : public RandomSource {
+public:
+    void seed(std::uint64_t s) { s_ = s; }
+    std::vector<double>* recorded = nullptr;
+    double next() override {
+        const double r = static_cast<double>(mix64(s_++) >> 11) * 0x1.0p-53;
+        if (recorded) recorded->push_back(r);
+        return r;
+    }
+
+private:
+    std::uint64_t s_ = 0;
+};
+
+// One thread's table: a game as the window would hold it, and its player.
+class Table {
+public:
+    Table(const PlayOptions& o, const Playbook& book)
+        : o_(o), game_(view_, zufall_, store_), player_(book.player()) {
+        view_.game = &game_;
+        game_.Form_Load();
+        game_.Bild_Paint(); // the window's first showing
+        if (o.randlos) game_.Randlos_umschalten();
+        if (!o.yAufstellung) game_.Aufstellung_umschalten();
+    }
+
+    // Plays game `index` to its end and adds it to `t`; writes its replay
+    // script to `script` when given.
+    void playGame(std::int64_t index, Tally& t, std::ostream* script) {
+        const std::uint64_t seed = gameSeed(o_.seed, index);
+        zufall_.seed(seed);
+        Rng rng(mix64(seed ^ kPlayerSalt));
+        // Each game starts from empty results, as from a fresh results file.
+        game_.gewonnene_partien = game_.verlorene_partien = game_.gesamte_partien = 0;
+        game_.Punkte = 0;
+        std::vector<double> draws;
+        zufall_.recorded = script ? &draws : nullptr;
+        view_.keepTexts = script != nullptr;
+        if (script) {
+            *script << "# quib-sim play: game " << index << " of seed " << o_.seed << ", strategy "
+                    << o_.strategy
+                    << ".\n# Each `state` is followed by the state the game had "
+                       "there in the simulation, after `#=`.\n";
+            if (o_.randlos) *script << "borderless\n";
+            if (!o_.yAufstellung) *script << "setup\n";
+        }
+        std::array<Move, 9> moves;
+        for (std::int64_t rolls = 1;; ++rolls) {
+            if (rolls > kMaxRolls) throw std::runtime_error("a game did not end");
+            const Position before = positionOf(game_);
+            const std::int32_t punkteBefore = game_.Punkte;
+            game_.cmd_Wuerfeln_Click();
+            ++t.rolls;
+            if (script) {
+                // The numbers this roll took, exactly, then the roll.
+                *script << "draws";
+                char buf[32];
+                for (double r : draws) {
+                    std::snprintf(buf, sizeof buf, " %.17g", r);
+                    *script << buf;
+                }
+                *script << "\nroll\n" << zeile();
+                draws.clear();
+            }
+            const bool lost = game_.verlorene_partien != 0;
+            // A roll sends the Quib back at most once: to row 9, where nothing
+            // else can reach it. A lost game leaves a new one on the board, so
+            // the model tells whether the Quib went back before the loss.
+            if (lost) {
+                Position m = before;
+                t.quibSentBack += applyRoll(m, game_.Wurf.values()).quibSentBack;
+            } else if (before.quibR < 9 && game_.Quib_Pos(2) == 9) {
+                ++t.quibSentBack;
+            }
+            if (o_.check) {
+                Position m = before;
+                const RollOutcome ro = applyRoll(m, game_.Wurf.values());
+                if (ro.lost != lost ||
+                    (!lost &&
+                     (m != positionOf(game_) || ro.punkte != game_.Punkte - punkteBefore ||
+                      ro.quibSentBack != (before.quibR < 9 && game_.Quib_Pos(2) == 9 ? 1 : 0))))
+                    ++t.mismatches;
+            }
+            if (lost) break;
+
+            const Position p = positionOf(game_);
+            const int n = legalMoves(p, moves);
+            const std::size_t i = player_->choose(p, std::span(moves.data(), std::size_t(n)), rng);
+            const Move& m = moves[i];
+            const std::int32_t vorher = game_.Punkte;
+            game_.Bild_MouseDown(game_.cellCentreX(m.pressC), game_.cellCentreY(m.pressR));
+            if (script) *script << "cell " << m.pressC << ' ' << m.pressR << '\n' << zeile();
+            const bool won = game_.gewonnene_partien != 0;
+            t.chipsSentBack += game_.Punkte - vorher;
+            if (o_.check) {
+                Position q = p;
+                const MoveOutcome mo = applyMove(q, m);
+                if (mo.won != won ||
+                    (!won && (q != positionOf(game_) || mo.chipsSentBack != game_.Punkte - vorher)))
+                    ++t.mismatches;
+            }
+            if (won) break;
+            if (game_.Spieler) {
+                // The game did not take the press: pass instead, so the game goes on.
+                ++t.refused;
+                game_.Bild_MouseDown(game_.cellCentreX(p.quibC), game_.cellCentreY(p.quibR));
+            }
+        }
+        ++t.games;
+        t.won += game_.gewonnene_partien;
+        t.lost += game_.verlorene_partien;
+        t.punkte += game_.Punkte;
+    }
+
+private:
+    std::string zeile() { return "state\n#= " + stateJson(game_, view_) + '\n'; }
+
+    const PlayOptions& o_;
+    PlayView view_;
+    PlayRandom zufall_;
+    MemoryStore store_;
+    Game game_;
+    std::unique_ptr<Strategy> player_;
+};
+
+// The rolls of the game's dice and the position a game of the variant starts
+// from, as the game itself has them.
+PlaybookSetup setupOf(const PlayOptions& o) {
+    SimView view;
+    PlayRandom zufall;
+    MemoryStore store;
+    Game g(view, zufall, store);
+    view.game = &g;
+    g.Form_Load();
+    g.Bild_Paint();
+    if (o.randlos) g.Randlos_umschalten();
+    if (!o.yAufstellung) g.Aufstellung_umschalten();
+    PlaybookSetup setup;
+    setup.rolls = rollChances(g);
+    setup.start = positionOf(g);
+    setup.trainGames = o.trainGames;
+    return setup;
+}
+
+// The 95 % interval of a binomial share after Wilson.
+std::pair<double, double> wilson(std::int64_t k, std::int64_t n) {
+    if (n == 0) return {0, 1};
+    const double z = 1.959963984540054, nn = static_cast<double>(n);
+    const double p = static_cast<double>(k) / nn, z2 = z * z;
+    const double centre = (p + z2 / (2 * nn)) / (1 + z2 / nn);
+    const double half = z / (1 + z2 / nn) * std::sqrt(p * (1 - p) / nn + z2 / (4 * nn * nn));
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+template <typename T> bool parse(const char* s, T& v) {
+    const char* end = s + std::strlen(s);
+    auto [p, ec] = std::from_chars(s, end, v);
+    return ec == std::errc{} && p == end;
+}
+
+} // namespace
+
+Tally& Tally::operator+=(const Tally& o) {
+    games += o.games, won += o.won, lost += o.lost, punkte += o.punkte, rolls += o.rolls;
+    chipsSentBack += o.chipsSentBack, quibSentBack += o.quibSentBack;
+    refused += o.refused, mismatches += o.mismatches;
+    return *this;
+}
+
+std::uint64_t gameSeed(std::uint64_t seed, std::int64_t index) {
+    return mix64(mix64(seed) ^ static_cast<std::uint64_t>(index));
+}
+
+Tally play(const PlayOptions& o, std::ostream& err, Timing& timing) {
+    std::ofstream script;
+    if (!o.script.empty()) {
+        script.open(o.script, std::ios::binary);
+        if (!script) throw std::runtime_error("cannot write " + o.script);
+    }
+    const auto begin = std::chrono::steady_clock::now();
+    PlaybookSetup setup = setupOf(o);
+    if (o.progress) {
+        const bool tty = isatty(STDERR_FILENO);
+        auto last = begin;
+        setup.progress = [&, tty, last](std::int64_t done) mutable {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - begin < std::chrono::seconds(2) ||
+                (now - last < std::chrono::seconds(tty ? 1 : 10) && done < o.trainGames))
+                return;
+            last = now;
+            err << "quib-sim: " << o.strategy << " learns: " << done << " of " << o.trainGames
+                << " games" << (done < o.trainGames ? (tty ? "\r" : "\n") : "\n") << std::flush;
+        };
+    }
+    const std::unique_ptr<Playbook> book = makePlaybook(o.strategy, setup);
+    if (!book) throw std::runtime_error("unknown strategy " + o.strategy);
+
+    const auto start = std::chrono::steady_clock::now();
+    timing.learn = std::chrono::duration<double>(start - begin).count();
+    std::atomic<std::int64_t> next{0}, done{0};
+    std::atomic<bool> finished{false};
+    std::mutex mu;
+    Tally total;
+    std::exception_ptr failure;
+
+    auto worker = [&] {
+        try {
+            Table table(o, *book);
+            Tally t;
+            for (;;) {
+                const std::int64_t from = next.fetch_add(kChunk);
+                if (from >= o.games) break;
+                const std::int64_t to = std::min(o.games, from + kChunk);
+                for (std::int64_t i = from; i < to; ++i)
+                    table.playGame(i, t, script.is_open() && i == o.scriptGame ? &script : nullptr);
+                done += to - from;
+            }
+            std::lock_guard lock(mu);
+            total += t;
+        } catch (...) {
+            std::lock_guard lock(mu);
+            failure = std::current_exception();
+            next = o.games; // the others stop at their next chunk
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int k = 0; k < o.threads; ++k) threads.emplace_back(worker);
+
+    // Progress on stderr once a run has taken two seconds.
+    std::thread reporter;
+    if (o.progress) {
+        reporter = std::thread([&] {
+            const bool tty = isatty(STDERR_FILENO);
+            auto last = start;
+            bool shown = false;
+            while (!finished) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                const auto now = std::chrono::steady_clock::now();
+                if (now - start < std::chrono::seconds(2) ||
+                    now - last < std::chrono::seconds(tty ? 1 : 10))
+                    continue;
+                last = now;
+                const std::int64_t d = done;
+                char line[160];
+                std::snprintf(line, sizeof line, "quib-sim: %lld of %lld games (%.0f %%), %.0f s",
+                              static_cast<long long>(d), static_cast<long long>(o.games),
+                              100.0 * static_cast<double>(d) / static_cast<double>(o.games),
+                              std::chrono::duration<double>(now - start).count());
+                std::lock_guard lock(mu);
+                err << line << (tty ? "\r" : "\n") << std::flush;
+                shown = true;
+            }
+            if (shown && tty) err << '\n' << std::flush;
+        });
+    }
+    for (auto& t : threads) t.join();
+    finished = true;
+    if (reporter.joinable()) reporter.join();
+    timing.play = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (failure) std::rethrow_exception(failure);
+    return total;
+}
+
+void playUsage(std::ostream& o) {
+    o << "usage: quib-sim play [--games N] [--seed S] [--borderless] [--setup Y|T]\n"
+         "                     [--strategy NAME] [--train G] [--threads K] [--json] [--check]\n"
+         "                     [--script FILE [--script-game I]] [--quiet]\n"
+         "  Plays N whole games (default 1000) through the game exactly as the main window\n"
+         "  would, with a simulated player pressing the board, and prints games, won, lost,\n"
+         "  the win rate with its 95 % confidence interval (Wilson), the points, rolls and\n"
+         "  send-backs per game, and the throughput. Game i rolls with a generator seeded\n"
+         "  from S (default 1) and i, so a seed gives the same figures on any number of\n"
+         "  threads (default 1). No bet is placed; each game starts from empty results.\n"
+         "\n"
+         "  --games N       games to play (default 1000)\n"
+         "  --seed S        the seed of the run (default 1)\n"
+         "  --borderless    the borderless board (columns 9 and 1 are neighbours)\n"
+         "  --setup Y|T     the start setup of the chips (default Y)\n"
+         "  --strategy NAME the simulated player, below\n"
+         "  --train G       games expect learns from before the run (default 2000000)\n"
+         "  --threads K     play on K threads (default 1); the figures stay the same\n"
+         "  --json          one JSON object instead of the table\n"
+         "  --check         compare every roll and press with the position model; exit\n"
+         "                  status 1 if they differ or the game refused a press\n"
+         "  --script FILE   write a replay script of game I (default 0), with the state\n"
+         "                  after each roll and press, for `quib-sim replay`\n"
+         "  --quiet         no progress on stderr\n"
+         "\n"
+         "  Strategies (--strategy, default "
+      << strategies()[0].name << "):\n";
+    for (const StrategyInfo& s : strategies()) {
+        // Wrap the explanation at 78 columns below its name.
+        o << "    " << s.name << '\n';
+        std::string line = "       ";
+        std::string_view rest = s.help;
+        while (!rest.empty()) {
+            const std::size_t sp = rest.find(' ');
+            const std::string_view word = rest.substr(0, sp);
+            if (line.size() + 1 + word.size() > 78) {
+                o << line << '\n';
+                line = "       ";
+            }
+            line += ' ';
+            line += word;
+            rest = sp == std::string_view::npos ? std::string_view{} : rest.substr(sp + 1);
+        }
+        o << line << '\n';
+    }
+}
+
+int playMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    PlayOptions o;
+    auto bad = [&](const std::string& what) {
+        err << "quib-sim play: " << what << '\n';
+        return 2;
+    };
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--help" || a == "-h") {
+            playUsage(out);
+            return 0;
+        } else if (a == "--games") {
+            const char* v = value();
+            if (!v || !parse(v, o.games) || o.games < 1) return bad("--games needs a number >= 1");
+        } else if (a == "--seed") {
+            const char* v = value();
+            if (!v || !parse(v, o.seed)) return bad("--seed needs a whole number >= 0");
+        } else if (a == "--threads") {
+            const char* v = value();
+            if (!v || !parse(v, o.threads) || o.threads < 1 || o.threads > 256)
+                return bad("--threads needs a number from 1 to 256");
+        } else if (a == "--setup") {
+            const char* v = value();
+            if (!v || (std::strcmp(v, "Y") && std::strcmp(v, "T")))
+                return bad("--setup needs Y or T");
+            o.yAufstellung = v[0] == 'Y';
+        } else if (a == "--strategy") {
+            const char* v = value();
+            if (!v || !isStrategy(v)) return bad("--strategy needs one of: expect, greedy, random");
+            o.strategy = v;
+        } else if (a == "--train") {
+            const char* v = value();
+            if (!v || !parse(v, o.trainGames) || o.trainGames < 0)
+                return bad("--train needs a number >= 0");
+        } else if (a == "--script") {
+            const char* v = value();
+            if (!v) return bad("--script needs a file name");
+            o.script = v;
+        } else if (a == "--script-game") {
+            const char* v = value();
+            if (!v || !parse(v, o.scriptGame) || o.scriptGame < 0)
+                return bad("--script-game needs a number >= 0");
+        } else if (a == "--borderless") {
+            o.randlos = true;
+        } else if (a == "--json") {
+            o.json = true;
+        } else if (a == "--check") {
+            o.check = true;
+        } else if (a == "--quiet") {
+            o.progress = false;
+        } else {
+            return bad("unknown argument " + a + " (see quib-sim play --help)");
+        }
+    }
+    if (!o.script.empty() && o.scriptGame >= o.games)
+        return bad("--script-game must be below --games");
+
+    Tally t;
+    Timing timing;
+    try {
+        t = play(o, err, timing);
+    } catch (const std::exception& e) {
+        err << "quib-sim play: " << e.what() << '\n';
+        return 2;
+    }
+
+    const double n = static_cast<double>(t.games);
+    const auto [lo, hi] = wilson(t.won, t.games);
+    const double rate = static_cast<double>(t.won) / n;
+    auto per = [&](std::int64_t x) { return static_cast<double>(x) / n; };
+    const double seconds = timing.play;
+    const double gps = n / seconds, rps = static_cast<double>(t.rolls) / seconds;
+    if (o.json) {
+        nlohmann::ordered_json j;
+        j["strategy"] = o.strategy;
+        j["borderless"] = o.randlos;
+        j["setup"] = o.yAufstellung ? "Y" : "T";
+        j["seed"] = o.seed;
+        j["threads"] = o.threads;
+        j["games"] = t.games;
+        j["won"] = t.won;
+        j["lost"] = t.lost;
+        j["win_rate"] = rate;
+        j["win_rate_ci95"] = {lo, hi};
+        j["points_per_game"] = per(t.punkte);
+        j["rolls_per_game"] = per(t.rolls);
+        j["chips_sent_back"] = t.chipsSentBack;
+        j["chips_sent_back_per_game"] = per(t.chipsSentBack);
+        j["quib_sent_back"] = t.quibSentBack;
+        j["quib_sent_back_per_game"] = per(t.quibSentBack);
+        j["refused_presses"] = t.refused;
+        if (o.check) j["model_mismatches"] = t.mismatches;
+        j["learn_seconds"] = timing.learn;
+        j["seconds"] = seconds;
+        j["games_per_second"] = gps;
+        j["rolls_per_second"] = rps;
+        out << j.dump() << '\n';
+    } else {
+        char buf[200];
+        auto row = [&](const char* name, const char* fmt, auto... v) {
+            std::snprintf(buf, sizeof buf, fmt, v...);
+            out << name << buf << '\n';
+        };
+        out << "strategy          " << o.strategy << '\n';
+        out << "game              " << (o.randlos ? "borderless" : "with the border") << ", "
+            << (o.yAufstellung ? 'Y' : 'T') << " setup, seed " << o.seed << '\n';
+        row("games             ", "%lld", static_cast<long long>(t.games));
+        row("won               ", "%lld", static_cast<long long>(t.won));
+        row("lost              ", "%lld", static_cast<long long>(t.lost));
+        row("win rate          ", "%.2f %%  (95 %% CI %.2f %% to %.2f %%)", 100 * rate, 100 * lo,
+            100 * hi);
+        row("points per game   ", "%.3f", per(t.punkte));
+        row("rolls per game    ", "%.3f", per(t.rolls));
+        row("chips sent back   ", "%.3f per game (%lld)", per(t.chipsSentBack),
+            static_cast<long long>(t.chipsSentBack));
+        row("Quib sent back    ", "%.3f per game (%lld)", per(t.quibSentBack),
+            static_cast<long long>(t.quibSentBack));
+        if (t.refused) row("refused presses   ", "%lld", static_cast<long long>(t.refused));
+        if (o.check) row("model mismatches  ", "%lld", static_cast<long long>(t.mismatches));
+        if (o.strategy == "expect")
+            row("learned           ", "from %lld games in %.1f s",
+                static_cast<long long>(o.trainGames), timing.learn);
+        row("throughput        ", "%.0f games/s, %.0f rolls/s (%.2f s, %d thread%s)", gps, rps,
+            seconds, o.threads, o.threads == 1 ? "" : "s");
+    }
+    return t.refused || t.mismatches ? 1 : 0;
+}
+
+} // namespace quib

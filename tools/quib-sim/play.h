@@ -1,0 +1,57 @@
+// quib-sim play: many whole games through the game itself, a simulated player
+// choosing the presses.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace quib {
+
+struct PlayOptions {
+    std::int64_t games = 1000;
+    std::uint64_t seed = 1;
+    bool randlos = false;
+    bool yAufstellung = true;
+    std::string strategy = "expect";
+    std::int64_t trainGames = 2'000'000; // games expect learns from before the run
+    int threads = 1;
+    bool json = false;
+    bool check = false;   // compare every roll and press with the position model
+    bool progress = true; // progress on stderr for runs that take a while
+    std::string script;   // write a replay script of one game here
+    std::int64_t scriptGame = 0;
+};
+
+// What the games added up to. Integer sums, so the order of adding is moot.
+struct Tally {
+    std::int64_t games = 0, won = 0, lost = 0;
+    std::int64_t punkte = 0; // the change of Punkte over the games
+    std::int64_t rolls = 0;
+    std::int64_t chipsSentBack = 0; // by the Quib's moves
+    std::int64_t quibSentBack = 0;  // by the rolls
+    std::int64_t refused = 0;       // presses the game did not take (never, for a sound player)
+    std::int64_t mismatches = 0;    // with check: the model disagreed with the game
+    Tally& operator+=(const Tally& o);
+};
+
+// The generator seed of game `index` of a run with seed `seed`.
+std::uint64_t gameSeed(std::uint64_t seed, std::int64_t index);
+
+struct Timing {
+    double learn = 0; // seconds the strategy took to prepare (expect learns)
+    double play = 0;  // seconds the games took
+};
+
+// Plays the games and returns their tally. Progress goes to `err`; errors
+// (an unknown strategy, a script that cannot be written) throw
+// std::runtime_error.
+Tally play(const PlayOptions& o, std::ostream& err, Timing& timing);
+
+// The command line `quib-sim play ...` (argv after "play"). Returns the exit
+// status: 0; 1 when the game refused a press or the model disagreed; 2 for bad
+// arguments.
+int playMain(int argc, char** argv, std::ostream& out, std::ostream& err);
+void playUsage(std::ostream& o);
+
+} // namespace quib
