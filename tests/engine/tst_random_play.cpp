@@ -2,6 +2,7 @@
 // the toggles, the language, the bet and the statistics, in any order. After every step the
 // state must be one the rules allow, and every game end counts exactly one game.
 #include "engine/game.h"
+#include "engine/null_view.h"
 #include "texts/texts.h"
 
 #include <QtTest>
@@ -17,7 +18,7 @@ Q_DECLARE_METATYPE(quib::Ergebnisse)
 namespace {
 
 // A view that draws nothing; it only notes each end of a game as the statistics window opens.
-class QuietView : public View {
+class QuietView : public NullView {
 public:
     Game* game = nullptr;
     int ends = 0;
@@ -25,21 +26,7 @@ public:
     std::string meldungAtEnd;
     int problems = 0;
 
-    void clearWindow() override {}
-    void showMessage(const std::string&) override {}
-    void showPoints(const std::string&) override {}
-    void setSetupCaption(const std::string&) override {}
-    void setBorderlessCheck(bool) override {}
     void requestBoardRepaint() override { game->Bild_Paint(); }
-    void drawBoardGrid(bool) override {}
-    void drawPiece(int, int, Piece) override {}
-    void printColumnNumbers() override {}
-    void showDice(const Arr1<int, 3>&, const Arr1<int, 3>&) override {}
-    void drawSquares(const Arr1<int, 3>&, const Arr1<int, 3>&) override {}
-    void drawHistoryBar(int, bool, int, bool) override {}
-    void drawHistoryFrame() override {}
-    void drawRollMarkers(const Arr1<int, 3>&, int) override {}
-    void drawEmblem(float, float, float, Rgb) override {}
     void showStatisticsModal() override {
         ++ends;
         wonAtEnd = game->gewonnene_partien;

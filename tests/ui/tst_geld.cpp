@@ -3,6 +3,7 @@
 // their captions in both languages, their colours, and that nothing is cut off.
 
 #include "engine/game.h"
+#include "engine/null_view.h"
 #include "texts/texts.h"
 #include "ui/frm_geld.h"
 #include "ui/frm_geldregeln.h"
@@ -29,33 +30,16 @@ const QString zuHoch = QString::fromUtf8(texts::Einsatz_zu_hoch.data());
 
 // The main window's side of the view: the money calls reach the pair of windows as they do in
 // the game, everything else draws nothing.
-class GeldView : public View {
+class GeldView : public NullView {
 public:
     Geldfenster* fenster = nullptr;
 
-    void clearWindow() override {}
-    void showMessage(const std::string&) override {}
-    void showPoints(const std::string&) override {}
-    void setSetupCaption(const std::string&) override {}
-    void setBorderlessCheck(bool) override {}
-    void requestBoardRepaint() override {}
-    void drawBoardGrid(bool) override {}
-    void drawPiece(int, int, Piece) override {}
-    void printColumnNumbers() override {}
-    void showDice(const Arr1<int, 3>&, const Arr1<int, 3>&) override {}
-    void drawSquares(const Arr1<int, 3>&, const Arr1<int, 3>&) override {}
-    void drawHistoryBar(int, bool, int, bool) override {}
-    void drawHistoryFrame() override {}
-    void drawRollMarkers(const Arr1<int, 3>&, int) override {}
-    void drawEmblem(float, float, float, Rgb) override {}
-    void showStatisticsModal() override {}
     void setMoneyMessage(const std::string& text) override {
         fenster->setMessage(QString::fromStdString(text));
     }
     void showBet(std::int32_t einsatz) override { fenster->showBet(einsatz); }
     void showCredit(std::int32_t kredit) override { fenster->showCredit(kredit); }
     void showMoneyWindow() override { fenster->zeigenModeless(); }
-    void reportFileProblem(const FileProblem&) override {}
 };
 
 // A game with its main window and the pair of money windows beside it.

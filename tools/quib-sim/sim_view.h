@@ -3,13 +3,14 @@
 #pragma once
 
 #include "engine/game.h"
+#include "engine/null_view.h"
 
 #include <iostream>
 #include <string>
 
 namespace quib {
 
-class SimView : public View {
+class SimView : public NullView {
 public:
     Game* game = nullptr; // set once the game exists
 
@@ -17,21 +18,11 @@ public:
     bool borderlessCheck = false;
     bool moneyShown = false;
 
-    void clearWindow() override {}
     void showMessage(const std::string& t) override { meldung = t; }
     void showPoints(const std::string& t) override { punkte = t; }
     void setSetupCaption(const std::string& t) override { setupCaption = t; }
     void setBorderlessCheck(bool on) override { borderlessCheck = on; }
     void requestBoardRepaint() override { game->Bild_Paint(); }
-    void drawBoardGrid(bool) override {}
-    void drawPiece(int, int, Piece) override {}
-    void printColumnNumbers() override {}
-    void showDice(const Arr1<int, 3>&, const Arr1<int, 3>&) override {}
-    void drawSquares(const Arr1<int, 3>&, const Arr1<int, 3>&) override {}
-    void drawHistoryBar(int, bool, int, bool) override {}
-    void drawHistoryFrame() override {}
-    void drawRollMarkers(const Arr1<int, 3>&, int) override {}
-    void drawEmblem(float, float, float, Rgb) override {}
     // The statistics window paints (window, then chart) and is closed by OK.
     void showStatisticsModal() override {
         game->Statistik_Paint();
