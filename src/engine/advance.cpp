@@ -65,7 +65,7 @@ void Game::Quib_zurueck() {
 
 void Game::Verloren_Grundlinie(int c) {
     // The chip flashes red and ends blue on the base row.
-    for (int n = 1; n <= 100; ++n) {
+    for (int n = view_.drawsPieces() ? 1 : 101; n <= 100; ++n) {
         if (n == 100) Spieler = false;
         Stein_zeichnen(c, 9, 1);
         Stein_zeichnen(c, 9, 2);
@@ -77,7 +77,7 @@ void Game::Verloren_Grundlinie(int c) {
 
 void Game::Verloren_Treffer() {
     // The Quib flashes red and stays drawn over the chip that hit it.
-    for (int n = 1; n <= 100; ++n) {
+    for (int n = view_.drawsPieces() ? 1 : 101; n <= 100; ++n) {
         Stein_zeichnen(Quib_Pos(1), Quib_Pos(2), 1);
         Stein_zeichnen(Quib_Pos(1), Quib_Pos(2), 2);
         view_.flashPause();

@@ -86,7 +86,7 @@ void Game::Nachbarn_pruefen(int mode) {
 
 void Game::Spiel_gewonnen() {
     gewonnene_partien = plus_sat(gewonnene_partien, 1);
-    for (int n = 1; n <= 100; ++n) {
+    for (int n = view_.drawsPieces() ? 1 : 101; n <= 100; ++n) {
         if (n == 100) Spieler = true;
         Stein_zeichnen(Quib_Pos(1), Quib_Pos(2), 1);
         Stein_zeichnen(Quib_Pos(1), Quib_Pos(2), 2);

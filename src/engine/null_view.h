@@ -16,6 +16,7 @@ public:
     void requestBoardRepaint() override {}
     void drawBoardGrid(bool) override {}
     void drawPiece(int, int, Piece) override {}
+    bool drawsPieces() const override { return false; }
     void printColumnNumbers() override {}
     void showDice(const Arr1<int, 3>&, const Arr1<int, 3>&) override {}
     void drawSquares(const Arr1<int, 3>&, const Arr1<int, 3>&) override {}

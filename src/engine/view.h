@@ -44,6 +44,9 @@ public:
     // Called after each erase/draw pair of a win or loss flash, so that a
     // window can let each pair reach the screen. Headless views ignore it.
     virtual void flashPause() {}
+    // False for a view that draws no pieces at all: the game then leaves out
+    // the 200 drawings of a flash, which change nothing but the picture.
+    virtual bool drawsPieces() const { return true; }
     // The numbers 1 to 9 under the history bars, at (12, 262).
     virtual void printColumnNumbers() = 0;
 
