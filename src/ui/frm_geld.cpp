@@ -115,9 +115,9 @@ private:
 };
 
 FrmGeld::FrmGeld(Game& game, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : GeldDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowCloseButtonHint),
       game_(game) {
     setObjectName(QStringLiteral("frm_Geld"));
     setWindowTitle(qs(texts::Geld_Titel));
@@ -210,23 +210,6 @@ void FrmGeld::showEvent(QShowEvent* event) {
     if (event->spontaneous()) return;
     showBet(game_.Einsatz);
     showCredit(game_.Kredit);
-}
-
-void FrmGeld::closeEvent(QCloseEvent* event) {
-    QDialog::closeEvent(event);
-    if (!event->isAccepted()) return;
-    // Not WA_DeleteOnClose: exec() would then delete the window whenever a modal showing ends,
-    // also when the rules command merely hid it.
-    closed_ = true;
-    deleteLater();
-}
-
-void FrmGeld::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 bool FrmGeld::eventFilter(QObject* watched, QEvent* event) {

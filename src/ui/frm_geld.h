@@ -4,6 +4,8 @@
 // message line that refuses a bet above the credit. Its buttons call the game; the game answers
 // through the main window's View, which writes back into this window.
 
+#include "geld_dialog.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -15,7 +17,7 @@ namespace quib {
 
 class Game;
 
-class FrmGeld : public QDialog {
+class FrmGeld : public GeldDialog {
     Q_OBJECT
 
 public:
@@ -30,10 +32,6 @@ public:
     // buttons. The window's caption, "&OK" and the message stay as they are.
     void applyLanguage(bool tysk);
 
-    // True once the close box has discarded the window: it is deleted at the next turn of the
-    // event loop and must not be used again.
-    bool isClosed() const { return closed_; }
-
 signals:
     // mnu_GeldRegeln: the window has hidden itself, without a look at the bet; the money rules
     // are to be shown.
@@ -43,10 +41,6 @@ protected:
     // Showing a hidden window is its paint: both boxes show the game's bet and credit. Showing
     // a window that is already open does not repaint, so a settlement's credit stays.
     void showEvent(QShowEvent* event) override;
-    // The close box discards the window; its owner creates a new one at the next use.
-    void closeEvent(QCloseEvent* event) override;
-    // Escape would hide the window past the OK button's look at the bet: it does nothing.
-    void keyPressEvent(QKeyEvent* event) override;
     // The right mouse button on cmd_Einsatz lowers the bet.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -66,7 +60,6 @@ private:
     QPushButton* cmdOK_ = nullptr;
     QLabel* lblMeldg_ = nullptr;
     QPushButton* cmdLoeschen_ = nullptr;
-    bool closed_ = false;
 };
 
 } // namespace quib

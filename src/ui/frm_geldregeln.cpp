@@ -35,9 +35,9 @@ int noetigeBreite(Surface& flaeche) {
 } // namespace
 
 FrmGeldRegeln::FrmGeldRegeln(const Game& game, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : GeldDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowCloseButtonHint),
       game_(game) {
     setObjectName(QStringLiteral("frm_GeldRegeln"));
     setWindowTitle(qs(texts::GeldRegeln_Titel));
@@ -76,22 +76,6 @@ void FrmGeldRegeln::Form_Paint() {
         if (!text.isEmpty()) flaeche_->tab(kSpalte);
         flaeche_->print(text);
     }
-}
-
-void FrmGeldRegeln::closeEvent(QCloseEvent* event) {
-    QDialog::closeEvent(event);
-    if (!event->isAccepted()) return;
-    // Not WA_DeleteOnClose, like the money window: the pair is handled alike.
-    closed_ = true;
-    deleteLater();
-}
-
-void FrmGeldRegeln::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace quib

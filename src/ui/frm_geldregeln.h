@@ -4,6 +4,8 @@
 // buttons, in the language in force when the window is drawn, and an OK button that leads back
 // to the money window.
 
+#include "geld_dialog.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -13,7 +15,7 @@ namespace quib {
 class Game;
 class Surface;
 
-class FrmGeldRegeln : public QDialog {
+class FrmGeldRegeln : public GeldDialog {
     Q_OBJECT
 
 public:
@@ -21,9 +23,6 @@ public:
     // of its two languages needs, and never narrower than its design.
     FrmGeldRegeln(const Game& game, QWidget* parent = nullptr);
 
-    // True once the close box has discarded the window: it is deleted at the next turn of the
-    // event loop and must not be used again.
-    bool isClosed() const { return closed_; }
     // The window's inner area behind the button, on which the lines are printed.
     Surface* surface() const { return flaeche_; }
 
@@ -32,11 +31,6 @@ signals:
     void okClicked();
 
 protected:
-    // The close box discards the window; its owner creates a new one at the next use.
-    void closeEvent(QCloseEvent* event) override;
-    // Escape does nothing: only OK leads back to the money window.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     // Clears the window and prints the nine lines of the language of game.Tysk.
     void Form_Paint();
@@ -44,7 +38,6 @@ private:
     const Game& game_;
     Surface* flaeche_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
-    bool closed_ = false;
 };
 
 } // namespace quib
