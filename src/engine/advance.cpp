@@ -11,11 +11,12 @@ void Game::cmd_Wuerfeln_Click() {
     if (!Einsatz_pruefen()) return;
     if (Spieler) return;
 
+    const bool zeichnen = view_.drawsPictures;
     Wurf_ziehen();
-    view_.showDice(alter_Wurf, Wurf); // Wurf_zeigen
+    if (zeichnen) view_.showDice(alter_Wurf, Wurf); // Wurf_zeigen
     alter_Wurf = Wurf;
     Pasch_erkennen();
-    view_.drawSquares(d_, Wurf); // Quadrate_zeichnen
+    if (zeichnen) view_.drawSquares(d_, Wurf); // Quadrate_zeichnen
     Wurf_zaehlen();
     Verlauf_zeichnen();
     Wurfmarken_zeichnen();
@@ -65,7 +66,7 @@ void Game::Quib_zurueck() {
 
 void Game::Verloren_Grundlinie(int c) {
     // The chip flashes red and ends blue on the base row.
-    for (int n = view_.drawsPieces() ? 1 : 101; n <= 100; ++n) {
+    for (int n = view_.drawsPictures ? 1 : 101; n <= 100; ++n) {
         if (n == 100) Spieler = false;
         Stein_zeichnen(c, 9, 1);
         Stein_zeichnen(c, 9, 2);
@@ -77,7 +78,7 @@ void Game::Verloren_Grundlinie(int c) {
 
 void Game::Verloren_Treffer() {
     // The Quib flashes red and stays drawn over the chip that hit it.
-    for (int n = view_.drawsPieces() ? 1 : 101; n <= 100; ++n) {
+    for (int n = view_.drawsPictures ? 1 : 101; n <= 100; ++n) {
         Stein_zeichnen(Quib_Pos(1), Quib_Pos(2), 1);
         Stein_zeichnen(Quib_Pos(1), Quib_Pos(2), 2);
         view_.flashPause();

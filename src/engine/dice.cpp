@@ -38,6 +38,14 @@ void Game::Wurf_zaehlen() {
 }
 
 void Game::Verlauf_zeichnen() {
+    if (!view_.drawsPictures) {
+        // Only the counts' start afresh above 10 remains without a picture.
+        for (int i = 1; i <= 9; ++i) {
+            if (Haeufigkeit(i) > 10) Haeufigkeit(i) = 0;
+            if (Pasch_Zahl(i) > 10) Pasch_Zahl(i) = 0;
+        }
+        return;
+    }
     view_.printColumnNumbers();
     for (int i = 1; i <= 9; ++i) {
         // A count above 10 loses its bar and starts again from nothing.
@@ -56,7 +64,7 @@ void Game::Verlauf_zeichnen() {
 }
 
 void Game::Wurfmarken_zeichnen() {
-    view_.drawRollMarkers(Wurf, Pasch ? paschZahl_ : 0);
+    if (view_.drawsPictures) view_.drawRollMarkers(Wurf, Pasch ? paschZahl_ : 0);
     Pasch = false;
 }
 

@@ -15,7 +15,7 @@ Game::Game(View& view, RandomSource& zufall, ResultsStore& ablage)
 
 void Game::melden(std::string_view text) {
     Meldung.assign(text); // reuses the text's storage: the line changes twice a roll
-    view_.showMessage(Meldung);
+    if (view_.showsTexts) view_.showMessage(Meldung);
 }
 
 void Game::Form_Load() {
@@ -94,6 +94,7 @@ void Game::Bild_Paint() {
 }
 
 void Game::Stein_zeichnen(int column, int row, int mode) {
+    if (!view_.drawsPictures) return;
     view_.drawPiece(column, row, mode == 1 ? Piece::Erase : Spieler ? Piece::Red : Piece::Blue);
 }
 

@@ -36,7 +36,7 @@ void Game::Bild_MouseDown(float x, float y) {
 
         if (t.dc == 0 && t.dr == 0) { // the pass
             kein_Zug = false;
-            view_.drawEmblem(440, 380, 7, {255, 0, 0});
+            if (view_.drawsPictures) view_.drawEmblem(440, 380, 7, {255, 0, 0});
             continue;
         }
         int ziel = c + t.dc;
@@ -86,7 +86,7 @@ void Game::Nachbarn_pruefen(int mode) {
 
 void Game::Spiel_gewonnen() {
     gewonnene_partien = plus_sat(gewonnene_partien, 1);
-    for (int n = view_.drawsPieces() ? 1 : 101; n <= 100; ++n) {
+    for (int n = view_.drawsPictures ? 1 : 101; n <= 100; ++n) {
         if (n == 100) Spieler = true;
         Stein_zeichnen(Quib_Pos(1), Quib_Pos(2), 1);
         Stein_zeichnen(Quib_Pos(1), Quib_Pos(2), 2);

@@ -8,6 +8,7 @@ namespace quib {
 
 class NullView : public View {
 public:
+    NullView() { drawsPictures = false; }
     void clearWindow() override {}
     void showMessage(const std::string&) override {}
     void showPoints(const std::string&) override {}
@@ -16,7 +17,6 @@ public:
     void requestBoardRepaint() override {}
     void drawBoardGrid(bool) override {}
     void drawPiece(int, int, Piece) override {}
-    bool drawsPieces() const override { return false; }
     void printColumnNumbers() override {}
     void showDice(const Arr1<int, 3>&, const Arr1<int, 3>&) override {}
     void drawSquares(const Arr1<int, 3>&, const Arr1<int, 3>&) override {}

@@ -15,6 +15,7 @@ double prozent(std::int64_t gewonnen, std::int64_t gesamt) {
 } // namespace
 
 void Game::Punkte_anzeigen() {
+    if (!view_.showsTexts) return; // the label is all it changes
     double wert = Punkte;
     // The label cuts the percent; the statistics window rounds it.
     if (gesamte_partien != 0) wert += std::floor(prozent(gewonnene_partien, gesamte_partien));

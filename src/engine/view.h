@@ -14,6 +14,15 @@ class View {
 public:
     virtual ~View() = default;
 
+    // A view that draws nothing (a headless one) clears `drawsPictures`: the
+    // game then leaves out every call that only draws (pieces, the flashes,
+    // dice, squares, history bars, markers, emblems), and changes nothing
+    // else. One that shows no texts clears `showsTexts`: the game still keeps
+    // Meldung but neither composes nor sends the message line and the points
+    // label. Plain fields, read on every roll without a call.
+    bool drawsPictures = true;
+    bool showsTexts = true;
+
     // --- main window ---------------------------------------------------------
     // Clears the main window's own drawing: dice, squares, history, markers,
     // emblems. The board is a separate surface and keeps its drawing.
@@ -44,9 +53,6 @@ public:
     // Called after each erase/draw pair of a win or loss flash, so that a
     // window can let each pair reach the screen. Headless views ignore it.
     virtual void flashPause() {}
-    // False for a view that draws no pieces at all: the game then leaves out
-    // the 200 drawings of a flash, which change nothing but the picture.
-    virtual bool drawsPieces() const { return true; }
     // The numbers 1 to 9 under the history bars, at (12, 262).
     virtual void printColumnNumbers() = 0;
 

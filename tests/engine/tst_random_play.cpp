@@ -74,7 +74,11 @@ constexpr Weighted kSteps[] = {
 
 class Player {
 public:
-    Player(std::uint64_t seed, const Ergebnisse& start) : rng_(seed), zufall_(seed + 1) {
+    // `drawing` and `texts`: what the view asks of the game (a window draws and shows both).
+    Player(std::uint64_t seed, const Ergebnisse& start, bool drawing = false, bool texts = true)
+        : rng_(seed), zufall_(seed + 1) {
+        view_.drawsPictures = drawing;
+        view_.showsTexts = texts;
         store_.present = true;
         store_.saved = start;
         view_.game = &game_;
@@ -220,6 +224,22 @@ QString brokenInvariant(const Game& g) {
     return {};
 }
 
+// Where two games differ that were played alike, or nothing.
+QString difference(const Game& a, const Game& b) {
+    if (a.aktuelle_Ergebnisse() != b.aktuelle_Ergebnisse()) return "results";
+    if (a.Quib_Pos(1) != b.Quib_Pos(1) || a.Quib_Pos(2) != b.Quib_Pos(2)) return "Quib_Pos";
+    for (int i = 1; i <= 9; ++i)
+        if (a.Steine(2, i) != b.Steine(2, i) || a.Haeufigkeit(i) != b.Haeufigkeit(i) ||
+            a.Pasch_Zahl(i) != b.Pasch_Zahl(i))
+            return QString("column %1").arg(i);
+    for (int k = 1; k <= 3; ++k)
+        if (a.Wurf(k) != b.Wurf(k) || a.alter_Wurf(k) != b.alter_Wurf(k)) return "Wurf";
+    if (a.Spieler != b.Spieler || a.Randlos != b.Randlos || a.Y_Aufstellung != b.Y_Aufstellung ||
+        a.Tysk != b.Tysk || a.Meldung != b.Meldung)
+        return "turn, options or message";
+    return {};
+}
+
 const char* stepName(Step s) {
     static const char* names[] = {"roll",     "press near", "press anywhere",  "press on a line",
                                   "repaint",  "new game",   "borderless",      "setup",
@@ -259,6 +279,9 @@ private slots:
         QFETCH(int, games);
 
         Player p(seed, start);
+        // The same steps before a view that draws every picture but shows no text: what a
+        // view leaves out must never change the game.
+        Player twin(seed, start, true, false);
         Game& g = p.game();
         QuietView& v = p.view();
         QVERIFY2(brokenInvariant(g).isEmpty(), qPrintable(brokenInvariant(g)));
@@ -274,6 +297,8 @@ private slots:
             const int writes = p.store().writes;
 
             p.play(s);
+            QCOMPARE(twin.next(), s);
+            twin.play(s);
 
             const QString where =
                 QString("seed %1, step %2 (%3)").arg(seed).arg(step).arg(stepName(s));
@@ -281,6 +306,8 @@ private slots:
             QVERIFY2(broken.isEmpty(), qPrintable(where + ": " + broken));
             QVERIFY2(v.ends - ends <= 1, qPrintable(where + ": more than one end"));
             QCOMPARE(v.problems, 0);
+            const QString apart = difference(g, twin.game());
+            QVERIFY2(apart.isEmpty(), qPrintable(where + ": the twin differs in " + apart));
 
             if (v.ends > ends) {
                 // Exactly one count grew by one when the end was shown, and the message said which.

@@ -27,22 +27,22 @@ constexpr std::uint64_t kPlayerSalt = 0x5851f42d4c957f2dULL; // the player's own
 constexpr std::int64_t kMaxRolls = 10'000'000;               // a game that long is a fault
 constexpr std::int64_t kChunk = 64;                          // games a thread takes at once
 
-// The null view of a simulation: it draws nothing, and keeps the texts only
-// while the game of a replay script is played, whose state lines show them.
+// The null view of a simulation: it draws nothing, and shows (keeps) the
+// texts only while the game of a replay script is played, whose state lines
+// show them.
 class PlayView : public SimView {
 public:
-    bool keepTexts = false;
     void showMessage(const std::string& t) override {
-        if (keepTexts) meldung = t;
+        if (showsTexts) meldung = t;
     }
     void showPoints(const std::string& t) override {
-        if (keepTexts) punkte = t;
+        if (showsTexts) punkte = t;
     }
     void setSetupCaption(const std::string& t) override {
-        if (keepTexts) setupCaption = t;
+        if (showsTexts) setupCaption = t;
     }
     void setMoneyMessage(const std::string& t) override {
-        if (keepTexts) geldMeldung = t;
+        if (showsTexts) geldMeldung = t;
     }
 };
 
@@ -86,7 +86,7 @@ public:
         game_.Punkte = 0;
         std::vector<double> draws;
         zufall_.recorded = script ? &draws : nullptr;
-        view_.keepTexts = script != nullptr;
+        view_.showsTexts = script != nullptr;
         if (script) {
             *script << "# quib-sim play: game " << index << " of seed " << o_.seed << ", strategy "
                     << o_.strategy
