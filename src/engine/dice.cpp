@@ -38,29 +38,23 @@ void Game::Wurf_zaehlen() {
 }
 
 void Game::Verlauf_zeichnen() {
-    if (!view_.drawsPictures) {
-        // Only the counts' start afresh above 10 remains without a picture.
-        for (int i = 1; i <= 9; ++i) {
-            if (Haeufigkeit(i) > 10) Haeufigkeit(i) = 0;
-            if (Pasch_Zahl(i) > 10) Pasch_Zahl(i) = 0;
-        }
-        return;
-    }
-    view_.printColumnNumbers();
+    const bool zeichnen = view_.drawsPictures; // a headless view keeps only the counts
+    if (zeichnen) view_.printColumnNumbers();
     for (int i = 1; i <= 9; ++i) {
         // A count above 10 loses its bar and starts again from nothing.
         if (Haeufigkeit(i) > 10) {
-            view_.drawHistoryBar(i, false, Haeufigkeit(i), true);
+            if (zeichnen) view_.drawHistoryBar(i, false, Haeufigkeit(i), true);
             Haeufigkeit(i) = 0;
         }
         if (Pasch_Zahl(i) > 10) {
-            view_.drawHistoryBar(i, true, Pasch_Zahl(i), true);
+            if (zeichnen) view_.drawHistoryBar(i, true, Pasch_Zahl(i), true);
             Pasch_Zahl(i) = 0;
         }
+        if (!zeichnen) continue;
         if (Haeufigkeit(i) > 0) view_.drawHistoryBar(i, false, Haeufigkeit(i), false);
         if (Pasch_Zahl(i) > 0) view_.drawHistoryBar(i, true, Pasch_Zahl(i), false);
     }
-    view_.drawHistoryFrame();
+    if (zeichnen) view_.drawHistoryFrame();
 }
 
 void Game::Wurfmarken_zeichnen() {
