@@ -115,9 +115,7 @@ private:
 };
 
 FrmGeld::FrmGeld(Game& game, QWidget* parent)
-    : GeldDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                             Qt::WindowCloseButtonHint),
+    : GeldDialog(parent, kFixedDialog),
       game_(game) {
     setObjectName(QStringLiteral("frm_Geld"));
     setWindowTitle(qs(texts::Geld_Titel));

@@ -35,9 +35,7 @@ int noetigeBreite(Surface& flaeche) {
 } // namespace
 
 FrmGeldRegeln::FrmGeldRegeln(const Game& game, QWidget* parent)
-    : GeldDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                             Qt::WindowCloseButtonHint),
+    : GeldDialog(parent, kFixedDialog),
       game_(game) {
     setObjectName(QStringLiteral("frm_GeldRegeln"));
     setWindowTitle(qs(texts::GeldRegeln_Titel));

@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "texts/texts.h"
+#include "ui/look.h"
 #include "ui/surface.h"
 #include "ui/twips.h"
 
@@ -11,10 +12,6 @@ namespace quib {
 
 namespace {
 
-QString fromText(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // The window's caption in both languages, as the language switch sets it.
 constexpr texts::Text Titel = *texts::caption("frm_LRW", texts::Fenster);
 
@@ -22,10 +19,7 @@ constexpr texts::Text Titel = *texts::caption("frm_LRW", texts::Fenster);
 
 FrmLRW::FrmLRW(const Game& game, QWidget* parent)
     : QDialog(parent), game_(game), flaeche_(new Surface(this)) {
-    // A fixed single border: a caption and a close box, nothing to resize, minimise or ask.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialog);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(6555, 5550));
     applyLanguage(game.Tysk);
@@ -42,7 +36,7 @@ FrmLRW::FrmLRW(const Game& game, QWidget* parent)
 }
 
 void FrmLRW::applyLanguage(bool tysk) {
-    setWindowTitle(fromText(Titel(tysk)));
+    setWindowTitle(qs(Titel(tysk)));
 }
 
 void FrmLRW::showEvent(QShowEvent* event) {
@@ -56,7 +50,7 @@ void FrmLRW::Form_Paint() {
     for (std::string_view zeile : texts::LurevWuerfel_Zeilen(game_.Tysk)) {
         // An empty line only moves down; a text line starts at column 5 and never wraps.
         if (!zeile.empty()) flaeche_->tab(5);
-        flaeche_->print(fromText(zeile));
+        flaeche_->print(qs(zeile));
     }
 }
 

@@ -14,10 +14,6 @@ namespace quib {
 
 namespace {
 
-QString fromText(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // The window's caption in both languages, as the language switch sets it.
 constexpr texts::Text Titel = *texts::caption("frm_Regeln", texts::Fenster);
 
@@ -25,10 +21,7 @@ constexpr texts::Text Titel = *texts::caption("frm_Regeln", texts::Fenster);
 
 FrmRegeln::FrmRegeln(const Game& game, QWidget* parent)
     : QDialog(parent), game_(game), txt_Regeln(new QPlainTextEdit(this)) {
-    // A fixed single border: a caption and a close box, nothing to resize, minimise or ask.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialog);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(8805, 5565));
     applyLanguage(game.Tysk);
@@ -43,7 +36,7 @@ FrmRegeln::FrmRegeln(const Game& game, QWidget* parent)
 }
 
 void FrmRegeln::applyLanguage(bool tysk) {
-    setWindowTitle(fromText(Titel(tysk)));
+    setWindowTitle(qs(Titel(tysk)));
 }
 
 QString FrmRegeln::text() const {

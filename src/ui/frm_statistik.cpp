@@ -84,9 +84,7 @@ QLabel* makeLabel(QWidget* parent, std::string_view name, const LabelPlace& plac
 } // namespace
 
 FrmStatistik::FrmStatistik(Game& game, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowCloseButtonHint),
+    : QDialog(mainWindow, kFixedDialog),
       game_(game) {
     setObjectName(qs(windowName));
     setFont(sansFont(8.25, false));

@@ -17,6 +17,12 @@ inline QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A window with a fixed single border: a caption and a close box, nothing to
+// resize, minimise or ask.
+inline constexpr Qt::WindowFlags kFixedDialog =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 // The game's sans-serif face at `points`.
 inline QFont sansFont(double points, bool bold = false) {
     QFont font(QStringLiteral("DejaVu Sans"));
