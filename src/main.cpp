@@ -1,6 +1,6 @@
 // Quib: builds the application and the main window, nothing more.
 #include "ui/first_paint_probe.h"
-#include "ui/frm_quib.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
     quib::FirstPaintProbe::installIfAsked(app);
-    quib::FrmQuib window;
+    quib::MainWindow window;
     window.show();
     return app.exec();
 }

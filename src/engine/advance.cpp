@@ -7,91 +7,91 @@
 
 namespace quib {
 
-void Game::cmd_Wuerfeln_Click() {
-    if (!Einsatz_pruefen()) return;
-    if (Spieler) return;
+void Game::rollDice() {
+    if (!betAllowed()) return;
+    if (playerToMove) return;
 
     const bool zeichnen = view_.drawsPictures;
-    Wurf_ziehen();
-    if (zeichnen) view_.showDice(alter_Wurf, Wurf); // Wurf_zeigen
-    alter_Wurf = Wurf;
-    Pasch_erkennen();
-    if (zeichnen) view_.drawSquares(d_, Wurf); // Quadrate_zeichnen
-    Wurf_zaehlen();
-    Verlauf_zeichnen();
-    Wurfmarken_zeichnen();
+    drawRoll();
+    if (zeichnen) view_.showDice(previousRoll, roll); // Wurf_zeigen
+    previousRoll = roll;
+    detectPair();
+    if (zeichnen) view_.drawSquares(d_, roll); // Quadrate_zeichnen
+    countRoll();
+    drawHistory();
+    drawRollMarkers();
 
-    melden(texts::Ziehen_Prompt(Tysk));
+    setMessage(texts::movePrompt(language));
     for (int k = 1; k <= 3; ++k)
-        if (Stein_vorruecken(Wurf(k))) return; // a lost game moves no further chip
+        if (advanceChip(roll(k))) return; // a lost game moves no further chip
 }
 
-bool Game::Stein_vorruecken(int c) {
-    Spieler = false;
-    Stein_zeichnen(c, Steine(2, c), 1);
-    Steine(2, c) += 1;
-    Stein_zeichnen(c, Steine(2, c), 2);
-    Spieler = true;
+bool Game::advanceChip(int c) {
+    playerToMove = false;
+    drawPiece(c, chipRows(c), 1);
+    chipRows(c) += 1;
+    drawPiece(c, chipRows(c), 2);
+    playerToMove = true;
 
-    if (Steine(2, c) == 9) {
-        Verloren_Grundlinie(c);
+    if (chipRows(c) == 9) {
+        lostAtBaseRow(c);
         return true;
     }
 
     // Each check reads the Quib's cell afresh, after any earlier send-back.
     auto zurueck = [&](bool punktAbzug) {
-        Quib_zurueck();
-        Nachbarn_pruefen(2);
-        if (punktAbzug) Punkte = plus_sat32(Punkte, -1);
+        sendQuibBack();
+        checkNeighbours(2);
+        if (punktAbzug) points = addSaturated32(points, -1);
     };
-    if (Steine(2, c) == Quib_Pos(2) && Steine(1, c) == Quib_Pos(1) + 1) zurueck(true);
-    if (Randlos && Steine(2, 9) == Quib_Pos(2) && Quib_Pos(1) == 1) zurueck(false);
-    if (Steine(2, c) == Quib_Pos(2) && Quib_Pos(1) == Steine(1, c) + 1) zurueck(true);
-    if (Randlos && Steine(2, 1) == Quib_Pos(2) && Quib_Pos(1) == 9) zurueck(false);
-    if (Steine(1, c) == Quib_Pos(1) && Quib_Pos(2) < Steine(2, c)) zurueck(true);
-    Punkte_anzeigen();
+    if (chipRows(c) == quib.row && c == quib.column + 1) zurueck(true);
+    if (borderless && chipRows(9) == quib.row && quib.column == 1) zurueck(false);
+    if (chipRows(c) == quib.row && quib.column == c + 1) zurueck(true);
+    if (borderless && chipRows(1) == quib.row && quib.column == 9) zurueck(false);
+    if (c == quib.column && quib.row < chipRows(c)) zurueck(true);
+    showPoints();
 
-    if (Steine(2, c) == Quib_Pos(2) && Steine(1, c) == Quib_Pos(1)) {
-        Verloren_Treffer();
+    if (chipRows(c) == quib.row && c == quib.column) {
+        lostByHit();
         return true;
     }
     return false;
 }
 
-void Game::Quib_zurueck() {
-    Stein_zeichnen(Quib_Pos(1), Quib_Pos(2), 1);
-    Quib_Pos(2) = 9;
-    Stein_zeichnen(Quib_Pos(1), 9, 2);
+void Game::sendQuibBack() {
+    drawPiece(quib.column, quib.row, 1);
+    quib.row = 9;
+    drawPiece(quib.column, 9, 2);
 }
 
-void Game::Verloren_Grundlinie(int c) {
+void Game::lostAtBaseRow(int c) {
     // The chip flashes red and ends blue on the base row.
     for (int n = view_.drawsPictures ? 1 : 101; n <= 100; ++n) {
-        if (n == 100) Spieler = false;
-        Stein_zeichnen(c, 9, 1);
-        Stein_zeichnen(c, 9, 2);
+        if (n == 100) playerToMove = false;
+        drawPiece(c, 9, 1);
+        drawPiece(c, 9, 2);
         view_.flashPause();
     }
-    Spieler = true;
-    Spiel_verloren();
+    playerToMove = true;
+    loseGame();
 }
 
-void Game::Verloren_Treffer() {
+void Game::lostByHit() {
     // The Quib flashes red and stays drawn over the chip that hit it.
     for (int n = view_.drawsPictures ? 1 : 101; n <= 100; ++n) {
-        Stein_zeichnen(Quib_Pos(1), Quib_Pos(2), 1);
-        Stein_zeichnen(Quib_Pos(1), Quib_Pos(2), 2);
+        drawPiece(quib.column, quib.row, 1);
+        drawPiece(quib.column, quib.row, 2);
         view_.flashPause();
     }
-    Spiel_verloren();
+    loseGame();
 }
 
-void Game::Spiel_verloren() {
-    verlorene_partien = plus_sat(verlorene_partien, 1);
-    melden(texts::Verloren(Tysk));
+void Game::loseGame() {
+    gamesLost = addSaturated(gamesLost, 1);
+    setMessage(texts::youLost(language));
     view_.showStatisticsModal();
-    if (Einsatz > 0) Verlust_abrechnen();
-    neues_Spiel();
+    if (bet > 0) settleLoss();
+    newGame();
 }
 
 } // namespace quib

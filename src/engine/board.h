@@ -26,7 +26,7 @@ private:
     std::array<T, N> v_{};
 };
 
-// A table indexed (1..R, 1..C): Steine(2, i), Augen(face, die).
+// A table indexed (1..R, 1..C): chipRows(i), faces(face, die).
 template <typename T, int R, int C> class Arr2 {
 public:
     T& operator()(int r, int c) {
@@ -42,13 +42,24 @@ private:
     std::array<T, R * C> v_{};
 };
 
+// A cell of the board: column 1 to 9 from the left, row 1 (the top) to 9 (the
+// base row the Quib starts from).
+struct Cell {
+    int column = 5;
+    int row = 9;
+    bool operator==(const Cell&) const = default;
+};
+
+// The two start setups of the chips: a Y in the top rows, or all in row 1.
+enum class Setup { Y, T };
+
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
     bool operator==(const Rgb&) const = default;
 };
 
-// How Stein_zeichnen draws a piece: erased in the board's background, or
-// filled red or blue (the colour follows Spieler at the moment of drawing).
+// How drawPiece draws a piece: erased in the board's background, or
+// filled red or blue (the colour follows playerToMove at the moment of drawing).
 enum class Piece { Erase, Red, Blue };
 
 } // namespace quib

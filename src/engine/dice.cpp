@@ -10,56 +10,56 @@ int ganz(double x) {
 } // Int() of a number in [0, 6)
 } // namespace
 
-void Game::Wurf_ziehen() {
-    d_(1) = ganz(3 * zufall_.next()) + 1;
+void Game::drawRoll() {
+    d_(1) = ganz(3 * random_.next()) + 1;
     do {
-        d_(2) = ganz(3 * zufall_.next()) + 1;
+        d_(2) = ganz(3 * random_.next()) + 1;
     } while (d_(2) == d_(1));
     d_(3) = 6 - d_(2) - d_(1);
-    int face[3];
-    for (int& f : face) f = ganz(6 * zufall_.next()) + 1;
-    for (int k = 1; k <= 3; ++k) Wurf(k) = Augenzahl(d_(k), face[k - 1]);
+    int faceOf[3];
+    for (int& f : faceOf) f = ganz(6 * random_.next()) + 1;
+    for (int k = 1; k <= 3; ++k) roll(k) = face(d_(k), faceOf[k - 1]);
 }
 
-void Game::Pasch_erkennen() {
-    paschZahl_ = 0;
-    Pasch = false;
-    if (Wurf(1) == Wurf(2) || Wurf(1) == Wurf(3) || Wurf(2) == Wurf(3)) {
-        Pasch = true;
-        if (Wurf(1) == Wurf(2)) paschZahl_ = Wurf(1);
-        if (Wurf(1) == Wurf(3)) paschZahl_ = Wurf(3);
-        if (Wurf(2) == Wurf(3)) paschZahl_ = Wurf(2);
+void Game::detectPair() {
+    pairNumber_ = 0;
+    pair = false;
+    if (roll(1) == roll(2) || roll(1) == roll(3) || roll(2) == roll(3)) {
+        pair = true;
+        if (roll(1) == roll(2)) pairNumber_ = roll(1);
+        if (roll(1) == roll(3)) pairNumber_ = roll(3);
+        if (roll(2) == roll(3)) pairNumber_ = roll(2);
     }
 }
 
-void Game::Wurf_zaehlen() {
-    for (int k = 1; k <= 3; ++k) Haeufigkeit(Wurf(k)) += 1;
-    if (Pasch) Pasch_Zahl(paschZahl_) += 1;
+void Game::countRoll() {
+    for (int k = 1; k <= 3; ++k) rollCounts(roll(k)) += 1;
+    if (pair) pairCounts(pairNumber_) += 1;
 }
 
-void Game::Verlauf_zeichnen() {
+void Game::drawHistory() {
     const bool zeichnen = view_.drawsPictures; // a headless view keeps only the counts
     if (zeichnen) view_.printColumnNumbers();
     for (int i = 1; i <= 9; ++i) {
         // A count above 10 loses its bar and starts again from nothing.
-        if (Haeufigkeit(i) > 10) {
-            if (zeichnen) view_.drawHistoryBar(i, false, Haeufigkeit(i), true);
-            Haeufigkeit(i) = 0;
+        if (rollCounts(i) > 10) {
+            if (zeichnen) view_.drawHistoryBar(i, false, rollCounts(i), true);
+            rollCounts(i) = 0;
         }
-        if (Pasch_Zahl(i) > 10) {
-            if (zeichnen) view_.drawHistoryBar(i, true, Pasch_Zahl(i), true);
-            Pasch_Zahl(i) = 0;
+        if (pairCounts(i) > 10) {
+            if (zeichnen) view_.drawHistoryBar(i, true, pairCounts(i), true);
+            pairCounts(i) = 0;
         }
         if (!zeichnen) continue;
-        if (Haeufigkeit(i) > 0) view_.drawHistoryBar(i, false, Haeufigkeit(i), false);
-        if (Pasch_Zahl(i) > 0) view_.drawHistoryBar(i, true, Pasch_Zahl(i), false);
+        if (rollCounts(i) > 0) view_.drawHistoryBar(i, false, rollCounts(i), false);
+        if (pairCounts(i) > 0) view_.drawHistoryBar(i, true, pairCounts(i), false);
     }
     if (zeichnen) view_.drawHistoryFrame();
 }
 
-void Game::Wurfmarken_zeichnen() {
-    if (view_.drawsPictures) view_.drawRollMarkers(Wurf, Pasch ? paschZahl_ : 0);
-    Pasch = false;
+void Game::drawRollMarkers() {
+    if (view_.drawsPictures) view_.drawRollMarkers(roll, pair ? pairNumber_ : 0);
+    pair = false;
 }
 
 } // namespace quib

@@ -24,7 +24,7 @@ std::string ganzeZiffern(double whole) {
 }
 } // namespace
 
-std::string formatGanz(double v) {
+std::string formatWhole(double v) {
     // The points label shows a whole number nearly always; it needs no rounding.
     if (std::fabs(v) < 0x1.0p62) {
         const auto n = static_cast<std::int64_t>(v);
@@ -40,36 +40,36 @@ std::string formatGanz(double v) {
     return (r < 0 ? "-" : "") + ganzeZiffern(r);
 }
 
-std::string formatProzent(double v, char dezimaltrenner) {
+std::string formatPercent(double v, char decimalSeparator) {
     if (!std::isfinite(v)) return {};
     double hundertstel = std::round(std::fabs(v) * 100.0);
     double ganz = std::floor(hundertstel / 100.0);
     int rest = static_cast<int>(hundertstel - ganz * 100.0);
     std::string s = (v < 0 && hundertstel != 0) ? "-" : "";
     if (ganz != 0) s += ganzeZiffern(ganz);
-    s += dezimaltrenner;
+    s += decimalSeparator;
     s += static_cast<char>('0' + rest / 10);
     s += static_cast<char>('0' + rest % 10);
     return s;
 }
 
-std::string formatAnzahl(std::int64_t n) {
+std::string formatCount(std::int64_t n) {
     return (n < 0 ? "" : " ") + std::to_string(n);
 }
 
-std::string formatBetrag(std::int64_t n) {
+std::string formatAmount(std::int64_t n) {
     return std::to_string(n);
 }
 
-std::int64_t plus_sat(std::int64_t a, std::int64_t b) {
+std::int64_t addSaturated(std::int64_t a, std::int64_t b) {
     std::int64_t r;
     if (!__builtin_add_overflow(a, b, &r)) return r;
     return b > 0 ? std::numeric_limits<std::int64_t>::max()
                  : std::numeric_limits<std::int64_t>::min();
 }
 
-std::int32_t plus_sat32(std::int32_t a, std::int64_t b) {
-    std::int64_t r = plus_sat(a, b);
+std::int32_t addSaturated32(std::int32_t a, std::int64_t b) {
+    std::int64_t r = addSaturated(a, b);
     if (r > std::numeric_limits<std::int32_t>::max())
         return std::numeric_limits<std::int32_t>::max();
     if (r < std::numeric_limits<std::int32_t>::min())

@@ -8,21 +8,21 @@ namespace quib {
 
 // "########": rounded to a whole number, halves away from zero, no leading
 // zeros or blanks, "-" before a negative number; zero gives the empty text.
-std::string formatGanz(double v);
+std::string formatWhole(double v);
 
 // "###.00": rounded to two decimals, halves away from zero; nothing before
 // the separator when the whole part is 0; then exactly two decimals.
-std::string formatProzent(double v, char dezimaltrenner);
+std::string formatPercent(double v, char decimalSeparator);
 
 // The count text: a blank for the sign of zero and positive numbers, else "-".
-std::string formatAnzahl(std::int64_t n);
+std::string formatCount(std::int64_t n);
 
 // A bet or a credit: decimal digits, "-" when negative; 0 is "0".
-std::string formatBetrag(std::int64_t n);
+std::string formatAmount(std::int64_t n);
 
 // Whole-number arithmetic that stops at the ends of its type instead of
 // wrapping: values from an edited results file may lie anywhere.
-std::int64_t plus_sat(std::int64_t a, std::int64_t b);
-std::int32_t plus_sat32(std::int32_t a, std::int64_t b);
+std::int64_t addSaturated(std::int64_t a, std::int64_t b);
+std::int32_t addSaturated32(std::int32_t a, std::int64_t b);
 
 } // namespace quib

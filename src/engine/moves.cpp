@@ -16,87 +16,87 @@ constexpr Richtung kTests[9] = {{0, 0},   {-1, 0}, {1, 0},  {0, -1}, {0, 1},
                                 {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 } // namespace
 
-void Game::Bild_MouseDown(float x, float y) {
+void Game::pressBoard(float x, float y) {
     // The board reports presses only on its own surface.
     const float ende = static_cast<float>(boardExtent());
     if (!(x >= 0 && x <= ende && y >= 0 && y <= ende)) return;
-    if (Randlos) {
-        x -= static_cast<float>(Feld);
-        y -= static_cast<float>(Feld);
+    if (borderless) {
+        x -= static_cast<float>(cellSize);
+        y -= static_cast<float>(cellSize);
     }
-    if (!Spieler) return;
-    kein_Zug = true;
+    if (!playerToMove) return;
+    noMove = true;
 
-    const float F = static_cast<float>(Feld);
+    const float F = static_cast<float>(cellSize);
     for (const Richtung& t : kTests) {
-        const int c = Quib_Pos(1), r = Quib_Pos(2);
+        const int c = quib.column, r = quib.row;
         // Open squares: a press on a grid line matches nothing.
         if (!((c + t.dc - 1) * F < x && x < (c + t.dc) * F)) continue;
         if (!((r + t.dr - 1) * F < y && y < (r + t.dr) * F)) continue;
 
         if (t.dc == 0 && t.dr == 0) { // the pass
-            kein_Zug = false;
+            noMove = false;
             if (view_.drawsPictures) view_.drawEmblem(440, 380, 7, {255, 0, 0});
             continue;
         }
         int ziel = c + t.dc;
-        if (Randlos && ziel == 0) ziel = 9;
-        if (Randlos && ziel == 10) ziel = 1;
+        if (borderless && ziel == 0) ziel = 9;
+        if (borderless && ziel == 10) ziel = 1;
         // Up or down onto a chip, or down from the base row, is blocked;
         // sideways no chip can stand beside the Quib while it is to move.
         if (t.dr != 0) {
             if (ziel < 1 || ziel > 9) return; // only with the border: no such column
-            if (Steine(2, ziel) == r + t.dr || (t.dr == 1 && r == 9)) return;
+            if (chipRows(ziel) == r + t.dr || (t.dr == 1 && r == 9)) return;
         }
-        Stein_zeichnen(c, r, 1);
-        Quib_Pos(1) = c + t.dc;
-        Quib_Pos(2) = r + t.dr;
-        if (Randlos && Quib_Pos(1) == 0) Quib_Pos(1) = 9;
-        if (Randlos && Quib_Pos(1) == 10) Quib_Pos(1) = 1;
-        Stein_zeichnen(Quib_Pos(1), Quib_Pos(2), 2);
-        Nachbarn_pruefen(1);
-        kein_Zug = false;
+        drawPiece(c, r, 1);
+        quib.column = c + t.dc;
+        quib.row = r + t.dr;
+        if (borderless && quib.column == 0) quib.column = 9;
+        if (borderless && quib.column == 10) quib.column = 1;
+        drawPiece(quib.column, quib.row, 2);
+        checkNeighbours(1);
+        noMove = false;
     }
 
-    if (Quib_Pos(2) == 1) {
-        Spiel_gewonnen();
-    } else if (!kein_Zug) {
-        Spieler = false;
-        melden(texts::Wuerfeln_Prompt(Tysk));
+    if (quib.row == 1) {
+        winGame();
+    } else if (!noMove) {
+        playerToMove = false;
+        setMessage(texts::rollPrompt(language));
     }
 }
 
-void Game::Nachbarn_pruefen(int mode) {
-    Spieler = (mode == 2);
-    const int c = Quib_Pos(1), r = Quib_Pos(2);
+void Game::checkNeighbours(int mode) {
+    playerToMove = (mode == 2);
+    const int c = quib.column, r = quib.row;
     int links = c - 1, rechts = c + 1;
-    if (Randlos && c == 1) links = 9;
-    if (Randlos && c == 9) rechts = 1;
+    if (borderless && c == 1) links = 9;
+    if (borderless && c == 9) rechts = 1;
     for (int n : {links, rechts}) {
         if (n < 1 || n > 9) continue;
-        if (Steine(2, n) == r) {
-            Stein_zeichnen(n, r, 1);
-            Steine(2, n) = 1;
-            Stein_zeichnen(n, 1, 2);
-            Punkte = plus_sat32(Punkte, 1);
+        if (chipRows(n) == r) {
+            drawPiece(n, r, 1);
+            chipRows(n) = 1;
+            drawPiece(n, 1, 2);
+            points = addSaturated32(points, 1);
         }
     }
-    Punkte_anzeigen();
+    showPoints();
 }
 
-void Game::Spiel_gewonnen() {
-    gewonnene_partien = plus_sat(gewonnene_partien, 1);
+void Game::winGame() {
+    gamesWon = addSaturated(gamesWon, 1);
     for (int n = view_.drawsPictures ? 1 : 101; n <= 100; ++n) {
-        if (n == 100) Spieler = true;
-        Stein_zeichnen(Quib_Pos(1), Quib_Pos(2), 1);
-        Stein_zeichnen(Quib_Pos(1), Quib_Pos(2), 2);
+        if (n == 100) playerToMove = true;
+        drawPiece(quib.column, quib.row, 1);
+        drawPiece(quib.column, quib.row, 2);
         view_.flashPause();
     }
-    Spieler = false;
-    melden(texts::Gewonnen(Tysk));
+    playerToMove = false;
+    setMessage(texts::youWin(language));
     view_.showStatisticsModal();
-    if (Einsatz > 0) Gewinn_abrechnen();
-    neues_Spiel();
+    if (bet > 0) settleWin();
+    newGame();
 }
 
 } // namespace quib

@@ -14,43 +14,43 @@ double prozent(std::int64_t gewonnen, std::int64_t gesamt) {
 }
 } // namespace
 
-void Game::Punkte_anzeigen() {
+void Game::showPoints() {
     if (!view_.showsTexts) return; // the label is all it changes
-    double wert = Punkte;
+    double wert = points;
     // The label cuts the percent; the statistics window rounds it.
-    if (gesamte_partien != 0) wert += std::floor(prozent(gewonnene_partien, gesamte_partien));
-    view_.showPoints(formatGanz(wert));
+    if (gamesTotal != 0) wert += std::floor(prozent(gamesWon, gamesTotal));
+    view_.showPoints(formatWhole(wert));
 }
 
-StatistikTexte Game::Statistik_Paint() {
-    gesamte_partien = plus_sat(gewonnene_partien, verlorene_partien);
-    StatistikTexte t;
-    t.anzahl[0] = formatAnzahl(gewonnene_partien);
-    t.anzahl[1] = formatAnzahl(verlorene_partien);
-    t.anzahl[2] = formatAnzahl(gesamte_partien);
-    if (gesamte_partien > 0) {
-        double p = prozent(gewonnene_partien, gesamte_partien);
-        t.anzahl[3] = formatProzent(p, Dezimaltrenner);
-        t.anzahl[4] = formatGanz(Punkte + p);
+StatisticsTexts Game::statisticsTexts() {
+    gamesTotal = addSaturated(gamesWon, gamesLost);
+    StatisticsTexts t;
+    t.anzahl[0] = formatCount(gamesWon);
+    t.anzahl[1] = formatCount(gamesLost);
+    t.anzahl[2] = formatCount(gamesTotal);
+    if (gamesTotal > 0) {
+        double p = prozent(gamesWon, gamesTotal);
+        t.anzahl[3] = formatPercent(p, decimalSeparator);
+        t.anzahl[4] = formatWhole(points + p);
         view_.showPoints(t.anzahl[4]);
     } else {
-        t.anzahl[3] = t.anzahl[4] = std::string(texts::Keine_Partien);
+        t.anzahl[3] = t.anzahl[4] = std::string(texts::noGames);
     }
     return t;
 }
 
-ChartWerte Game::Chart_Paint() {
-    gesamte_partien = plus_sat(gewonnene_partien, verlorene_partien);
-    if (gesamte_partien == 0) return {};
-    const double gesamt = static_cast<double>(gesamte_partien);
-    return {false, static_cast<float>(static_cast<double>(gewonnene_partien) / gesamt),
-            static_cast<float>(static_cast<double>(verlorene_partien) / gesamt)};
+ChartValues Game::chartValues() {
+    gamesTotal = addSaturated(gamesWon, gamesLost);
+    if (gamesTotal == 0) return {};
+    const double gesamt = static_cast<double>(gamesTotal);
+    return {false, static_cast<float>(static_cast<double>(gamesWon) / gesamt),
+            static_cast<float>(static_cast<double>(gamesLost) / gesamt)};
 }
 
-void Game::Statistik_Loeschen() {
-    gewonnene_partien = verlorene_partien = gesamte_partien = 0;
-    Punkte = 0;
-    Ergebnisse_schreiben({0, 0, 0, Einsatz, Kredit, 0});
+void Game::clearStatistics() {
+    gamesWon = gamesLost = gamesTotal = 0;
+    points = 0;
+    writeResults({0, 0, 0, bet, credit, 0});
     // The window's and the chart's paint follow in the window.
 }
 

@@ -9,25 +9,25 @@ namespace quib {
 
 namespace {
 int wrapped(const Position& p, int c) {
-    if (p.randlos && c == 0) return 9;
-    if (p.randlos && c == 10) return 1;
+    if (p.borderless && c == 0) return 9;
+    if (p.borderless && c == 10) return 1;
     return c;
 }
 } // namespace
 
 Position positionOf(const Game& g) {
     Position p;
-    p.quibC = g.Quib_Pos(1);
-    p.quibR = g.Quib_Pos(2);
-    for (int i = 1; i <= 9; ++i) p.rows[static_cast<std::size_t>(i)] = g.Steine(2, i);
-    p.randlos = g.Randlos;
+    p.quibC = g.quib.column;
+    p.quibR = g.quib.row;
+    for (int i = 1; i <= 9; ++i) p.rows[static_cast<std::size_t>(i)] = g.chipRows(i);
+    p.borderless = g.borderless;
     return p;
 }
 
 int legalMoves(const Position& p, std::array<Move, 9>& out) {
     // A press exists on the board's surface only: the borderless board has a
     // margin one cell wide, the bordered one none.
-    const int lo = p.randlos ? 0 : 1, hi = p.randlos ? 10 : 9;
+    const int lo = p.borderless ? 0 : 1, hi = p.borderless ? 10 : 9;
     const int c = p.quibC, r = p.quibR;
     int n = 0;
     auto add = [&](int dc, int dr) {
@@ -57,8 +57,8 @@ MoveOutcome applyMove(Position& p, const Move& m) {
     p.quibC = wrapped(p, p.quibC + m.dc);
     p.quibR += m.dr;
     int links = p.quibC - 1, rechts = p.quibC + 1;
-    if (p.randlos && p.quibC == 1) links = 9;
-    if (p.randlos && p.quibC == 9) rechts = 1;
+    if (p.borderless && p.quibC == 1) links = 9;
+    if (p.borderless && p.quibC == 9) rechts = 1;
     for (int n : {links, rechts}) {
         if (n < 1 || n > 9) continue;
         int& row = p.rows[static_cast<std::size_t>(n)];
@@ -87,9 +87,9 @@ RollOutcome applyRoll(Position& p, const std::array<int, 3>& wurf) {
             if (punktAbzug) --o.punkte;
         };
         if (row(c) == p.quibR && c == p.quibC + 1) zurueck(true);
-        if (p.randlos && row(9) == p.quibR && p.quibC == 1) zurueck(false);
+        if (p.borderless && row(9) == p.quibR && p.quibC == 1) zurueck(false);
         if (row(c) == p.quibR && p.quibC == c + 1) zurueck(true);
-        if (p.randlos && row(1) == p.quibR && p.quibC == 9) zurueck(false);
+        if (p.borderless && row(1) == p.quibR && p.quibC == 9) zurueck(false);
         if (c == p.quibC && p.quibR < row(c)) zurueck(true);
         if (row(c) == p.quibR && c == p.quibC) {
             o.lost = o.hit = true;
@@ -108,7 +108,7 @@ std::vector<RollChance> rollChances(const Game& g) {
             for (int f1 = 1; f1 <= 6; ++f1)
                 for (int f2 = 1; f2 <= 6; ++f2)
                     for (int f3 = 1; f3 <= 6; ++f3)
-                        ++ways[{g.Augenzahl(d1, f1), g.Augenzahl(d2, f2), g.Augenzahl(d3, f3)}];
+                        ++ways[{g.face(d1, f1), g.face(d2, f2), g.face(d3, f3)}];
         }
     std::vector<RollChance> out;
     for (const auto& [wurf, n] : ways) out.push_back({wurf, n});

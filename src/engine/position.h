@@ -15,7 +15,7 @@ class Game;
 struct Position {
     int quibC = 5, quibR = 9;   // the Quib's column and row
     std::array<int, 10> rows{}; // rows[i]: the row of the chip of column i; rows[0] unused
-    bool randlos = false;       // columns 9 and 1 are neighbours
+    bool borderless = false;    // columns 9 and 1 are neighbours
     bool operator==(const Position&) const = default;
 };
 
@@ -46,7 +46,7 @@ struct RollOutcome {
     bool lost = false;    // a chip reached row 9 or the Quib's cell; p shows that moment
     bool hit = false;     // the loss was a chip on the Quib's cell
     int quibSentBack = 0; // times the Quib went back to row 9
-    int punkte = 0;       // the change of Punkte
+    int punkte = 0;       // the change of points
 };
 // Advances the chips of `wurf` in its order, with every check of the roll.
 RollOutcome applyRoll(Position& p, const std::array<int, 3>& wurf);

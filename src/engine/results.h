@@ -7,18 +7,18 @@
 namespace quib {
 
 // The six values of the results file, in the file's order.
-struct Ergebnisse {
+struct Results {
     std::int64_t gewonnen = 0;
     std::int64_t verloren = 0;
     std::int64_t gesamt = 0;
     std::int32_t einsatz = 0;
     std::int32_t kredit = 5000;
     std::int32_t punkte = 0;
-    bool operator==(const Ergebnisse&) const = default;
+    bool operator==(const Results&) const = default;
 };
 
 // The starting values: no games, no bet, a credit of 5000, no points.
-inline constexpr Ergebnisse kStartwerte{};
+inline constexpr Results kStartResults{};
 
 // Something the person must be told about the results file.
 struct FileProblem {
@@ -41,29 +41,29 @@ struct FileProblem {
 class ResultsStore {
 public:
     struct Loaded {
-        bool found = false; // a usable file was read; else start from kStartwerte
-        Ergebnisse werte;
+        bool found = false; // a usable file was read; else start from kStartResults
+        Results results;
         FileProblem problem; // set when a file existed but could not be used
     };
     virtual ~ResultsStore() = default;
-    virtual Loaded laden() = 0;
+    virtual Loaded load() = 0;
     // Replaces the whole content with the six values; a failed write leaves
     // the earlier content in place and says why.
-    virtual FileProblem schreiben(const Ergebnisse& e) = 0;
+    virtual FileProblem write(const Results& e) = 0;
 };
 
 // Keeps the values in memory only (replays, tests).
 class MemoryStore : public ResultsStore {
 public:
-    Loaded laden() override { return {present, saved, {}}; }
-    FileProblem schreiben(const Ergebnisse& e) override {
+    Loaded load() override { return {present, saved, {}}; }
+    FileProblem write(const Results& e) override {
         saved = e;
         present = true;
         ++writes;
         return {};
     }
     bool present = false;
-    Ergebnisse saved;
+    Results saved;
     int writes = 0;
 };
 

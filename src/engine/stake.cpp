@@ -12,9 +12,9 @@ constexpr std::int32_t kKreditGrenze = 5'000'000; // above it everything starts 
 constexpr std::int32_t kSchritt = 10;
 } // namespace
 
-bool Game::Einsatz_pruefen() {
-    if (Einsatz > Kredit) {
-        view_.setMoneyMessage(std::string(texts::Einsatz_zu_hoch));
+bool Game::betAllowed() {
+    if (bet > credit) {
+        view_.setMoneyMessage(std::string(texts::betTooHigh));
         view_.showMoneyWindow();
         return false;
     }
@@ -25,52 +25,52 @@ bool Game::Einsatz_pruefen() {
 // Settlements stop at the ends of the 32-bit range rather than wrap: a credit
 // that would pass the top stays at the top (and so resets below), one that
 // would pass the bottom stays at the bottom.
-void Game::Gewinn_abrechnen() {
-    Kredit = plus_sat32(Kredit, Einsatz);
-    view_.showCredit(Kredit);
+void Game::settleWin() {
+    credit = addSaturated32(credit, bet);
+    view_.showCredit(credit);
     view_.showMoneyWindow();
-    if (Kredit > kKreditGrenze) Ergebnisse_zuruecksetzen();
+    if (credit > kKreditGrenze) resetResults();
 }
 
-void Game::Verlust_abrechnen() {
-    Kredit = plus_sat32(Kredit, -static_cast<std::int64_t>(Einsatz));
-    view_.showCredit(Kredit);
+void Game::settleLoss() {
+    credit = addSaturated32(credit, -static_cast<std::int64_t>(bet));
+    view_.showCredit(credit);
     view_.showMoneyWindow();
 }
 
-void Game::Geld_Erhoehen() {
-    if (Einsatz > Kredit) {
-        view_.setMoneyMessage(std::string(texts::Einsatz_zu_hoch));
+void Game::raiseBet() {
+    if (bet > credit) {
+        view_.setMoneyMessage(std::string(texts::betTooHigh));
         return;
     }
-    Einsatz = plus_sat32(Einsatz, kSchritt);
-    view_.showBet(Einsatz);
+    bet = addSaturated32(bet, kSchritt);
+    view_.showBet(bet);
 }
 
-void Game::Geld_Vermindern() {
-    if (Einsatz < kSchritt) return;
-    Einsatz -= kSchritt;
-    view_.showBet(Einsatz);
-    if (Einsatz <= Kredit) view_.setMoneyMessage("");
+void Game::lowerBet() {
+    if (bet < kSchritt) return;
+    bet -= kSchritt;
+    view_.showBet(bet);
+    if (bet <= credit) view_.setMoneyMessage("");
 }
 
-void Game::Geld_Loeschen() {
-    Einsatz = 0;
-    view_.showBet(Einsatz);
+void Game::clearBet() {
+    bet = 0;
+    view_.showBet(bet);
     view_.setMoneyMessage("");
 }
 
-bool Game::Geld_OK() {
-    if (Einsatz > Kredit) {
-        view_.setMoneyMessage(std::string(texts::Einsatz_zu_hoch));
+bool Game::confirmBet() {
+    if (bet > credit) {
+        view_.setMoneyMessage(std::string(texts::betTooHigh));
         return false;
     }
     return true;
 }
 
-void Game::Geld_Paint() {
-    view_.showBet(Einsatz);
-    view_.showCredit(Kredit);
+void Game::moneyWindowValues() {
+    view_.showBet(bet);
+    view_.showCredit(credit);
 }
 
 } // namespace quib

@@ -18,7 +18,7 @@ public:
     // game then leaves out every call that only draws (pieces, the flashes,
     // dice, squares, history bars, markers, emblems), and changes nothing
     // else. One that shows no texts clears `showsTexts`: the game still keeps
-    // Meldung but neither composes nor sends the message line and the points
+    // message but neither composes nor sends the message line and the points
     // label. Plain fields, read on every roll without a call.
     bool drawsPictures = true;
     bool showsTexts = true;
@@ -27,7 +27,7 @@ public:
     // Clears the main window's own drawing: dice, squares, history, markers,
     // emblems. The board is a separate surface and keeps its drawing.
     virtual void clearWindow() = 0;
-    // The message line lbl_Meldungen shows `text` (always the value of Meldung).
+    // The message line lbl_Meldungen shows `text` (always the value of message).
     virtual void showMessage(const std::string& text) = 0;
     // The points label lbl_Punkte shows `text`.
     virtual void showPoints(const std::string& text) = 0;
@@ -35,20 +35,20 @@ public:
     virtual void setSetupCaption(const std::string& text) = 0;
     // Check mark of the Borderless entry mnu_Option(1).
     virtual void setBorderlessCheck(bool on) = 0;
-    // The language switch, right after Tysk changed: every fixed caption of
+    // The language switch, right after language changed: every fixed caption of
     // every window takes the new language (windows that have such captions
     // are created, hidden, if they do not exist yet).
-    virtual void setLanguage(bool /*tysk*/) {}
+    virtual void setLanguage(Language /*language*/) {}
 
     // --- board ---------------------------------------------------------------
-    // neues_Spiel asks for a repaint of the board. The view must run
-    // Game::Bild_Paint (at once or on its next paint); that hands the turn to
+    // newGame asks for a repaint of the board. The view must run
+    // Game::paintBoard (at once or on its next paint); that hands the turn to
     // the dice.
     virtual void requestBoardRepaint() = 0;
     // First part of the board paint: clear the board, refresh the main window,
     // place the board, set the scale of the variant and draw grid and box.
-    virtual void drawBoardGrid(bool randlos) = 0;
-    // Stein_zeichnen: one piece at (column, row), erased or drawn red or blue.
+    virtual void drawBoardGrid(bool borderless) = 0;
+    // drawPiece: one piece at (column, row), erased or drawn red or blue.
     virtual void drawPiece(int column, int row, Piece how) = 0;
     // Called after each erase/draw pair of a win or loss flash, so that a
     // window can let each pair reach the screen. Headless views ignore it.
@@ -59,7 +59,7 @@ public:
     // --- roll display (in the order the roll button runs them) ---------------
     // Wurf_zeigen: erase the dice of `alt`, draw the dice of `neu`.
     virtual void showDice(const Arr1<int, 3>& alt, const Arr1<int, 3>& neu) = 0;
-    // Quadrate_zeichnen: the three squares; d(k) is the die that gave Wurf(k).
+    // Quadrate_zeichnen: the three squares; d(k) is the die that gave roll(k).
     virtual void drawSquares(const Arr1<int, 3>& d, const Arr1<int, 3>& wurf) = 0;
     // One bar of the history at column `i`: the count of rolls (pair false) or
     // of pairs (pair true), `height` steps high; `erase` draws it in the
@@ -67,7 +67,7 @@ public:
     virtual void drawHistoryBar(int i, bool pair, int height, bool erase) = 0;
     // The history's axis, grid, ticks and baseline, drawn after the bars.
     virtual void drawHistoryFrame() = 0;
-    // Wurfmarken_zeichnen: clear all markers, mark the rolled columns and,
+    // drawRollMarkers: clear all markers, mark the rolled columns and,
     // when pairNumber > 0, the pair's column.
     virtual void drawRollMarkers(const Arr1<int, 3>& wurf, int pairNumber) = 0;
 
@@ -76,7 +76,7 @@ public:
 
     // --- other windows -------------------------------------------------------
     // Shows the statistics window modal and returns when it is hidden. Its
-    // paint runs Game::Statistik_Paint and Game::Chart_Paint.
+    // paint runs Game::statisticsTexts and Game::chartValues.
     virtual void showStatisticsModal() = 0;
     // The money window: its message line lbl_Meldg, its credit box, and
     // showing it modeless. Each creates the window, hidden, if needed.

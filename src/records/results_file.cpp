@@ -56,7 +56,7 @@ bool readValue(std::string_view text, int line, Int& out, std::string& why) {
 
 // `complete` is false when `bytes` is only the start of a longer file: a line that runs
 // into the end of the bytes is then cut off, not finished.
-std::optional<Ergebnisse> parse(std::string_view bytes, bool complete, std::string* why) {
+std::optional<Results> parse(std::string_view bytes, bool complete, std::string* why) {
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     const bool empty = bytes.empty();
 
@@ -92,7 +92,7 @@ std::optional<Ergebnisse> parse(std::string_view bytes, bool complete, std::stri
         return readValue(text, line, value, reason);
     };
 
-    Ergebnisse e;
+    Results e;
     if (take(e.gewonnen) && take(e.verloren) && take(e.gesamt) && take(e.einsatz) &&
         take(e.kredit) && take(e.punkte)) {
         return e;
@@ -195,11 +195,11 @@ bool readStart(const QFileInfo& info, std::string& bytes, bool& complete, std::s
 
 } // namespace
 
-std::optional<Ergebnisse> parseErgebnisse(std::string_view bytes, std::string* why) {
+std::optional<Results> parseResults(std::string_view bytes, std::string* why) {
     return parse(bytes, true, why);
 }
 
-std::string formatErgebnisse(const Ergebnisse& e) {
+std::string formatResults(const Results& e) {
     std::string out;
     auto line = [&out](auto value) { out += std::to_string(value) + "\r\n"; };
     line(e.gewonnen);
@@ -213,7 +213,7 @@ std::string formatErgebnisse(const Ergebnisse& e) {
 
 ResultsFile::ResultsFile(std::string path) : path_(std::move(path)) {}
 
-ResultsStore::Loaded ResultsFile::laden() {
+ResultsStore::Loaded ResultsFile::load() {
     protected_ = false;
     guardedWhy_.clear();
     const QFileInfo info(QString::fromStdString(path_));
@@ -224,7 +224,7 @@ ResultsStore::Loaded ResultsFile::laden() {
     std::string bytes;
     bool complete = false;
     if (readStart(info, bytes, complete, problem.detail)) {
-        if (auto werte = parse(bytes, complete, &problem.detail)) return {true, *werte, {}};
+        if (auto results = parse(bytes, complete, &problem.detail)) return {true, *results, {}};
         problem.kind = FileProblem::Kind::Unusable;
     }
 
@@ -236,10 +236,10 @@ ResultsStore::Loaded ResultsFile::laden() {
         protected_ = true;
         problem.detail += "; " + aside.why + ", so it was left untouched";
     }
-    return {false, kStartwerte, problem};
+    return {false, kStartResults, problem};
 }
 
-FileProblem ResultsFile::schreiben(const Ergebnisse& e) {
+FileProblem ResultsFile::write(const Results& e) {
     const QFileInfo info(QString::fromStdString(path_));
     const std::string path = info.absoluteFilePath().toStdString();
     FileProblem result;
@@ -262,7 +262,7 @@ FileProblem ResultsFile::schreiben(const Ergebnisse& e) {
 
     // QSaveFile follows a symbolic link and replaces its target, so a link stays a link.
     QSaveFile file(info.filePath());
-    const QByteArray bytes = QByteArray::fromStdString(formatErgebnisse(e));
+    const QByteArray bytes = QByteArray::fromStdString(formatResults(e));
     // commit() overlooks a failure while emptying the write buffer (a full disk would leave
     // a cut-off file), so the buffer is flushed and checked first.
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||

@@ -14,10 +14,10 @@ namespace quib {
 // is an optional '-' and decimal digits, within 64 bits for the three counts and 32 bits for
 // bet, credit and points. Whatever follows the sixth line is ignored. On failure returns
 // nothing and, if `why` is given, puts a short English reason there ("line 4: ...").
-std::optional<Ergebnisse> parseErgebnisse(std::string_view bytes, std::string* why = nullptr);
+std::optional<Results> parseResults(std::string_view bytes, std::string* why = nullptr);
 
 // The six values in file order, each as a decimal number followed by CR LF.
-std::string formatErgebnisse(const Ergebnisse& e);
+std::string formatResults(const Results& e);
 
 // The results file on disk. A file that exists but cannot be read or understood is never
 // replaced: it is renamed to "<name>.bak" (or ".bak1", ".bak2", ... whichever is free), and
@@ -27,11 +27,11 @@ public:
     // `path` is taken relative to the working directory at each call.
     explicit ResultsFile(std::string path = "Quib_.dat");
 
-    Loaded laden() override;
+    Loaded load() override;
     // Replaces the file atomically; a symbolic link stays a link and its target is replaced.
     // Returns KeptAside (with the backup's name) when the write succeeded only after an
     // unusable file from the start-up read could at last be renamed.
-    FileProblem schreiben(const Ergebnisse& e) override;
+    FileProblem write(const Results& e) override;
 
     // Backups tried before keeping a file aside gives up: ".bak", ".bak1" ... ".bak99".
     static constexpr int kMaxBackups = 100;

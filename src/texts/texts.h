@@ -7,30 +7,39 @@
 #include <string>
 #include <string_view>
 
+namespace quib {
+
+// The two languages of every text a person reads.
+enum class Language { German, English };
+
+} // namespace quib
+
 namespace quib::texts {
 
-// One text in both languages; pick it with the language flag Tysk.
+// One text in both languages.
 struct Text {
     std::string_view de;
     std::string_view en;
-    constexpr std::string_view operator()(bool tysk) const { return tysk ? de : en; }
+    constexpr std::string_view operator()(Language language) const {
+        return language == Language::German ? de : en;
+    }
 };
 
 // --- the message line lbl_Meldungen -----------------------------------------
-inline constexpr Text Wuerfeln_Prompt{"Würfeln Sie endlich", "Play dice"};
-inline constexpr Text Ziehen_Prompt{"Sie müssen ziehen", "Move the Quib"};
-inline constexpr Text Gewonnen{"Sie haben gewonnen", "You win"};
-inline constexpr Text Verloren{"Sie haben verloren !", "You lost !"};
+inline constexpr Text rollPrompt{"Würfeln Sie endlich", "Play dice"};
+inline constexpr Text movePrompt{"Sie müssen ziehen", "Move the Quib"};
+inline constexpr Text youWin{"Sie haben gewonnen", "You win"};
+inline constexpr Text youLost{"Sie haben verloren !", "You lost !"};
 
 // --- the setup entry mnu_Option(2): names the setup it switches to ----------
-inline constexpr Text Zu_T_Aufstellung{"&T-Aufstellung", "&T-Setting up"};
-inline constexpr Text Zu_Y_Aufstellung{"&Y-Aufstellung", "&Y-Setting up"};
+inline constexpr Text toTSetup{"&T-Aufstellung", "&T-Setting up"};
+inline constexpr Text toYSetup{"&Y-Aufstellung", "&Y-Setting up"};
 
 // --- the money window's one message, the same in both languages -------------
-inline constexpr std::string_view Einsatz_zu_hoch = "Einsatz zu hoch!!!";
+inline constexpr std::string_view betTooHigh = "Einsatz zu hoch!!!";
 
 // --- the statistics window while there are no games -------------------------
-inline constexpr std::string_view Keine_Partien = "000";
+inline constexpr std::string_view noGames = "000";
 
 // --- captions of the language switch ----------------------------------------
 // One caption the switch sets: the window that owns the control, the control's
@@ -42,10 +51,10 @@ struct Caption {
 };
 
 // Control name that stands for a window's own caption.
-inline constexpr std::string_view Fenster = "window";
+inline constexpr std::string_view windowCaption = "window";
 
 // Exactly the captions the switch sets, nothing more. The German texts are
-// also the captions a window is created with, except those in start_captions.
+// also the captions a window is created with, except those in startCaptions.
 inline constexpr std::array<Caption, 25> captions{{
     {"frm_Quib", "mnu_Spiel", {"&Spiel", "&game"}},
     {"frm_Quib", "mnu_neu", {"&neu", "&new"}},
@@ -58,15 +67,15 @@ inline constexpr std::array<Caption, 25> captions{{
     // Names the language it switches to.
     {"frm_Quib", "mnu_Sprache", {"&englisch", "&german"}},
     {"frm_Quib", "mnu_Geld", {"&Geld", "&Money"}},
-    {"frm_Statistik", Fenster, {"Statistik", "statistics"}},
+    {"frm_Statistik", windowCaption, {"Statistik", "statistics"}},
     {"frm_Statistik", "Label(0)", {"gewonnene Partien", "won games"}},
     {"frm_Statistik", "Label(1)", {"verlorene Partien", "lost games"}},
     {"frm_Statistik", "Label(2)", {"Gesamt-Anzahl", "total games"}},
     {"frm_Statistik", "Label(3)", {"Prozent", "percent"}},
     {"frm_Statistik", "Label(4)", {"Punkte", "points"}},
     {"frm_Statistik", "cmd_Loeschen", {"&löschen", "&Clear"}},
-    {"frm_Regeln", Fenster, {"Regeln", "rules"}},
-    {"frm_LRW", Fenster, {"Lurev'sche Würfel", "Lurev'ian Dice"}},
+    {"frm_Regeln", windowCaption, {"Regeln", "rules"}},
+    {"frm_LRW", windowCaption, {"Lurev'sche Würfel", "Lurev'ian Dice"}},
     {"frm_Geld", "mnu_GeldRegeln", {"&Spiel-Regeln", "&game-rules"}},
     {"frm_Geld", "lbl_Einsatz", {"Einsatz", "bet"}},
     {"frm_Geld", "lbl_Kredit", {"Kredit", "credit"}},
@@ -83,22 +92,22 @@ constexpr std::optional<Text> caption(std::string_view window, std::string_view 
 }
 
 // --- captions that never change, and start captions of their own ------------
-inline constexpr std::string_view Quib_Titel = "Quib";         // frm_Quib
-inline constexpr std::string_view Geld_Titel = "Quib - Win";   // frm_Geld
-inline constexpr std::string_view GeldRegeln_Titel = "Regeln"; // frm_GeldRegeln
-inline constexpr std::string_view OK_Taste = "&OK";            // every cmd_OK
+inline constexpr std::string_view mainTitle = "Quib";         // frm_Quib
+inline constexpr std::string_view moneyTitle = "Quib - Win";  // frm_Geld
+inline constexpr std::string_view moneyRulesTitle = "Regeln"; // frm_GeldRegeln
+inline constexpr std::string_view okButton = "&OK";           // every cmd_OK
 // The message line's caption from the window's design; the load step replaces
 // it with the roll prompt before the window is first shown.
-inline constexpr std::string_view Meldungen_Entwurf = "Würfeln Sie endlich!";
+inline constexpr std::string_view messageDraft = "Würfeln Sie endlich!";
 // The night colours fill the main window with these two.
-inline constexpr std::string_view Nacht_Wuerfel = "Lurev'sche Würfel";
-inline constexpr std::string_view Nacht_Quib = "Quib";
+inline constexpr std::string_view nightDice = "Lurev'sche Würfel";
+inline constexpr std::string_view nightQuib = "Quib";
 
 // Label(0..4) and cmd_Loeschen of a newly created statistics window. They
 // differ from the switch's German texts and show only until the first switch.
-inline constexpr std::array<std::string_view, 5> Statistik_Start_Labels{
+inline constexpr std::array<std::string_view, 5> statisticsStartLabels{
     "gewonnene Spiele:", "verlorene Spiele:", "gesamte Spiele:", "Prozent:", "Punkte:"};
-inline constexpr std::string_view Statistik_Start_Loeschen = "&Löschen";
+inline constexpr std::string_view statisticsStartClear = "&Löschen";
 
 // A caption a window is created with that the switch's German column does not
 // give: the start captions of the statistics window and the fixed captions.
@@ -108,29 +117,29 @@ struct StartCaption {
     std::string_view text;
 };
 
-inline constexpr std::array<StartCaption, 14> start_captions{{
-    {"frm_Quib", Fenster, Quib_Titel},
-    {"frm_Quib", "lbl_Meldungen", Meldungen_Entwurf},
+inline constexpr std::array<StartCaption, 14> startCaptions{{
+    {"frm_Quib", windowCaption, mainTitle},
+    {"frm_Quib", "lbl_Meldungen", messageDraft},
     // A game starts in the Y setup, so the entry offers the T setup.
-    {"frm_Quib", "mnu_Option(2)", Zu_T_Aufstellung.de},
-    {"frm_Statistik", "Label(0)", Statistik_Start_Labels[0]},
-    {"frm_Statistik", "Label(1)", Statistik_Start_Labels[1]},
-    {"frm_Statistik", "Label(2)", Statistik_Start_Labels[2]},
-    {"frm_Statistik", "Label(3)", Statistik_Start_Labels[3]},
-    {"frm_Statistik", "Label(4)", Statistik_Start_Labels[4]},
-    {"frm_Statistik", "cmd_Loeschen", Statistik_Start_Loeschen},
-    {"frm_Statistik", "cmd_OK", OK_Taste},
-    {"frm_Geld", Fenster, Geld_Titel},
-    {"frm_Geld", "cmd_OK", OK_Taste},
-    {"frm_GeldRegeln", Fenster, GeldRegeln_Titel},
-    {"frm_GeldRegeln", "cmd_OK", OK_Taste},
+    {"frm_Quib", "mnu_Option(2)", toTSetup.de},
+    {"frm_Statistik", "Label(0)", statisticsStartLabels[0]},
+    {"frm_Statistik", "Label(1)", statisticsStartLabels[1]},
+    {"frm_Statistik", "Label(2)", statisticsStartLabels[2]},
+    {"frm_Statistik", "Label(3)", statisticsStartLabels[3]},
+    {"frm_Statistik", "Label(4)", statisticsStartLabels[4]},
+    {"frm_Statistik", "cmd_Loeschen", statisticsStartClear},
+    {"frm_Statistik", "cmd_OK", okButton},
+    {"frm_Geld", windowCaption, moneyTitle},
+    {"frm_Geld", "cmd_OK", okButton},
+    {"frm_GeldRegeln", windowCaption, moneyRulesTitle},
+    {"frm_GeldRegeln", "cmd_OK", okButton},
 }};
 
 // The caption (window, control) bears when its window is created: its own
 // start caption if it has one, else the German text of the switch.
-constexpr std::optional<std::string_view> start_caption(std::string_view window,
-                                                        std::string_view control) {
-    for (const StartCaption& c : start_captions)
+constexpr std::optional<std::string_view> startCaption(std::string_view window,
+                                                       std::string_view control) {
+    for (const StartCaption& c : startCaptions)
         if (c.window == window && c.control == control) return c.text;
     if (auto text = caption(window, control)) return text->de;
     return std::nullopt;
@@ -138,7 +147,7 @@ constexpr std::optional<std::string_view> start_caption(std::string_view window,
 
 // --- the money-rules window frm_GeldRegeln: its nine printed lines -----------
 // An empty line is printed as a line end alone, the others after a tab.
-inline constexpr std::array<Text, 9> GeldRegeln{{
+inline constexpr std::array<Text, 9> moneyRules{{
     {"", ""},
     {"Nur wenn Sie einen Einsatz geben, Spielen Sie mit!",
      "Only, if you give a bet, you can play this game!"},
@@ -156,25 +165,25 @@ inline constexpr std::array<Text, 9> GeldRegeln{{
 
 // --- the results file: what the person is told -------------------------------
 // %1 is a file's path, %2 the reason the system gave (in English).
-inline constexpr Text Datei_Titel{"Quib - Ergebnisse", "Quib - results"};
-inline constexpr Text Datei_unlesbar{"Die Ergebnisdatei \"%1\" konnte nicht gelesen werden (%2).",
+inline constexpr Text fileTitle{"Quib - Ergebnisse", "Quib - results"};
+inline constexpr Text fileUnreadable{"Die Ergebnisdatei \"%1\" konnte nicht gelesen werden (%2).",
                                      "The results file \"%1\" could not be read (%2)."};
-inline constexpr Text Datei_unbrauchbar{
+inline constexpr Text fileUnusable{
     "Die Ergebnisdatei \"%1\" enthält keine gültigen Ergebnisse (%2).",
     "The results file \"%1\" does not hold valid results (%2)."};
-inline constexpr Text Datei_beiseite{
+inline constexpr Text fileKeptAside{
     "Sie wurde unverändert als \"%1\" aufbewahrt. Das Spiel beginnt mit den Startwerten.",
     "It was kept unchanged as \"%1\". The game starts with the starting values."};
-inline constexpr Text Datei_nicht_beiseite{
+inline constexpr Text fileNotKeptAside{
     "Sie bleibt unverändert. Das Spiel beginnt mit den Startwerten und speichert nicht "
     "über die alte Datei, solange sie nicht beiseite gelegt werden kann.",
     "It is left untouched. The game starts with the starting values and will not save over "
     "the old file as long as it cannot be set aside."};
-inline constexpr Text Datei_nicht_gespeichert{
+inline constexpr Text fileNotSaved{
     "Die Ergebnisse konnten nicht in \"%1\" gespeichert werden (%2). Die Datei behält ihren "
     "bisherigen Inhalt.",
     "The results could not be saved to \"%1\" (%2). The file keeps its earlier content."};
-inline constexpr Text Datei_spaeter_beiseite{
+inline constexpr Text fileKeptAsideLater{
     "Die alte, unlesbare Ergebnisdatei wurde als \"%1\" aufbewahrt; die Ergebnisse sind "
     "gespeichert.",
     "The old, unreadable results file was kept as \"%1\"; the results are saved."};
@@ -182,13 +191,13 @@ inline constexpr Text Datei_spaeter_beiseite{
 // --- the rules window frm_Regeln ---------------------------------------------
 // The rules, notes, tips and comments, one paragraph per line; the text box
 // wraps long lines. The last line is empty.
-std::span<const std::string_view> Regeln_Zeilen(bool tysk);
+std::span<const std::string_view> rulesLines(Language language);
 // The whole text for txt_Regeln: every line followed by a line break.
-std::string Regeln_Text(bool tysk);
+std::string rulesText(Language language);
 
 // --- the dice information window frm_LRW -------------------------------------
 // The lines printed one below the other; an empty line is a line end alone,
 // the others are printed after a tab to column 5 and never wrap.
-std::span<const std::string_view> LurevWuerfel_Zeilen(bool tysk);
+std::span<const std::string_view> diceText(Language language);
 
 } // namespace quib::texts

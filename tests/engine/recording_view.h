@@ -18,7 +18,7 @@ public:
     bool borderlessCheck = false;
     std::vector<FileProblem> problems;
     // What the statistics window shows when the game opens it.
-    StatistikTexte statistik;
+    StatisticsTexts statistics;
 
     void clear() { log.clear(); }
     void put(std::string s) { log.push_back(std::move(s)); }
@@ -39,9 +39,9 @@ public:
     }
     void requestBoardRepaint() override {
         put("repaint");
-        game->Bild_Paint();
+        game->paintBoard();
     }
-    void drawBoardGrid(bool randlos) override { put(randlos ? "grid borderless" : "grid"); }
+    void drawBoardGrid(bool borderless) override { put(borderless ? "grid borderless" : "grid"); }
     void drawPiece(int c, int r, Piece how) override {
         static const char* names[] = {"erase", "red", "blue"};
         put(std::string(names[static_cast<int>(how)]) + " " + std::to_string(c) + " " +
@@ -68,8 +68,8 @@ public:
     }
     void showStatisticsModal() override {
         put("statistics");
-        statistik = game->Statistik_Paint();
-        game->Chart_Paint();
+        statistics = game->statisticsTexts();
+        game->chartValues();
     }
     void setMoneyMessage(const std::string& t) override {
         geldMeldung = t;
@@ -91,18 +91,18 @@ public:
 // A started game: the load step and the window's first board paint.
 struct Fixture {
     RecordingView view;
-    QueuedRandom zufall{42};
+    QueuedRandom random{42};
     MemoryStore store;
-    Game game{view, zufall, store};
+    Game game{view, random, store};
 
-    explicit Fixture(const Ergebnisse* geladen = nullptr) {
+    explicit Fixture(const Results* loaded = nullptr) {
         view.game = &game;
-        if (geladen) {
+        if (loaded) {
             store.present = true;
-            store.saved = *geladen;
+            store.saved = *loaded;
         }
-        game.Form_Load();
-        game.Bild_Paint();
+        game.start();
+        game.paintBoard();
         view.clear();
     }
 
@@ -110,12 +110,12 @@ struct Fixture {
     void wurf(int a, int b, int c);
     // Places the Quib and the chips' rows and hands the turn as given.
     void stelle(int qc, int qr, const std::vector<int>& reihen, bool spieler) {
-        game.Quib_Pos(1) = qc;
-        game.Quib_Pos(2) = qr;
-        for (int i = 1; i <= 9; ++i) game.Steine(2, i) = reihen[static_cast<std::size_t>(i - 1)];
-        game.Spieler = spieler;
+        game.quib.column = qc;
+        game.quib.row = qr;
+        for (int i = 1; i <= 9; ++i) game.chipRows(i) = reihen[static_cast<std::size_t>(i - 1)];
+        game.playerToMove = spieler;
     }
-    void press(int c, int r) { game.Bild_MouseDown(game.cellCentreX(c), game.cellCentreY(r)); }
+    void press(int c, int r) { game.pressBoard(game.cellCentreX(c), game.cellCentreY(r)); }
     int count(const std::string& entry) const {
         int n = 0;
         for (const auto& s : view.log) n += (s == entry);
@@ -140,11 +140,11 @@ inline void Fixture::wurf(int a, int b, int c) {
             int face[3] = {0, 0, 0};
             for (int k = 0; k < 3; ++k)
                 for (int f = 1; f <= 6; ++f)
-                    if (game.Augenzahl(d[k], f) == want[k]) face[k] = f;
+                    if (game.face(d[k], f) == want[k]) face[k] = f;
             if (!face[0] || !face[1] || !face[2]) continue;
-            zufall.push((d1 - 1) / 3.0 + 0.1);
-            zufall.push((d2 - 1) / 3.0 + 0.1);
-            for (int k = 0; k < 3; ++k) zufall.push((face[k] - 1) / 6.0 + 0.01);
+            random.push((d1 - 1) / 3.0 + 0.1);
+            random.push((d2 - 1) / 3.0 + 0.1);
+            for (int k = 0; k < 3; ++k) random.push((face[k] - 1) / 6.0 + 0.01);
             return;
         }
     throw std::logic_error("no dice give this roll");

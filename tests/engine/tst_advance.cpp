@@ -15,7 +15,7 @@ private slots:
     // One roll from a given position; where the Quib ends, the points, and
     // whether the game was lost.
     void advance_data() {
-        QTest::addColumn<bool>("randlos");
+        QTest::addColumn<bool>("borderless");
         QTest::addColumn<int>("qc");
         QTest::addColumn<int>("qr");
         QTest::addColumn<Rows>("rows");
@@ -57,7 +57,7 @@ private slots:
                                     << Rows{2, 1, 1, 1, 1, 2, 1, 2, 1};
     }
     void advance() {
-        QFETCH(bool, randlos);
+        QFETCH(bool, borderless);
         QFETCH(int, qc);
         QFETCH(int, qr);
         QFETCH(Rows, rows);
@@ -67,23 +67,23 @@ private slots:
         QFETCH(bool, lost);
         QFETCH(Rows, after);
         Fixture f;
-        if (randlos) f.game.Randlos_umschalten();
+        if (borderless) f.game.toggleBorderless();
         f.stelle(qc, qr, rows, false);
         f.wurf(roll[0], roll[1], roll[2]);
-        f.game.cmd_Wuerfeln_Click();
-        QCOMPARE(f.game.verlorene_partien, lost ? 1 : 0);
+        f.game.rollDice();
+        QCOMPARE(f.game.gamesLost, lost ? 1 : 0);
         if (lost) {
             QVERIFY(f.find("message Sie haben verloren !") >= 0);
-            QCOMPARE(f.game.Quib_Pos(2), 9); // a new game stands on the board
-            QVERIFY(!f.game.Spieler);
+            QCOMPARE(f.game.quib.row, 9); // a new game stands on the board
+            QVERIFY(!f.game.playerToMove);
             return;
         }
-        QCOMPARE(f.game.Quib_Pos(1), qc);
-        QCOMPARE(f.game.Quib_Pos(2), toR);
-        QCOMPARE(f.game.Punkte, punkte);
-        QVERIFY(f.game.Spieler);
+        QCOMPARE(f.game.quib.column, qc);
+        QCOMPARE(f.game.quib.row, toR);
+        QCOMPARE(f.game.points, punkte);
+        QVERIFY(f.game.playerToMove);
         Rows now;
-        for (int i = 1; i <= 9; ++i) now.push_back(f.game.Steine(2, i));
+        for (int i = 1; i <= 9; ++i) now.push_back(f.game.chipRows(i));
         QCOMPARE(now, after);
         QCOMPARE(f.view.meldung, std::string("Sie müssen ziehen"));
     }
@@ -94,7 +94,7 @@ private slots:
         Fixture f;
         f.stelle(5, 4, Rows{1, 1, 1, 1, 1, 3, 1, 1, 1}, false);
         f.wurf(6, 1, 2);
-        f.game.cmd_Wuerfeln_Click();
+        f.game.rollDice();
         int i = f.find("erase 6 3");
         const std::vector<std::string> want{"erase 6 3", "blue 6 4",  "erase 5 4", "red 5 9",
                                             "points ",   "points -1", "erase 1 1", "blue 1 2"};
@@ -105,11 +105,11 @@ private slots:
     // Loss by the base row: the chip flashes red 99 times and ends blue; then
     // the count, the message, the statistics, the settlement and the new game.
     void baseRowLossOrder() {
-        const Ergebnisse e{0, 0, 0, 100, 100, 0};
+        const Results e{0, 0, 0, 100, 100, 0};
         Fixture f(&e);
         f.stelle(5, 9, Rows{1, 1, 1, 1, 8, 1, 1, 1, 1}, false);
         f.wurf(5, 2, 8);
-        f.game.cmd_Wuerfeln_Click();
+        f.game.rollDice();
         int i = f.find("blue 5 9") + 1;
         for (int n = 0; n < 100; ++n) {
             QCOMPARE(f.view.log[std::size_t(i + 2 * n)], std::string("erase 5 9"));
@@ -126,10 +126,10 @@ private slots:
             std::vector<std::string>(f.view.log.begin() + i + 200, f.view.log.begin() + i + 206),
             want);
         QCOMPARE(f.count("erase 2 1"), 0); // the rest of the roll does not move
-        QCOMPARE(f.game.Kredit, 0);
+        QCOMPARE(f.game.credit, 0);
         // The next roll is refused until the bet is lowered.
         f.view.clear();
-        f.game.cmd_Wuerfeln_Click();
+        f.game.rollDice();
         const std::vector<std::string> refused{"money message Einsatz zu hoch!!!", "money window"};
         QCOMPARE(f.view.log, refused);
     }
@@ -138,7 +138,7 @@ private slots:
         Fixture f;
         f.stelle(3, 4, Rows{1, 1, 3, 1, 1, 1, 1, 1, 1}, false);
         f.wurf(3, 1, 6);
-        f.game.cmd_Wuerfeln_Click();
+        f.game.rollDice();
         int i = f.find("blue 3 4") + 1;
         QCOMPARE(f.view.log[std::size_t(i)], std::string("points "));
         for (int n = 0; n < 100; ++n) {
@@ -166,10 +166,10 @@ private slots:
         QFETCH(bool, spieler);
         QFETCH(bool, rolls);
         Fixture f;
-        f.game.Einsatz = einsatz;
-        f.game.Kredit = kredit;
-        f.game.Spieler = spieler;
-        f.game.cmd_Wuerfeln_Click();
+        f.game.bet = einsatz;
+        f.game.credit = kredit;
+        f.game.playerToMove = spieler;
+        f.game.rollDice();
         QCOMPARE(f.find("money window") >= 0, einsatz > kredit);
         QCOMPARE(f.view.geldMeldung, std::string(einsatz > kredit ? "Einsatz zu hoch!!!" : ""));
         QCOMPARE(f.find("message Sie müssen ziehen") >= 0, rolls);

@@ -12,12 +12,12 @@ class TstDice : public QObject {
 private slots:
     void givenDrawsGiveTheRoll() {
         Fixture f;
-        for (double r : {0.5, 0.5, 0.9, 0.0, 0.99, 0.5}) f.zufall.push(r);
-        f.game.cmd_Wuerfeln_Click();
-        QCOMPARE(f.zufall.queued(), std::size_t(0)); // the repeated d2 drew once more
-        QCOMPARE(RecordingView::tri(f.game.Wuerfelfolge()), std::string("2,3,1"));
-        QCOMPARE(RecordingView::tri(f.game.Wurf), std::string("1,8,6"));
-        QCOMPARE(f.game.Paschzahl(), 0);
+        for (double r : {0.5, 0.5, 0.9, 0.0, 0.99, 0.5}) f.random.push(r);
+        f.game.rollDice();
+        QCOMPARE(f.random.queued(), std::size_t(0)); // the repeated d2 drew once more
+        QCOMPARE(RecordingView::tri(f.game.dieOrder()), std::string("2,3,1"));
+        QCOMPARE(RecordingView::tri(f.game.roll), std::string("1,8,6"));
+        QCOMPARE(f.game.pairNumber(), 0);
     }
 
     // Over many clock-free rolls: three numbers 1..9, each on its die, the
@@ -25,19 +25,19 @@ private slots:
     void everyRollIsThreeDice() {
         Fixture f;
         for (int n = 0; n < 3000; ++n) {
-            f.game.Spieler = false;
+            f.game.playerToMove = false;
             f.stelle(5, 9, std::vector<int>(9, 1), false);
-            f.game.cmd_Wuerfeln_Click();
-            const auto& d = f.game.Wuerfelfolge();
+            f.game.rollDice();
+            const auto& d = f.game.dieOrder();
             QCOMPARE(d(1) + d(2) + d(3), 6);
             QVERIFY(d(1) != d(2) && d(2) != d(3) && d(1) != d(3));
             for (int k = 1; k <= 3; ++k) {
                 bool onDie = false;
                 for (int face = 1; face <= 6; ++face)
-                    onDie |= f.game.Augenzahl(d(k), face) == f.game.Wurf(k);
+                    onDie |= f.game.face(d(k), face) == f.game.roll(k);
                 QVERIFY(onDie);
             }
-            QVERIFY(!(f.game.Wurf(1) == f.game.Wurf(2) && f.game.Wurf(2) == f.game.Wurf(3)));
+            QVERIFY(!(f.game.roll(1) == f.game.roll(2) && f.game.roll(2) == f.game.roll(3)));
         }
     }
 
@@ -59,14 +59,14 @@ private slots:
         Fixture f;
         f.stelle(5, 9, std::vector<int>(9, 1), false);
         f.wurf(a, b, c);
-        f.game.cmd_Wuerfeln_Click();
-        QCOMPARE(f.game.Paschzahl(), pair);
-        QVERIFY(!f.game.Pasch); // the markers have taken it
+        f.game.rollDice();
+        QCOMPARE(f.game.pairNumber(), pair);
+        QVERIFY(!f.game.pair); // the markers have taken it
         for (int i = 1; i <= 9; ++i) {
-            QCOMPARE(f.game.Haeufigkeit(i), (a == i) + (b == i) + (c == i));
-            QCOMPARE(f.game.Pasch_Zahl(i), i == pair ? 1 : 0);
+            QCOMPARE(f.game.rollCounts(i), (a == i) + (b == i) + (c == i));
+            QCOMPARE(f.game.pairCounts(i), i == pair ? 1 : 0);
         }
-        QVERIFY(f.find("markers " + RecordingView::tri(f.game.Wurf) + " pair " +
+        QVERIFY(f.find("markers " + RecordingView::tri(f.game.roll) + " pair " +
                        std::to_string(pair)) >= 0);
     }
 
@@ -90,12 +90,12 @@ private slots:
         QFETCH(int, pairsAfter);
         Fixture f;
         f.stelle(3, 9, std::vector<int>(9, 1), false);
-        f.game.Haeufigkeit(5) = before;
-        f.game.Pasch_Zahl(5) = pairsBefore;
+        f.game.rollCounts(5) = before;
+        f.game.pairCounts(5) = pairsBefore;
         asPair ? f.wurf(5, 5, 6) : f.wurf(5, 2, 8);
-        f.game.cmd_Wuerfeln_Click();
-        QCOMPARE(f.game.Haeufigkeit(5), after);
-        QCOMPARE(f.game.Pasch_Zahl(5), pairsAfter);
+        f.game.rollDice();
+        QCOMPARE(f.game.rollCounts(5), after);
+        QCOMPARE(f.game.pairCounts(5), pairsAfter);
         if (after == 0) QVERIFY(f.find("erase bar 5 " + std::to_string(before + 1 + asPair)) >= 0);
         QCOMPARE(f.find("bar 5 " + std::to_string(after)) >= 0, after > 0);
     }
@@ -105,10 +105,10 @@ private slots:
         Fixture f;
         f.stelle(5, 9, std::vector<int>(9, 1), false);
         f.wurf(4, 4, 7);
-        f.game.cmd_Wuerfeln_Click();
+        f.game.rollDice();
         const auto& l = f.view.log;
         int dice = f.find("dice 1,3,2 -> 4,4,7");
-        int squares = f.find("squares " + RecordingView::tri(f.game.Wuerfelfolge()) + " 4,4,7");
+        int squares = f.find("squares " + RecordingView::tri(f.game.dieOrder()) + " 4,4,7");
         int numbers = f.find("numbers");
         int bar = f.find("bar 4 2");
         int pairbar = f.find("pairbar 4 1");
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(pairbar > bar && frame > pairbar && markers > frame && prompt > markers);
         QVERIFY(firstChip > prompt);
         QCOMPARE(l.front(), std::string("money message "));
-        QCOMPARE(RecordingView::tri(f.game.alter_Wurf), std::string("4,4,7"));
+        QCOMPARE(RecordingView::tri(f.game.previousRoll), std::string("4,4,7"));
     }
 };
 

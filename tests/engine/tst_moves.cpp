@@ -14,7 +14,7 @@ class TstMoves : public QObject {
 private slots:
     // A press in board units with the Quib at (qc, qr) and the chips in `rows`.
     void press_data() {
-        QTest::addColumn<bool>("randlos");
+        QTest::addColumn<bool>("borderless");
         QTest::addColumn<int>("qc");
         QTest::addColumn<int>("qr");
         QTest::addColumn<Rows>("rows");
@@ -64,7 +64,7 @@ private slots:
             << true << 5 << 9 << low << 3250.f << 5250.f << 5 << 9 << true;
     }
     void press() {
-        QFETCH(bool, randlos);
+        QFETCH(bool, borderless);
         QFETCH(int, qc);
         QFETCH(int, qr);
         QFETCH(Rows, rows);
@@ -74,13 +74,13 @@ private slots:
         QFETCH(int, toR);
         QFETCH(bool, stillToMove);
         Fixture f;
-        if (randlos) f.game.Randlos_umschalten();
+        if (borderless) f.game.toggleBorderless();
         f.stelle(qc, qr, rows, true);
         f.view.clear();
-        f.game.Bild_MouseDown(x, y);
-        QCOMPARE(f.game.Quib_Pos(1), toC);
-        QCOMPARE(f.game.Quib_Pos(2), toR);
-        QCOMPARE(f.game.Spieler, stillToMove);
+        f.game.pressBoard(x, y);
+        QCOMPARE(f.game.quib.column, toC);
+        QCOMPARE(f.game.quib.row, toR);
+        QCOMPARE(f.game.playerToMove, stillToMove);
         if (stillToMove)
             QVERIFY(f.view.log.empty());
         else
@@ -90,21 +90,21 @@ private slots:
     void pressWhileDiceAreToRollIsIgnored() {
         Fixture f;
         f.press(5, 8);
-        QCOMPARE(f.game.Quib_Pos(2), 9);
+        QCOMPARE(f.game.quib.row, 9);
         QVERIFY(f.view.log.empty());
     }
 
     void passDrawsTheEmblemAndHandsOver() {
         Fixture f;
-        f.game.Sprache_umschalten();
+        f.game.toggleLanguage();
         f.stelle(5, 7, Rows(9, 1), true);
         f.view.clear();
         f.press(5, 7);
         const std::vector<std::string> want{"emblem 440 380 7", "message Play dice"};
         QCOMPARE(f.view.log, want);
-        QVERIFY(!f.game.Spieler);
+        QVERIFY(!f.game.playerToMove);
         f.press(5, 6); // the dice must roll first
-        QCOMPARE(f.game.Quib_Pos(2), 7);
+        QCOMPARE(f.game.quib.row, 7);
     }
 
     // The Quib steps between two chips: both go back to row 1, two points.
@@ -117,13 +117,13 @@ private slots:
             "erase 5 6", "red 5 5",  "erase 4 5", "blue 4 1",
             "erase 6 5", "blue 6 1", "points 2",  "message Würfeln Sie endlich"};
         QCOMPARE(f.view.log, want);
-        QCOMPARE(f.game.Punkte, 2);
+        QCOMPARE(f.game.points, 2);
     }
 
     // Which neighbours are looked at: with the border column 9 has no right
     // neighbour; borderless columns 1 and 9 are neighbours.
     void neighbours_data() {
-        QTest::addColumn<bool>("randlos");
+        QTest::addColumn<bool>("borderless");
         QTest::addColumn<int>("qc");
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<Rows>("after");
@@ -135,24 +135,24 @@ private slots:
             << true << 1 << Rows{1, 4, 1, 1, 1, 1, 1, 1, 4} << Rows{1, 1, 1, 1, 1, 1, 1, 1, 1};
     }
     void neighbours() {
-        QFETCH(bool, randlos);
+        QFETCH(bool, borderless);
         QFETCH(int, qc);
         QFETCH(Rows, rows);
         QFETCH(Rows, after);
         Fixture f;
-        if (randlos) f.game.Randlos_umschalten();
+        if (borderless) f.game.toggleBorderless();
         f.stelle(qc, 5, rows, true);
         f.press(qc, 4); // up into row 4
         Rows now;
-        for (int i = 1; i <= 9; ++i) now.push_back(f.game.Steine(2, i));
+        for (int i = 1; i <= 9; ++i) now.push_back(f.game.chipRows(i));
         QCOMPARE(now, after);
-        QCOMPARE(f.game.Punkte, randlos ? 2 : 1);
+        QCOMPARE(f.game.points, borderless ? 2 : 1);
     }
 
     // A win: the 100 flash pairs (blue 99 times, red the last), the message,
     // the statistics, the settlement, the new game, in this order.
     void winSequence() {
-        const Ergebnisse e{0, 0, 0, 100, 5000, 0};
+        const Results e{0, 0, 0, 100, 5000, 0};
         Fixture f(&e);
         // T setup: the chips beside the goal cell still stand in row 1.
         f.stelle(5, 2, Rows{1, 1, 1, 3, 1, 1, 1, 1, 1}, true);
@@ -178,23 +178,23 @@ private slots:
         QCOMPARE(l[std::size_t(msg + 4)], std::string("money window"));
         QCOMPARE(l[std::size_t(msg + 5)], std::string("clear window"));
         QVERIFY(f.find("repaint", msg) > msg);
-        QCOMPARE(f.game.gewonnene_partien, 1);
-        QCOMPARE(f.game.gesamte_partien, 1);
-        QCOMPARE(f.game.Kredit, 5100);
-        QCOMPARE(f.game.Einsatz, 100);
-        QCOMPARE(f.game.Quib_Pos(2), 9);
-        QVERIFY(!f.game.Spieler);
+        QCOMPARE(f.game.gamesWon, 1);
+        QCOMPARE(f.game.gamesTotal, 1);
+        QCOMPARE(f.game.credit, 5100);
+        QCOMPARE(f.game.bet, 100);
+        QCOMPARE(f.game.quib.row, 9);
+        QVERIFY(!f.game.playerToMove);
         QCOMPARE(f.view.meldung, std::string("Würfeln Sie endlich"));
-        QCOMPARE(f.view.statistik.anzahl[3], std::string("100.00"));
+        QCOMPARE(f.view.statistics.anzahl[3], std::string("100.00"));
     }
 
     void winWithoutBetSettlesNothing() {
         Fixture f;
         f.stelle(5, 2, Rows{1, 1, 1, 3, 1, 1, 1, 1, 1}, true);
         f.press(4, 1);
-        QCOMPARE(f.game.gewonnene_partien, 1);
+        QCOMPARE(f.game.gamesWon, 1);
         QCOMPARE(f.count("money window"), 0);
-        QCOMPARE(f.game.Kredit, 5000);
+        QCOMPARE(f.game.credit, 5000);
     }
 };
 

@@ -45,15 +45,15 @@ private slots:
         QFETCH(double, v);
         QFETCH(QString, ganz);
         QFETCH(QString, prozent);
-        QCOMPARE(QString::fromStdString(formatGanz(v)), ganz);
-        QCOMPARE(QString::fromStdString(formatProzent(v, '.')), prozent);
+        QCOMPARE(QString::fromStdString(formatWhole(v)), ganz);
+        QCOMPARE(QString::fromStdString(formatPercent(v, '.')), prozent);
     }
 
     void countTextAndSeparator() {
-        QCOMPARE(formatAnzahl(0), std::string(" 0"));
-        QCOMPARE(formatAnzahl(12), std::string(" 12"));
-        QCOMPARE(formatAnzahl(-4), std::string("-4"));
-        QCOMPARE(formatProzent(37.5, ','), std::string("37,50"));
+        QCOMPARE(formatCount(0), std::string(" 0"));
+        QCOMPARE(formatCount(12), std::string(" 12"));
+        QCOMPARE(formatCount(-4), std::string("-4"));
+        QCOMPARE(formatPercent(37.5, ','), std::string("37,50"));
     }
 
     // The points label cuts the percent, the statistics window rounds it.
@@ -63,7 +63,7 @@ private slots:
         QTest::addColumn<qint64>("total");
         QTest::addColumn<int>("punkte");
         QTest::addColumn<QString>("label");
-        QTest::addColumn<QStringList>("statistik");
+        QTest::addColumn<QStringList>("statistics");
         QTest::newRow("nothing") << 0LL << 0LL << 0LL << 0 << ""
                                  << QStringList{" 0", " 0", " 0", "000", "000"};
         QTest::newRow("no games, 5 points")
@@ -91,28 +91,28 @@ private slots:
         QFETCH(qint64, total);
         QFETCH(int, punkte);
         QFETCH(QString, label);
-        QFETCH(QStringList, statistik);
-        const Ergebnisse e{won, lost, total, 0, 5000, punkte};
+        QFETCH(QStringList, statistics);
+        const Results e{won, lost, total, 0, 5000, punkte};
         Fixture f(&e);
-        f.game.Punkte_anzeigen();
+        f.game.showPoints();
         QCOMPARE(QString::fromStdString(f.view.punkte), label);
-        StatistikTexte t = f.game.Statistik_Paint();
-        for (int i = 0; i < 5; ++i) QCOMPARE(QString::fromStdString(t.anzahl[i]), statistik[i]);
+        StatisticsTexts t = f.game.statisticsTexts();
+        for (int i = 0; i < 5; ++i) QCOMPARE(QString::fromStdString(t.anzahl[i]), statistics[i]);
         // The statistics leave their rounded points in the label while there are games.
         QCOMPARE(QString::fromStdString(f.view.punkte),
-                 (won > 0 || lost > 0) ? statistik[4] : label);
-        ChartWerte c = f.game.Chart_Paint();
+                 (won > 0 || lost > 0) ? statistics[4] : label);
+        ChartValues c = f.game.chartValues();
         QCOMPARE(c.leer, won == 0 && lost == 0);
         if (!c.leer) QCOMPARE(c.gewonnen + c.verloren, 1.0f);
     }
 
     void clearingTheStatisticsWritesTheFile() {
-        const Ergebnisse e{3, 5, 8, 20, 5400, 9};
+        const Results e{3, 5, 8, 20, 5400, 9};
         Fixture f(&e);
-        f.game.Statistik_Loeschen();
-        const Ergebnisse want{0, 0, 0, 20, 5400, 0};
+        f.game.clearStatistics();
+        const Results want{0, 0, 0, 20, 5400, 0};
         QCOMPARE(f.store.saved, want);
-        QCOMPARE(f.game.aktuelle_Ergebnisse(), want);
+        QCOMPARE(f.game.currentResults(), want);
     }
 
     // The money window's buttons, one after another, from a given bet and credit.
@@ -143,17 +143,17 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, okHides);
         Fixture f;
-        f.game.Einsatz = einsatz;
-        f.game.Kredit = kredit;
+        f.game.bet = einsatz;
+        f.game.credit = kredit;
         for (QChar b : buttons) {
-            if (b == 'r') f.game.Geld_Erhoehen();
-            if (b == 'l') f.game.Geld_Vermindern();
-            if (b == 'c') f.game.Geld_Loeschen();
-            if (b == 'o') f.game.Geld_OK();
+            if (b == 'r') f.game.raiseBet();
+            if (b == 'l') f.game.lowerBet();
+            if (b == 'c') f.game.clearBet();
+            if (b == 'o') f.game.confirmBet();
         }
-        QCOMPARE(f.game.Einsatz, after);
+        QCOMPARE(f.game.bet, after);
         QCOMPARE(QString::fromStdString(f.view.geldMeldung), message);
-        QCOMPARE(f.game.Geld_OK(), okHides);
+        QCOMPARE(f.game.confirmBet(), okHides);
     }
 
     // Settlements after a game, the reset above 5,000,000, and the ends of
@@ -181,15 +181,15 @@ private slots:
         QFETCH(int, kreditAfter);
         QFETCH(int, einsatzAfter);
         QFETCH(bool, reset);
-        const Ergebnisse e{7, 3, 10, einsatz, kredit, 12};
+        const Results e{7, 3, 10, einsatz, kredit, 12};
         Fixture f(&e);
-        won ? f.game.Gewinn_abrechnen() : f.game.Verlust_abrechnen();
-        QCOMPARE(f.game.Kredit, kreditAfter);
-        QCOMPARE(f.game.Einsatz, einsatzAfter);
+        won ? f.game.settleWin() : f.game.settleLoss();
+        QCOMPARE(f.game.credit, kreditAfter);
+        QCOMPARE(f.game.bet, einsatzAfter);
         QCOMPARE(f.store.writes, reset ? 1 : 0);
         if (reset) {
-            QCOMPARE(f.store.saved, kStartwerte);
-            QCOMPARE(f.game.aktuelle_Ergebnisse(), kStartwerte);
+            QCOMPARE(f.store.saved, kStartResults);
+            QCOMPARE(f.game.currentResults(), kStartResults);
         }
         // The credit box shows the settled credit, before any reset.
         QVERIFY(f.find("money window") > 0);

@@ -13,7 +13,7 @@
 
 using namespace quib;
 
-Q_DECLARE_METATYPE(quib::Ergebnisse)
+Q_DECLARE_METATYPE(quib::Results)
 
 namespace {
 
@@ -26,14 +26,14 @@ public:
     std::string meldungAtEnd;
     int problems = 0;
 
-    void requestBoardRepaint() override { game->Bild_Paint(); }
+    void requestBoardRepaint() override { game->paintBoard(); }
     void showStatisticsModal() override {
         ++ends;
-        wonAtEnd = game->gewonnene_partien;
-        lostAtEnd = game->verlorene_partien;
-        meldungAtEnd = game->Meldung;
-        game->Statistik_Paint();
-        game->Chart_Paint();
+        wonAtEnd = game->gamesWon;
+        lostAtEnd = game->gamesLost;
+        meldungAtEnd = game->message;
+        game->statisticsTexts();
+        game->chartValues();
     }
     void setMoneyMessage(const std::string&) override {}
     void showBet(std::int32_t) override {}
@@ -75,15 +75,15 @@ constexpr Weighted kSteps[] = {
 class Player {
 public:
     // `drawing` and `texts`: what the view asks of the game (a window draws and shows both).
-    Player(std::uint64_t seed, const Ergebnisse& start, bool drawing = false, bool texts = true)
-        : rng_(seed), zufall_(seed + 1) {
+    Player(std::uint64_t seed, const Results& start, bool drawing = false, bool texts = true)
+        : rng_(seed), random_(seed + 1) {
         view_.drawsPictures = drawing;
         view_.showsTexts = texts;
         store_.present = true;
         store_.saved = start;
         view_.game = &game_;
-        game_.Form_Load();
-        game_.Bild_Paint();
+        game_.start();
+        game_.paintBoard();
         int total = 0;
         for (const Weighted& w : kSteps) total += w.weight;
         pick_ = std::uniform_int_distribution<int>(0, total - 1);
@@ -106,66 +106,65 @@ public:
         Game& g = game_;
         switch (s) {
         case Step::Roll:
-            g.cmd_Wuerfeln_Click();
+            g.rollDice();
             break;
         case Step::PressNear: {
             int dc = std::uniform_int_distribution<int>(-1, 1)(rng_);
             int dr = std::uniform_int_distribution<int>(-1, 1)(rng_);
             // Mostly a careful step, so that the Quib reaches row 1 now and then.
             if (std::uniform_int_distribution<int>(0, 3)(rng_) > 0) vorsichtig(dc, dr);
-            g.Bild_MouseDown(g.cellCentreX(g.Quib_Pos(1) + dc), g.cellCentreY(g.Quib_Pos(2) + dr));
+            g.pressBoard(g.cellCentreX(g.quib.column + dc), g.cellCentreY(g.quib.row + dr));
             break;
         }
         case Step::PressAny: {
             const float ende = static_cast<float>(g.boardExtent());
             std::uniform_real_distribution<float> where(-0.2f * ende, 1.2f * ende);
-            g.Bild_MouseDown(where(rng_), where(rng_));
+            g.pressBoard(where(rng_), where(rng_));
             break;
         }
         case Step::PressFloat: {
-            const int halves = 2 * (g.Randlos ? 11 : 9);
+            const int halves = 2 * (g.borderless ? 11 : 9);
             std::uniform_int_distribution<int> k(-1, halves + 1);
-            const float half = static_cast<float>(g.Feld) / 2;
-            g.Bild_MouseDown(half * static_cast<float>(k(rng_)),
-                             half * static_cast<float>(k(rng_)));
+            const float half = static_cast<float>(g.cellSize) / 2;
+            g.pressBoard(half * static_cast<float>(k(rng_)), half * static_cast<float>(k(rng_)));
             break;
         }
         case Step::Repaint:
-            g.Bild_Paint();
+            g.paintBoard();
             break;
         case Step::NewGame:
-            g.neues_Spiel();
+            g.newGame();
             break;
         case Step::Borderless:
-            g.Randlos_umschalten();
+            g.toggleBorderless();
             break;
         case Step::Setup:
-            g.Aufstellung_umschalten();
+            g.toggleSetup();
             break;
         case Step::Language:
-            g.Sprache_umschalten();
+            g.toggleLanguage();
             break;
         case Step::Raise:
-            g.Geld_Erhoehen();
+            g.raiseBet();
             break;
         case Step::Lower:
-            g.Geld_Vermindern();
+            g.lowerBet();
             break;
         case Step::ClearBet:
-            g.Geld_Loeschen();
+            g.clearBet();
             break;
         case Step::MoneyOk:
-            g.Geld_OK();
+            g.confirmBet();
             break;
         // The statistics window from the menu paints as it does at the end of a game.
         case Step::Statistics:
-            g.Statistik_Paint();
-            g.Chart_Paint();
+            g.statisticsTexts();
+            g.chartValues();
             break;
         case Step::ClearStatistics:
-            g.Statistik_Loeschen();
-            g.Statistik_Paint();
-            g.Chart_Paint();
+            g.clearStatistics();
+            g.statisticsTexts();
+            g.chartValues();
             break;
         }
     }
@@ -175,16 +174,16 @@ private:
     // the Quib back; up is preferred.
     void vorsichtig(int& dc, int& dr) {
         const Game& g = game_;
-        const int qc = g.Quib_Pos(1), qr = g.Quib_Pos(2);
-        auto spalte = [&](int c) { return g.Randlos ? (c + 8) % 9 + 1 : c; };
+        const int qc = g.quib.column, qr = g.quib.row;
+        auto spalte = [&](int c) { return g.borderless ? (c + 8) % 9 + 1 : c; };
         int best = 1000;
         for (int r : {-1, 0})
             for (int c = -1; c <= 1; ++c) {
                 const int tc = spalte(qc + c), tr = qr + r;
-                if ((c == 0 && r == 0) || tc < 1 || tc > 9 || g.Steine(2, tc) == tr) continue;
+                if ((c == 0 && r == 0) || tc < 1 || tc > 9 || g.chipRows(tc) == tr) continue;
                 int gefahr = 0;
                 for (int n : {tc - 1, tc, tc + 1})
-                    if (spalte(n) >= 1 && spalte(n) <= 9 && g.Steine(2, spalte(n)) == tr - 1)
+                    if (spalte(n) >= 1 && spalte(n) <= 9 && g.chipRows(spalte(n)) == tr - 1)
                         ++gefahr;
                 const int wert =
                     10 * gefahr + (r == 0 ? 5 : 0) + std::uniform_int_distribution<int>(0, 3)(rng_);
@@ -195,29 +194,28 @@ private:
     std::mt19937_64 rng_;
     std::uniform_int_distribution<int> pick_;
     QuietView view_;
-    QueuedRandom zufall_;
+    QueuedRandom random_;
     MemoryStore store_;
-    Game game_{view_, zufall_, store_};
+    Game game_{view_, random_, store_};
 };
 
 // The state between two steps, as the rules allow it. Returns what is wrong, or nothing.
 QString brokenInvariant(const Game& g) {
-    const int qc = g.Quib_Pos(1), qr = g.Quib_Pos(2);
+    const int qc = g.quib.column, qr = g.quib.row;
     if (qc < 1 || qc > 9 || qr < 2 || qr > 9) return QString("Quib at (%1, %2)").arg(qc).arg(qr);
     for (int i = 1; i <= 9; ++i) {
-        if (g.Steine(1, i) != i) return QString("Steine(1, %1) = %2").arg(i).arg(g.Steine(1, i));
-        const int r = g.Steine(2, i);
+        const int r = g.chipRows(i);
         if (r < 1 || r > 8) return QString("chip %1 in row %2").arg(i).arg(r);
-        if (g.Haeufigkeit(i) < 0 || g.Haeufigkeit(i) > 10)
-            return QString("Haeufigkeit(%1) = %2").arg(i).arg(g.Haeufigkeit(i));
-        if (g.Pasch_Zahl(i) < 0 || g.Pasch_Zahl(i) > 10)
-            return QString("Pasch_Zahl(%1) = %2").arg(i).arg(g.Pasch_Zahl(i));
+        if (g.rollCounts(i) < 0 || g.rollCounts(i) > 10)
+            return QString("rollCounts(%1) = %2").arg(i).arg(g.rollCounts(i));
+        if (g.pairCounts(i) < 0 || g.pairCounts(i) > 10)
+            return QString("pairCounts(%1) = %2").arg(i).arg(g.pairCounts(i));
     }
-    if (g.Pasch) return "Pasch is true";
-    if (g.Spieler) {
+    if (g.pair) return "pair is true";
+    if (g.playerToMove) {
         for (int n : {qc - 1, qc + 1}) {
-            if (g.Randlos) n = (n + 8) % 9 + 1; // 0 is column 9, 10 is column 1
-            if (n >= 1 && n <= 9 && g.Steine(2, n) == qr)
+            if (g.borderless) n = (n + 8) % 9 + 1; // 0 is column 9, 10 is column 1
+            if (n >= 1 && n <= 9 && g.chipRows(n) == qr)
                 return QString("chip %1 beside the Quib at (%2, %3)").arg(n).arg(qc).arg(qr);
         }
     }
@@ -226,16 +224,16 @@ QString brokenInvariant(const Game& g) {
 
 // Where two games differ that were played alike, or nothing.
 QString difference(const Game& a, const Game& b) {
-    if (a.aktuelle_Ergebnisse() != b.aktuelle_Ergebnisse()) return "results";
-    if (a.Quib_Pos(1) != b.Quib_Pos(1) || a.Quib_Pos(2) != b.Quib_Pos(2)) return "Quib_Pos";
+    if (a.currentResults() != b.currentResults()) return "results";
+    if (a.quib.column != b.quib.column || a.quib.row != b.quib.row) return "quib";
     for (int i = 1; i <= 9; ++i)
-        if (a.Steine(2, i) != b.Steine(2, i) || a.Haeufigkeit(i) != b.Haeufigkeit(i) ||
-            a.Pasch_Zahl(i) != b.Pasch_Zahl(i))
+        if (a.chipRows(i) != b.chipRows(i) || a.rollCounts(i) != b.rollCounts(i) ||
+            a.pairCounts(i) != b.pairCounts(i))
             return QString("column %1").arg(i);
     for (int k = 1; k <= 3; ++k)
-        if (a.Wurf(k) != b.Wurf(k) || a.alter_Wurf(k) != b.alter_Wurf(k)) return "Wurf";
-    if (a.Spieler != b.Spieler || a.Randlos != b.Randlos || a.Y_Aufstellung != b.Y_Aufstellung ||
-        a.Tysk != b.Tysk || a.Meldung != b.Meldung)
+        if (a.roll(k) != b.roll(k) || a.previousRoll(k) != b.previousRoll(k)) return "roll";
+    if (a.playerToMove != b.playerToMove || a.borderless != b.borderless || a.setup != b.setup ||
+        a.language != b.language || a.message != b.message)
         return "turn, options or message";
     return {};
 }
@@ -256,26 +254,26 @@ class TstRandomPlay : public QObject {
 private slots:
     void randomGames_data() {
         QTest::addColumn<quint64>("seed");
-        QTest::addColumn<Ergebnisse>("start");
+        QTest::addColumn<Results>("start");
         QTest::addColumn<int>("games");
 
         constexpr auto i32max = std::numeric_limits<std::int32_t>::max();
         constexpr auto i32min = std::numeric_limits<std::int32_t>::min();
         constexpr auto i64max = std::numeric_limits<std::int64_t>::max();
-        QTest::newRow("first start") << quint64(1) << kStartwerte << 3000;
-        QTest::newRow("another seed") << quint64(20240601) << kStartwerte << 1500;
+        QTest::newRow("first start") << quint64(1) << kStartResults << 3000;
+        QTest::newRow("another seed") << quint64(20240601) << kStartResults << 1500;
         // Settling a win at the top of the 32-bit range; points near either end of it.
-        QTest::newRow("rich") << quint64(7) << Ergebnisse{1, 1, 2, i32max - 5, i32max, i32max - 3}
+        QTest::newRow("rich") << quint64(7) << Results{1, 1, 2, i32max - 5, i32max, i32max - 3}
                               << 300;
-        QTest::newRow("no credit") << quint64(8) << Ergebnisse{5, 7, 12, 0, 0, i32min + 2} << 300;
+        QTest::newRow("no credit") << quint64(8) << Results{5, 7, 12, 0, 0, i32min + 2} << 300;
         // Counts near the top, a total that is not won + lost, a negative bet.
         QTest::newRow("odd counts")
-            << quint64(9) << Ergebnisse{i64max / 2, i64max / 2 - 9, -1, -50, 0, 0} << 300;
+            << quint64(9) << Results{i64max / 2, i64max / 2 - 9, -1, -50, 0, 0} << 300;
     }
 
     void randomGames() {
         QFETCH(quint64, seed);
-        QFETCH(Ergebnisse, start);
+        QFETCH(Results, start);
         QFETCH(int, games);
 
         Player p(seed, start);
@@ -291,8 +289,8 @@ private slots:
         long step = 0;
         for (; v.ends < games && step < 400L * games; ++step) {
             const Step s = p.next();
-            const std::int64_t won = g.gewonnene_partien, lost = g.verlorene_partien;
-            const std::int32_t kredit = g.Kredit;
+            const std::int64_t won = g.gamesWon, lost = g.gamesLost;
+            const std::int32_t kredit = g.credit;
             const int ends = v.ends;
             const int writes = p.store().writes;
 
@@ -314,36 +312,36 @@ private slots:
                 const bool won1 = v.wonAtEnd == won + 1 && v.lostAtEnd == lost;
                 const bool lost1 = v.lostAtEnd == lost + 1 && v.wonAtEnd == won;
                 QVERIFY2(won1 != lost1, qPrintable(where + ": counts at the end"));
-                const auto& text = won1 ? texts::Gewonnen : texts::Verloren;
+                const auto& text = won1 ? texts::youWin : texts::youLost;
                 QVERIFY2(v.meldungAtEnd == text.de || v.meldungAtEnd == text.en,
                          qPrintable(where + ": message " + QString::fromStdString(v.meldungAtEnd)));
                 (won1 ? wins : losses) += 1;
                 // A new game follows at once: the Quib on its start cell, the dice to roll.
-                QCOMPARE(g.Quib_Pos(1), 5);
-                QCOMPARE(g.Quib_Pos(2), 9);
-                QVERIFY(!g.Spieler);
+                QCOMPARE(g.quib.column, 5);
+                QCOMPARE(g.quib.row, 9);
+                QVERIFY(!g.playerToMove);
                 const bool reset = p.store().writes > writes;
                 if (reset) {
                     // Only a win with a bet that passes the limit writes, and it starts afresh.
                     QVERIFY2(won1, qPrintable(where + ": write after a loss"));
-                    QCOMPARE(p.store().saved, kStartwerte);
-                    QCOMPARE(g.aktuelle_Ergebnisse(), kStartwerte);
+                    QCOMPARE(p.store().saved, kStartResults);
+                    QCOMPARE(g.currentResults(), kStartResults);
                     ++resets;
                 } else {
-                    QCOMPARE(g.gewonnene_partien, v.wonAtEnd);
-                    QCOMPARE(g.verlorene_partien, v.lostAtEnd);
+                    QCOMPARE(g.gamesWon, v.wonAtEnd);
+                    QCOMPARE(g.gamesLost, v.lostAtEnd);
                 }
             } else if (s == Step::ClearStatistics) {
-                QCOMPARE(g.gewonnene_partien + g.verlorene_partien, std::int64_t(0));
+                QCOMPARE(g.gamesWon + g.gamesLost, std::int64_t(0));
             } else {
-                QCOMPARE(g.gewonnene_partien, won);
-                QCOMPARE(g.verlorene_partien, lost);
+                QCOMPARE(g.gamesWon, won);
+                QCOMPARE(g.gamesLost, lost);
             }
             // A loss never takes a credit of 0 or more below 0; a win that takes the credit above
             // 5,000,000 starts afresh (a credit from the file may be above it until then).
-            if (kredit >= 0) QVERIFY2(g.Kredit >= 0, qPrintable(where + ": credit below 0"));
-            if (g.Kredit > 5'000'000)
-                QVERIFY2(g.Kredit <= kredit, qPrintable(where + ": credit above the limit"));
+            if (kredit >= 0) QVERIFY2(g.credit >= 0, qPrintable(where + ": credit below 0"));
+            if (g.credit > 5'000'000)
+                QVERIFY2(g.credit <= kredit, qPrintable(where + ": credit above the limit"));
         }
         QCOMPARE(v.ends, games);
         // Both ways of ending must have been played for the run to mean anything.

@@ -11,13 +11,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::string why;
-    const auto werte = quib::parseErgebnisse(bytes, &why);
-    if (!werte) {
+    const auto results = quib::parseResults(bytes, &why);
+    if (!results) {
         if (why.empty()) std::abort(); // a refusal always says why
         return 0;
     }
-    const std::string text = quib::formatErgebnisse(*werte);
-    const auto again = quib::parseErgebnisse(text);
-    if (!again || !(*again == *werte)) std::abort();
+    const std::string text = quib::formatResults(*results);
+    const auto again = quib::parseResults(text);
+    if (!again || !(*again == *results)) std::abort();
     return 0;
 }

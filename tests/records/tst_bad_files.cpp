@@ -50,22 +50,22 @@ QStringList resultsEntries() {
 
 struct Started {
     test::RecordingView view;
-    QueuedRandom zufall{5};
+    QueuedRandom random{5};
     ResultsFile store;
-    Game game{view, zufall, store};
+    Game game{view, random, store};
     Started() {
         view.game = &game;
-        game.Form_Load();
-        game.Bild_Paint();
+        game.start();
+        game.paintBoard();
     }
     // A few rolls, each answered by a step up when the Quib can take it, else a pass.
     void play(int rolls) {
         for (int n = 0; n < rolls; ++n) {
-            game.cmd_Wuerfeln_Click();
-            if (!game.Spieler) continue;
-            const int c = game.Quib_Pos(1), r = game.Quib_Pos(2);
-            const int up = game.Steine(2, c) == r - 1 ? r : r - 1;
-            game.Bild_MouseDown(game.cellCentreX(c), game.cellCentreY(up));
+            game.rollDice();
+            if (!game.playerToMove) continue;
+            const int c = game.quib.column, r = game.quib.row;
+            const int up = game.chipRows(c) == r - 1 ? r : r - 1;
+            game.pressBoard(game.cellCentreX(c), game.cellCentreY(up));
         }
     }
     QList<int> told() const {
@@ -199,8 +199,8 @@ private slots:
 
         auto s = std::make_unique<Started>();
         s->play(8);
-        const FileProblem atExit = s->game.Speichern();
-        const Ergebnisse saved = s->game.aktuelle_Ergebnisse();
+        const FileProblem atExit = s->game.save();
+        const Results saved = s->game.currentResults();
         QCOMPARE(s->told(), told);
         allowEverything();
 
@@ -223,10 +223,10 @@ private slots:
         if (!atExit) {
             QFile f(kName);
             QVERIFY(f.open(QIODevice::ReadOnly));
-            QCOMPARE(f.readAll(), QByteArray::fromStdString(formatErgebnisse(saved)));
+            QCOMPARE(f.readAll(), QByteArray::fromStdString(formatResults(saved)));
             s = std::make_unique<Started>();
             QVERIFY(s->view.problems.empty());
-            QCOMPARE(s->game.aktuelle_Ergebnisse(), saved);
+            QCOMPARE(s->game.currentResults(), saved);
         } else if (existed) {
             QCOMPARE(fingerprint(kName), original);
         } else {

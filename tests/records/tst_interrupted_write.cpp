@@ -26,20 +26,20 @@ QByteArray contentOf(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-QByteArray bytesOf(const Ergebnisse& e) {
-    return QByteArray::fromStdString(formatErgebnisse(e));
+QByteArray bytesOf(const Results& e) {
+    return QByteArray::fromStdString(formatResults(e));
 }
 
 // Writes the results file again and again, alternating two sets of values and counting the
 // writes that returned, until it is killed. Never returns.
-[[noreturn]] void writeForever(const Ergebnisse& a, const Ergebnisse& b, std::atomic<long>* written,
+[[noreturn]] void writeForever(const Results& a, const Results& b, std::atomic<long>* written,
                                int ready) {
     ResultsFile store;
     const char go = 'g';
     if (::write(ready, &go, 1) != 1) ::_exit(3);
     ::close(ready);
     for (long n = 1;; ++n) {
-        if (store.schreiben(n % 2 ? b : a)) ::_exit(4);
+        if (store.write(n % 2 ? b : a)) ::_exit(4);
         written->store(n);
     }
 }
@@ -58,8 +58,8 @@ private slots:
         auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
 
         // Two sets of values whose lines differ in length, so that a mixture shows.
-        const Ergebnisse a{3, 5, 8, 20, 4000, -2};
-        const Ergebnisse b{1234567, 7654321, 8888888, 100000, 4999990, -123456};
+        const Results a{3, 5, 8, 20, 4000, -2};
+        const Results b{1234567, 7654321, 8888888, 100000, 4999990, -123456};
         {
             QFile f(kName);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -79,7 +79,7 @@ private slots:
         clock.start();
         {
             ResultsFile store;
-            for (int n = 0; n < 5; ++n) QVERIFY(!store.schreiben(a));
+            for (int n = 0; n < 5; ++n) QVERIFY(!store.write(a));
         }
         const int perWrite = static_cast<int>(clock.nsecsElapsed() / 5000);
         std::mt19937 rng(20240611);
@@ -119,7 +119,7 @@ private slots:
 
         // The file reads as it should, and nothing was put aside.
         ResultsFile store;
-        const auto loaded = store.laden();
+        const auto loaded = store.load();
         QVERIFY(loaded.found);
         QVERIFY(!loaded.problem);
         QVERIFY(QDir().entryList({kName + ".bak*"}).isEmpty());

@@ -14,20 +14,20 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-using quib::Ergebnisse;
 using quib::FileProblem;
+using quib::Results;
 using quib::ResultsFile;
 using Kind = FileProblem::Kind;
 
-Q_DECLARE_METATYPE(quib::Ergebnisse)
+Q_DECLARE_METATYPE(quib::Results)
 
 namespace {
 
 const QString kName = QStringLiteral("Quib_.dat");
 const QByteArray kStart("0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n");
 
-Ergebnisse werte(std::int64_t won, std::int64_t lost, std::int64_t total, std::int32_t bet,
-                 std::int32_t credit, std::int32_t points) {
+Results results(std::int64_t won, std::int64_t lost, std::int64_t total, std::int32_t bet,
+                std::int32_t credit, std::int32_t points) {
     return {won, lost, total, bet, credit, points};
 }
 
@@ -81,15 +81,15 @@ private slots:
     void parse_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("ok");
-        QTest::addColumn<Ergebnisse>("want");
+        QTest::addColumn<Results>("want");
         QTest::addColumn<QString>("why");
 
-        const Ergebnisse sample = werte(3, 5, 8, 20, 4000, -2);
-        auto good = [](const char* name, const QByteArray& bytes, Ergebnisse want) {
+        const Results sample = results(3, 5, 8, 20, 4000, -2);
+        auto good = [](const char* name, const QByteArray& bytes, Results want) {
             QTest::newRow(name) << bytes << true << want << QString();
         };
         auto bad = [](const char* name, const QByteArray& bytes, const char* why) {
-            QTest::newRow(name) << bytes << false << Ergebnisse{} << QString(why);
+            QTest::newRow(name) << bytes << false << Results{} << QString(why);
         };
 
         good("CR LF", "3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n", sample);
@@ -100,14 +100,14 @@ private slots:
              "\xEF\xBB\xBF 3\t\r\n\t5 \r\n  8\r\n20\r\n4000\r\n-2  \r\n", sample);
         good("seventh line ignored",
              QByteArray("3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\nnot a number\0\r\n", 38), sample);
-        good("minus zero", "-0\r\n0\r\n0\r\n-0\r\n5000\r\n-0\r\n", quib::kStartwerte);
+        good("minus zero", "-0\r\n0\r\n0\r\n-0\r\n5000\r\n-0\r\n", quib::kStartResults);
         good("limits of each line",
              "9223372036854775807\r\n-9223372036854775808\r\n0\r\n"
              "2147483647\r\n-2147483648\r\n-1\r\n",
-             werte(std::numeric_limits<std::int64_t>::max(),
-                   std::numeric_limits<std::int64_t>::min(), 0,
-                   std::numeric_limits<std::int32_t>::max(),
-                   std::numeric_limits<std::int32_t>::min(), -1));
+             results(std::numeric_limits<std::int64_t>::max(),
+                     std::numeric_limits<std::int64_t>::min(), 0,
+                     std::numeric_limits<std::int32_t>::max(),
+                     std::numeric_limits<std::int32_t>::min(), -1));
 
         bad("empty file", "", "empty");
         bad("five lines", "0\r\n0\r\n0\r\n0\r\n5000\r\n", "line 6");
@@ -135,12 +135,11 @@ private slots:
     void parse() {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, ok);
-        QFETCH(Ergebnisse, want);
+        QFETCH(Results, want);
         QFETCH(QString, why);
 
         std::string reason;
-        const auto got =
-            quib::parseErgebnisse(std::string_view(bytes.data(), bytes.size()), &reason);
+        const auto got = quib::parseResults(std::string_view(bytes.data(), bytes.size()), &reason);
         QCOMPARE(got.has_value(), ok);
         if (ok) {
             QVERIFY(*got == want);
@@ -150,41 +149,41 @@ private slots:
     }
 
     void format_data() {
-        QTest::addColumn<Ergebnisse>("e");
+        QTest::addColumn<Results>("e");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("starting values") << quib::kStartwerte << kStart;
+        QTest::newRow("starting values") << quib::kStartResults << kStart;
         QTest::newRow("negative and extreme")
-            << werte(std::numeric_limits<std::int64_t>::min(), 12, 0, -7,
-                     std::numeric_limits<std::int32_t>::min(), 2147483647)
+            << results(std::numeric_limits<std::int64_t>::min(), 12, 0, -7,
+                       std::numeric_limits<std::int32_t>::min(), 2147483647)
             << QByteArray("-9223372036854775808\r\n12\r\n0\r\n-7\r\n-2147483648\r\n2147483647\r\n");
     }
     void format() {
-        QFETCH(Ergebnisse, e);
+        QFETCH(Results, e);
         QFETCH(QByteArray, bytes);
-        const std::string text = quib::formatErgebnisse(e);
+        const std::string text = quib::formatResults(e);
         QCOMPARE(QByteArray::fromStdString(text), bytes);
-        QVERIFY(quib::parseErgebnisse(text) == e);
+        QVERIFY(quib::parseResults(text) == e);
     }
 
     // Loading, then writing as the game does after it: an unusable entry is renamed to
     // ".bak" with its content unchanged, and the write makes a fresh file beside it.
-    void laden_data() {
+    void load_data() {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("found");
         QTest::addColumn<int>("kind");
-        QTest::addColumn<Ergebnisse>("want");
+        QTest::addColumn<Results>("want");
 
         const QByteArray sample = "3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n";
-        const Ergebnisse start = quib::kStartwerte;
+        const Results start = quib::kStartResults;
         auto row = [](const char* name, const char* setup, const QByteArray& bytes, bool found,
-                      Kind kind, Ergebnisse want) {
+                      Kind kind, Results want) {
             QTest::newRow(name) << setup << bytes << found << int(kind) << want;
         };
         row("missing", "none", {}, false, Kind::None, start);
-        row("valid", "file", sample, true, Kind::None, werte(3, 5, 8, 20, 4000, -2));
+        row("valid", "file", sample, true, Kind::None, results(3, 5, 8, 20, 4000, -2));
         row("valid, then a megabyte", "file", sample + QByteArray(1 << 20, 'x'), true, Kind::None,
-            werte(3, 5, 8, 20, 4000, -2));
+            results(3, 5, 8, 20, 4000, -2));
         row("text", "file", "Hello\r\n", false, Kind::Unusable, start);
         row("empty", "file", "", false, Kind::Unusable, start);
         // The sixth number starts two bytes before the read limit: not taken as "12".
@@ -197,12 +196,12 @@ private slots:
         row("no permission", "noperm", "0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n", false, Kind::Unreadable,
             start);
     }
-    void laden() {
+    void load() {
         QFETCH(QString, setup);
         QFETCH(QByteArray, bytes);
         QFETCH(bool, found);
         QFETCH(int, kind);
-        QFETCH(Ergebnisse, want);
+        QFETCH(Results, want);
 
         if (setup == "noperm" && permissionsIgnored()) QSKIP("permissions are not enforced");
         if (setup == "file" || setup == "noperm") put(kName, bytes);
@@ -211,9 +210,9 @@ private slots:
         if (setup == "link") QVERIFY(QFile::link("nowhere/results.dat", kName));
 
         ResultsFile store;
-        const auto loaded = store.laden();
+        const auto loaded = store.load();
         QCOMPARE(loaded.found, found);
-        QVERIFY(loaded.werte == want);
+        QVERIFY(loaded.results == want);
         QCOMPARE(int(loaded.problem.kind), kind);
 
         if (loaded.problem) {
@@ -230,19 +229,19 @@ private slots:
             QCOMPARE(contentOf(kName), bytes); // reading changes nothing
         }
 
-        QCOMPARE(int(store.schreiben(loaded.werte).kind), int(Kind::None));
-        QCOMPARE(contentOf(kName), QByteArray::fromStdString(quib::formatErgebnisse(want)));
+        QCOMPARE(int(store.write(loaded.results).kind), int(Kind::None));
+        QCOMPARE(contentOf(kName), QByteArray::fromStdString(quib::formatResults(want)));
     }
 
     void backupsNeverOverwritten() {
         ResultsFile store;
         put(kName, "first");
-        QCOMPARE(store.laden().problem.backup, absolute(kName + ".bak"));
+        QCOMPARE(store.load().problem.backup, absolute(kName + ".bak"));
         put(kName, "second");
-        QCOMPARE(store.laden().problem.backup, absolute(kName + ".bak1"));
+        QCOMPARE(store.load().problem.backup, absolute(kName + ".bak1"));
         put(kName + ".bak2", "the player's own");
         put(kName, "third");
-        QCOMPARE(store.laden().problem.backup, absolute(kName + ".bak3"));
+        QCOMPARE(store.load().problem.backup, absolute(kName + ".bak3"));
 
         QCOMPARE(contentOf(kName + ".bak"), QByteArray("first"));
         QCOMPARE(contentOf(kName + ".bak1"), QByteArray("second"));
@@ -274,16 +273,16 @@ private slots:
         }
 
         ResultsFile store;
-        const auto loaded = store.laden();
+        const auto loaded = store.load();
         QVERIFY(!loaded.found);
         QCOMPARE(int(loaded.problem.kind), int(Kind::Unusable));
         QVERIFY(loaded.problem.backup.empty());
         QVERIFY2(QString::fromStdString(loaded.problem.detail).contains("line 3"),
                  loaded.problem.detail.c_str());
 
-        const Ergebnisse e = werte(1, 0, 1, 0, 5000, 2);
+        const Results e = results(1, 0, 1, 0, 5000, 2);
         for (int attempt = 0; attempt < 2; ++attempt) {
-            const FileProblem refused = store.schreiben(e);
+            const FileProblem refused = store.write(e);
             QCOMPARE(int(refused.kind), int(Kind::NotSaved));
             QVERIFY(!refused.detail.empty());
             QCOMPARE(contentOf(kName), original);
@@ -295,12 +294,12 @@ private slots:
             QVERIFY(
                 QFile::setPermissions(".", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         }
-        const FileProblem saved = store.schreiben(e);
+        const FileProblem saved = store.write(e);
         QCOMPARE(int(saved.kind), int(Kind::KeptAside));
         QCOMPARE(saved.backup, absolute(freed));
         QCOMPARE(contentOf(freed), original);
-        QCOMPARE(contentOf(kName), QByteArray::fromStdString(quib::formatErgebnisse(e)));
-        QCOMPARE(int(store.schreiben(e).kind), int(Kind::None));
+        QCOMPARE(contentOf(kName), QByteArray::fromStdString(quib::formatResults(e)));
+        QCOMPARE(int(store.write(e).kind), int(Kind::None));
     }
 
     // A link named like the results file is followed for reading and writing and stays a
@@ -312,18 +311,18 @@ private slots:
         QVERIFY(QFile::link(target, kName));
 
         ResultsFile store;
-        const auto loaded = store.laden();
+        const auto loaded = store.load();
         QVERIFY(loaded.found);
-        QVERIFY(loaded.werte == werte(3, 5, 8, 20, 4000, -2));
-        QCOMPARE(int(store.schreiben(quib::kStartwerte).kind), int(Kind::None));
+        QVERIFY(loaded.results == results(3, 5, 8, 20, 4000, -2));
+        QCOMPARE(int(store.write(quib::kStartResults).kind), int(Kind::None));
         QVERIFY(QFileInfo(kName).isSymLink());
         QCOMPARE(contentOf(target), kStart);
 
         put(target, "kaputt");
-        QCOMPARE(int(store.laden().problem.kind), int(Kind::Unusable));
+        QCOMPARE(int(store.load().problem.kind), int(Kind::Unusable));
         QVERIFY(QFileInfo(kName + ".bak").isSymLink());
         QCOMPARE(contentOf(target), QByteArray("kaputt"));
-        QCOMPARE(int(store.schreiben(quib::kStartwerte).kind), int(Kind::None));
+        QCOMPARE(int(store.write(quib::kStartResults).kind), int(Kind::None));
         QVERIFY(!QFileInfo(kName).isSymLink());
         QCOMPARE(contentOf(kName), kStart);
     }
@@ -340,9 +339,9 @@ private slots:
         const QByteArray old = "3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n";
         put(kName, old);
         ResultsFile store;
-        QVERIFY(store.laden().found);
+        QVERIFY(store.load().found);
 
-        const Ergebnisse e = werte(100, 200, 300, 40, 5000, 60);
+        const Results e = results(100, 200, 300, 40, 5000, 60);
         FileProblem problem;
         if (cause == "fsize") {
             // No file may grow past 8 bytes: the write fails as on a full disk.
@@ -352,12 +351,12 @@ private slots:
             rlimit small = previous;
             small.rlim_cur = 8;
             QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-            problem = store.schreiben(e);
+            problem = store.write(e);
             ::setrlimit(RLIMIT_FSIZE, &previous);
             std::signal(SIGXFSZ, previousSignal);
         } else {
             QVERIFY(QFile::setPermissions(".", QFile::ReadOwner | QFile::ExeOwner));
-            problem = store.schreiben(e);
+            problem = store.write(e);
         }
 
         QCOMPARE(int(problem.kind), int(Kind::NotSaved));

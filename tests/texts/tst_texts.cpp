@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+using quib::Language;
 using namespace quib::texts;
 
 namespace {
@@ -158,8 +159,8 @@ void TstTexts::switchCaptions() {
     QVERIFY(text.has_value());
     QCOMPARE(q(text->de), de);
     QCOMPARE(q(text->en), en);
-    QCOMPARE(q((*text)(true)), de);
-    QCOMPARE(q((*text)(false)), en);
+    QCOMPARE(q((*text)(Language::German)), de);
+    QCOMPARE(q((*text)(Language::English)), en);
 }
 
 void TstTexts::switchLeavesOtherTextsAlone() {
@@ -175,10 +176,10 @@ void TstTexts::switchLeavesOtherTextsAlone() {
     QVERIFY(!caption("frm_Quib", "lbl_Meldungen"));
     QVERIFY(!caption("frm_Quib", "window"));
     QVERIFY(!caption("frm_GeldRegeln", "window"));
-    QVERIFY(!start_caption("frm_Quib", "no_such_control"));
+    QVERIFY(!startCaption("frm_Quib", "no_such_control"));
     // The night colours print these two, in either language.
-    QCOMPARE(q(Nacht_Wuerfel), QStringLiteral("Lurev'sche Würfel"));
-    QCOMPARE(q(Nacht_Quib), QStringLiteral("Quib"));
+    QCOMPARE(q(nightDice), QStringLiteral("Lurev'sche Würfel"));
+    QCOMPARE(q(nightQuib), QStringLiteral("Quib"));
 }
 
 void TstTexts::accessKeys() {
@@ -204,7 +205,7 @@ void TstTexts::accessKeys() {
     const auto sw = [](const char* window, const char* control) {
         return caption(window, control);
     };
-    const Text ok{OK_Taste, OK_Taste};
+    const Text ok{okButton, okButton};
     const std::vector<Level> levels = {
         {"menu bar",
          {sw("frm_Quib", "mnu_Spiel"), sw("frm_Quib", "mnu_Optionen"), sw("frm_Quib", "mnu_Regeln"),
@@ -212,25 +213,25 @@ void TstTexts::accessKeys() {
           sw("frm_Quib", "mnu_Sprache")}},
         {"game menu", {sw("frm_Quib", "mnu_neu"), sw("frm_Quib", "mnu_exit")}},
         {"options menu, Y setup",
-         {sw("frm_Quib", "mnu_Option(1)"), Zu_T_Aufstellung, sw("frm_Quib", "mnu_Option(3)")}},
+         {sw("frm_Quib", "mnu_Option(1)"), toTSetup, sw("frm_Quib", "mnu_Option(3)")}},
         {"options menu, T setup",
-         {sw("frm_Quib", "mnu_Option(1)"), Zu_Y_Aufstellung, sw("frm_Quib", "mnu_Option(3)")}},
+         {sw("frm_Quib", "mnu_Option(1)"), toYSetup, sw("frm_Quib", "mnu_Option(3)")}},
         {"statistics window", {ok, sw("frm_Statistik", "cmd_Loeschen")}},
-        {"statistics window at start",
-         {ok, Text{Statistik_Start_Loeschen, Statistik_Start_Loeschen}}},
+        {"statistics window at start", {ok, Text{statisticsStartClear, statisticsStartClear}}},
         {"money window", {ok, sw("frm_Geld", "mnu_GeldRegeln")}},
     };
     QStringList clashes;
     for (const Level& level : levels) {
-        for (bool tysk : {true, false}) {
+        for (Language language : {Language::German, Language::English}) {
             std::map<char, int> seen;
             for (const auto& entry : level.entries) {
                 QVERIFY(entry.has_value());
-                const auto key = accessKey((*entry)(tysk));
+                const auto key = accessKey((*entry)(language));
                 QVERIFY(key.has_value());
                 if (++seen[*key] == 2)
                     clashes << QStringLiteral("%1 %2: %3")
-                                   .arg(tysk ? "de" : "en", level.name, QChar(*key));
+                                   .arg(language == Language::German ? "de" : "en", level.name,
+                                        QChar(*key));
             }
         }
     }
@@ -276,7 +277,7 @@ void TstTexts::startCaptions() {
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, text);
-    const auto start = start_caption(window.toStdString(), control.toStdString());
+    const auto start = startCaption(window.toStdString(), control.toStdString());
     QVERIFY(start.has_value());
     QCOMPARE(q(*start), text);
 }
@@ -309,13 +310,13 @@ void TstTexts::moneyRules() {
     QFETCH(int, line);
     QFETCH(QString, de);
     QFETCH(QString, en);
-    QCOMPARE(GeldRegeln.size(), std::size_t(9));
-    QCOMPARE(q(GeldRegeln[line].de), de);
-    QCOMPARE(q(GeldRegeln[line].en), en);
+    QCOMPARE(quib::texts::moneyRules.size(), std::size_t(9));
+    QCOMPARE(q(quib::texts::moneyRules[line].de), de);
+    QCOMPARE(q(quib::texts::moneyRules[line].en), en);
 }
 
 void TstTexts::rulesText_data() {
-    QTest::addColumn<bool>("tysk");
+    QTest::addColumn<bool>("german");
     QTest::addColumn<QList<int>>("empty"); // numbers of the empty lines, 1-based
     QTest::addColumn<QString>("headings"); // "number=text" or "number^prefix", by ';'
     QTest::addColumn<int>("separator");
@@ -334,11 +335,12 @@ void TstTexts::rulesText_data() {
 }
 
 void TstTexts::rulesText() {
-    QFETCH(bool, tysk);
+    QFETCH(bool, german);
+    const Language language = german ? Language::German : Language::English;
     QFETCH(QList<int>, empty);
     QFETCH(QString, headings);
     QFETCH(int, separator);
-    const auto lines = Regeln_Zeilen(tysk);
+    const auto lines = rulesLines(language);
 
     // The empty lines stand where they belong, and the text ends with one.
     const auto blanks = emptyLines(lines);
@@ -357,11 +359,11 @@ void TstTexts::rulesText() {
     // Each paragraph is one line; the text box wraps it.
     for (std::string_view line : lines)
         QVERIFY(line.find_first_of("\r\n") == std::string_view::npos);
-    QCOMPARE(q(Regeln_Text(tysk)), q(joined(lines)));
+    QCOMPARE(q(quib::texts::rulesText(language)), q(joined(lines)));
 }
 
 void TstTexts::diceText_data() {
-    QTest::addColumn<bool>("tysk");
+    QTest::addColumn<bool>("german");
     QTest::addColumn<QList<int>>("empty");
     QTest::addColumn<int>("titleLine");
     QTest::addColumn<QString>("title");
@@ -372,11 +374,12 @@ void TstTexts::diceText_data() {
 }
 
 void TstTexts::diceText() {
-    QFETCH(bool, tysk);
+    QFETCH(bool, german);
+    const Language language = german ? Language::German : Language::English;
     QFETCH(QList<int>, empty);
     QFETCH(int, titleLine);
     QFETCH(QString, title);
-    const auto lines = LurevWuerfel_Zeilen(tysk);
+    const auto lines = quib::texts::diceText(language);
     QCOMPARE(q(lines[titleLine - 1]), title);
     // The empty lines the window prints before and between the paragraphs;
     // closing lines after the last one may add more.
@@ -450,13 +453,14 @@ void TstTexts::textsStateTheDiceFacts() {
     // exactly the chance of its pair.
     QCOMPARE(fraction(72 - comes, 216), twice);
 
-    for (bool tysk : {true, false}) {
-        const std::string text = joined(LurevWuerfel_Zeilen(tysk));
-        for (const std::string& fact : {tysk ? odds_de : odds_en, chance, twice, sum, mean})
+    for (Language language : {Language::German, Language::English}) {
+        const std::string text = joined(quib::texts::diceText(language));
+        for (const std::string& fact :
+             {language == Language::German ? odds_de : odds_en, chance, twice, sum, mean})
             QVERIFY2(text.find(fact) != std::string::npos, fact.c_str());
     }
-    for (bool tysk : {true, false}) {
-        const std::string rules = Regeln_Text(tysk);
+    for (Language language : {Language::German, Language::English}) {
+        const std::string rules = quib::texts::rulesText(language);
         QVERIFY(rules.find("(" + chance + ")") != std::string::npos);
         QVERIFY(rules.find("(" + twice + ")") != std::string::npos);
     }

@@ -1,7 +1,7 @@
 // The person is told in a message box whenever the results could not be read or saved: at the
 // start, when the statistics are cleared, and on exit, which still ends the game.
-#include "ui/frm_quib.h"
-#include "ui/frm_statistik.h"
+#include "ui/main_window.h"
+#include "ui/statistics_window.h"
 
 #include <QAction>
 #include <QDir>
@@ -60,7 +60,7 @@ private slots:
             if (auto* box = qobject_cast<QMessageBox*>(m)) {
                 shown << box->text();
                 box->accept();
-            } else if (auto* s = qobject_cast<FrmStatistik*>(m)) {
+            } else if (auto* s = qobject_cast<StatisticsWindow*>(m)) {
                 QPushButton* loeschen = s->findChild<QPushButton*>("cmd_Loeschen");
                 // Clicked from the event loop, so that this timer answers what the click opens.
                 if (when == "clear" && loeschen && !cleared) {
@@ -74,7 +74,7 @@ private slots:
         });
         answer.start();
 
-        auto w = std::make_unique<FrmQuib>();
+        auto w = std::make_unique<MainWindow>();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QTRY_COMPARE(shown.size(), when.isEmpty() ? 1 : 0);

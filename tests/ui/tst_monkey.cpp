@@ -4,7 +4,7 @@
 // The game must neither crash nor hang, keep a state the rules allow, and leave a valid results
 // file on exit.
 #include "records/results_file.h"
-#include "ui/frm_quib.h"
+#include "ui/main_window.h"
 #include "ui/surface.h"
 
 #include <QAction>
@@ -100,13 +100,13 @@ private:
 };
 
 QString brokenState(const Game& g) {
-    const int qc = g.Quib_Pos(1), qr = g.Quib_Pos(2);
+    const int qc = g.quib.column, qr = g.quib.row;
     if (qc < 1 || qc > 9 || qr < 1 || qr > 9) return QString("Quib at (%1, %2)").arg(qc).arg(qr);
     for (int i = 1; i <= 9; ++i) {
-        if (g.Steine(1, i) != i || g.Steine(2, i) < 1 || g.Steine(2, i) > 8)
-            return QString("chip %1 at (%2, %3)").arg(i).arg(g.Steine(1, i)).arg(g.Steine(2, i));
-        if (g.Haeufigkeit(i) < 0 || g.Haeufigkeit(i) > 10 || g.Pasch_Zahl(i) < 0 ||
-            g.Pasch_Zahl(i) > 10)
+        if (g.chipRows(i) < 1 || g.chipRows(i) > 8)
+            return QString("chip %1 at (%1, %2)").arg(i).arg(g.chipRows(i));
+        if (g.rollCounts(i) < 0 || g.rollCounts(i) > 10 || g.pairCounts(i) < 0 ||
+            g.pairCounts(i) > 10)
             return QString("history of %1").arg(i);
     }
     return {};
@@ -149,9 +149,9 @@ private slots:
         auto roll = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
         Answerer answerer(rng);
 
-        auto w = std::make_unique<FrmQuib>();
+        auto w = std::make_unique<MainWindow>();
         w->setFlashPause(0);
-        w->zufall().seed(seed); // the same dice every run
+        w->random().seed(seed); // the same dice every run
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         Game& g = w->game();
@@ -164,25 +164,25 @@ private slots:
         };
         int ends = 0;
         for (int click = 0; click < clicks; ++click) {
-            const std::int64_t games = g.gewonnene_partien + g.verlorene_partien;
+            const std::int64_t games = g.gamesWon + g.gamesLost;
             const int what = roll(100);
             if (what < 40) {
-                QTest::mouseClick(w->cmdWuerfeln(), Qt::LeftButton);
+                QTest::mouseClick(w->rollButton(), Qt::LeftButton);
             } else if (what < 85) {
                 // The Quib's cell or a neighbour, up more often, as a player would press.
-                const int c = g.Quib_Pos(1) + roll(3) - 1;
-                const int r = g.Quib_Pos(2) - roll(3) + (roll(3) == 0 ? 1 : 0);
-                const QPointF at = w->bild()->toPixels(g.cellCentreX(c), g.cellCentreY(r));
-                QTest::mouseClick(w->bild(), Qt::LeftButton, {}, at.toPoint());
+                const int c = g.quib.column + roll(3) - 1;
+                const int r = g.quib.row - roll(3) + (roll(3) == 0 ? 1 : 0);
+                const QPointF at = w->board()->toPixels(g.cellCentreX(c), g.cellCentreY(r));
+                QTest::mouseClick(w->board(), Qt::LeftButton, {}, at.toPoint());
             } else if (what < 91) {
                 const Qt::MouseButton b = roll(5) == 0 ? Qt::RightButton : Qt::LeftButton;
-                QTest::mouseClick(w->bild(), b, {}, randomPoint(w->bild()));
+                QTest::mouseClick(w->board(), b, {}, randomPoint(w->board()));
             } else if (what < 94) {
                 w->menuAction(entries[roll(int(entries.size()))])->trigger();
             } else if (what < 96) {
-                QTest::mouseClick(w->flaeche(), Qt::LeftButton, {}, randomPoint(w->flaeche()));
+                QTest::mouseClick(w->area(), Qt::LeftButton, {}, randomPoint(w->area()));
             } else if (what < 97) {
-                QTest::mouseClick(w->lblMeldungen(), Qt::LeftButton);
+                QTest::mouseClick(w->messageLabel(), Qt::LeftButton);
             } else {
                 // A button of a window open beside the game: the money window after a
                 // settlement or a refused roll, or its rules.
@@ -194,7 +194,7 @@ private slots:
                 if (!buttons.isEmpty())
                     QTest::mouseClick(buttons[roll(int(buttons.size()))], Qt::LeftButton);
             }
-            ends += g.gewonnene_partien + g.verlorene_partien == games + 1;
+            ends += g.gamesWon + g.gamesLost == games + 1;
             const QString broken = brokenState(g);
             QVERIFY2(broken.isEmpty(), qPrintable(QString("click %1: %2").arg(click).arg(broken)));
             QVERIFY2(!QApplication::activeModalWidget(),
@@ -206,10 +206,10 @@ private slots:
         QFile f("Quib_.dat");
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
-        const auto saved = parseErgebnisse(std::string_view(bytes.data(), bytes.size()));
+        const auto saved = parseResults(std::string_view(bytes.data(), bytes.size()));
         QVERIFY2(saved, bytes.constData());
-        QVERIFY(*saved == g.aktuelle_Ergebnisse());
-        QCOMPARE(bytes, QByteArray::fromStdString(formatErgebnisse(*saved)));
+        QVERIFY(*saved == g.currentResults());
+        QCOMPARE(bytes, QByteArray::fromStdString(formatResults(*saved)));
         qInfo("%d clicks, %d games ended, %d modal windows answered (%d messages)", clicks, ends,
               answerer.answered, answerer.messages);
         w.reset();

@@ -67,40 +67,40 @@ private:
 class Table {
 public:
     Table(const PlayOptions& o, const Playbook& book)
-        : o_(o), game_(view_, zufall_, store_), player_(book.player()) {
+        : o_(o), game_(view_, random_, store_), player_(book.player()) {
         view_.game = &game_;
-        game_.Form_Load();
-        game_.Bild_Paint(); // the window's first showing
-        if (o.randlos) game_.Randlos_umschalten();
-        if (!o.yAufstellung) game_.Aufstellung_umschalten();
+        game_.start();
+        game_.paintBoard(); // the window's first showing
+        if (o.borderless) game_.toggleBorderless();
+        if (!o.yAufstellung) game_.toggleSetup();
     }
 
     // Plays game `index` to its end and adds it to `t`; writes its replay
     // script to `script` when given.
     void playGame(std::int64_t index, Tally& t, std::ostream* script) {
         const std::uint64_t seed = gameSeed(o_.seed, index);
-        zufall_.seed(seed);
+        random_.seed(seed);
         Rng rng(mix64(seed ^ kPlayerSalt));
         // Each game starts from empty results, as from a fresh results file.
-        game_.gewonnene_partien = game_.verlorene_partien = game_.gesamte_partien = 0;
-        game_.Punkte = 0;
+        game_.gamesWon = game_.gamesLost = game_.gamesTotal = 0;
+        game_.points = 0;
         std::vector<double> draws;
-        zufall_.recorded = script ? &draws : nullptr;
+        random_.recorded = script ? &draws : nullptr;
         view_.showsTexts = script != nullptr;
         if (script) {
             *script << "# quib-sim play: game " << index << " of seed " << o_.seed << ", strategy "
                     << o_.strategy
                     << ".\n# Each `state` is followed by the state the game had "
                        "there in the simulation, after `#=`.\n";
-            if (o_.randlos) *script << "borderless\n";
+            if (o_.borderless) *script << "borderless\n";
             if (!o_.yAufstellung) *script << "setup\n";
         }
         std::array<Move, 9> moves;
         for (std::int64_t rolls = 1;; ++rolls) {
             if (rolls > kMaxRolls) throw std::runtime_error("a game did not end");
             const Position before = positionOf(game_);
-            const std::int32_t punkteBefore = game_.Punkte;
-            game_.cmd_Wuerfeln_Click();
+            const std::int32_t punkteBefore = game_.points;
+            game_.rollDice();
             ++t.rolls;
             if (script) {
                 // The numbers this roll took, exactly, then the roll.
@@ -113,23 +113,23 @@ public:
                 *script << "\nroll\n" << zeile();
                 draws.clear();
             }
-            const bool lost = game_.verlorene_partien != 0;
+            const bool lost = game_.gamesLost != 0;
             // A roll sends the Quib back at most once: to row 9, where nothing
             // else can reach it. A lost game leaves a new one on the board, so
             // the model tells whether the Quib went back before the loss.
             if (lost) {
                 Position m = before;
-                t.quibSentBack += applyRoll(m, game_.Wurf.values()).quibSentBack;
-            } else if (before.quibR < 9 && game_.Quib_Pos(2) == 9) {
+                t.quibSentBack += applyRoll(m, game_.roll.values()).quibSentBack;
+            } else if (before.quibR < 9 && game_.quib.row == 9) {
                 ++t.quibSentBack;
             }
             if (o_.check) {
                 Position m = before;
-                const RollOutcome ro = applyRoll(m, game_.Wurf.values());
+                const RollOutcome ro = applyRoll(m, game_.roll.values());
                 if (ro.lost != lost ||
                     (!lost &&
-                     (m != positionOf(game_) || ro.punkte != game_.Punkte - punkteBefore ||
-                      ro.quibSentBack != (before.quibR < 9 && game_.Quib_Pos(2) == 9 ? 1 : 0))))
+                     (m != positionOf(game_) || ro.punkte != game_.points - punkteBefore ||
+                      ro.quibSentBack != (before.quibR < 9 && game_.quib.row == 9 ? 1 : 0))))
                     ++t.mismatches;
             }
             if (lost) break;
@@ -138,29 +138,29 @@ public:
             const int n = legalMoves(p, moves);
             const std::size_t i = player_->choose(p, std::span(moves.data(), std::size_t(n)), rng);
             const Move& m = moves[i];
-            const std::int32_t vorher = game_.Punkte;
-            game_.Bild_MouseDown(game_.cellCentreX(m.pressC), game_.cellCentreY(m.pressR));
+            const std::int32_t vorher = game_.points;
+            game_.pressBoard(game_.cellCentreX(m.pressC), game_.cellCentreY(m.pressR));
             if (script) *script << "cell " << m.pressC << ' ' << m.pressR << '\n' << zeile();
-            const bool won = game_.gewonnene_partien != 0;
-            t.chipsSentBack += game_.Punkte - vorher;
+            const bool won = game_.gamesWon != 0;
+            t.chipsSentBack += game_.points - vorher;
             if (o_.check) {
                 Position q = p;
                 const MoveOutcome mo = applyMove(q, m);
                 if (mo.won != won ||
-                    (!won && (q != positionOf(game_) || mo.chipsSentBack != game_.Punkte - vorher)))
+                    (!won && (q != positionOf(game_) || mo.chipsSentBack != game_.points - vorher)))
                     ++t.mismatches;
             }
             if (won) break;
-            if (game_.Spieler) {
+            if (game_.playerToMove) {
                 // The game did not take the press: pass instead, so the game goes on.
                 ++t.refused;
-                game_.Bild_MouseDown(game_.cellCentreX(p.quibC), game_.cellCentreY(p.quibR));
+                game_.pressBoard(game_.cellCentreX(p.quibC), game_.cellCentreY(p.quibR));
             }
         }
         ++t.games;
-        t.won += game_.gewonnene_partien;
-        t.lost += game_.verlorene_partien;
-        t.punkte += game_.Punkte;
+        t.won += game_.gamesWon;
+        t.lost += game_.gamesLost;
+        t.punkte += game_.points;
     }
 
 private:
@@ -168,7 +168,7 @@ private:
 
     const PlayOptions& o_;
     PlayView view_;
-    PlayRandom zufall_;
+    PlayRandom random_;
     MemoryStore store_;
     Game game_;
     std::unique_ptr<Strategy> player_;
@@ -178,14 +178,14 @@ private:
 // from, as the game itself has them.
 PlaybookSetup setupOf(const PlayOptions& o) {
     SimView view;
-    PlayRandom zufall;
+    PlayRandom random;
     MemoryStore store;
-    Game g(view, zufall, store);
+    Game g(view, random, store);
     view.game = &g;
-    g.Form_Load();
-    g.Bild_Paint();
-    if (o.randlos) g.Randlos_umschalten();
-    if (!o.yAufstellung) g.Aufstellung_umschalten();
+    g.start();
+    g.paintBoard();
+    if (o.borderless) g.toggleBorderless();
+    if (!o.yAufstellung) g.toggleSetup();
     PlaybookSetup setup;
     setup.rolls = rollChances(g);
     setup.start = positionOf(g);
@@ -403,7 +403,7 @@ int playMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
             if (!v || !parse(v, o.scriptGame) || o.scriptGame < 0)
                 return bad("--script-game needs a number >= 0");
         } else if (a == "--borderless") {
-            o.randlos = true;
+            o.borderless = true;
         } else if (a == "--json") {
             o.json = true;
         } else if (a == "--check") {
@@ -435,7 +435,7 @@ int playMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (o.json) {
         nlohmann::ordered_json j;
         j["strategy"] = o.strategy;
-        j["borderless"] = o.randlos;
+        j["borderless"] = o.borderless;
         j["setup"] = o.yAufstellung ? "Y" : "T";
         j["seed"] = o.seed;
         j["threads"] = o.threads;
@@ -464,7 +464,7 @@ int playMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
             out << name << buf << '\n';
         };
         out << "strategy          " << o.strategy << '\n';
-        out << "game              " << (o.randlos ? "borderless" : "with the border") << ", "
+        out << "game              " << (o.borderless ? "borderless" : "with the border") << ", "
             << (o.yAufstellung ? 'Y' : 'T') << " setup, seed " << o.seed << '\n';
         row("games             ", "%lld", static_cast<long long>(t.games));
         row("won               ", "%lld", static_cast<long long>(t.won));

@@ -11,7 +11,7 @@ namespace quib {
 struct PlayOptions {
     std::int64_t games = 1000;
     std::uint64_t seed = 1;
-    bool randlos = false;
+    bool borderless = false;
     bool yAufstellung = true;
     std::string strategy = "expect";
     std::int64_t trainGames = 2'000'000; // games expect learns from before the run
@@ -26,7 +26,7 @@ struct PlayOptions {
 // What the games added up to. Integer sums, so the order of adding is moot.
 struct Tally {
     std::int64_t games = 0, won = 0, lost = 0;
-    std::int64_t punkte = 0; // the change of Punkte over the games
+    std::int64_t punkte = 0; // the change of points over the games
     std::int64_t rolls = 0;
     std::int64_t chipsSentBack = 0; // by the Quib's moves
     std::int64_t quibSentBack = 0;  // by the rolls

@@ -41,11 +41,11 @@ public:
             for (std::size_t i = 1; i < w.size(); ++i) {
                 double r = zahl<double>(w[i], "numbers in [0, 1) after draws");
                 if (!(r >= 0.0 && r < 1.0)) throw BadLine{"numbers in [0, 1) after draws"};
-                zufall_.push(r);
+                random_.push(r);
             }
         } else if (cmd == "seed") {
             args(1, "seed N with a whole number N >= 0");
-            zufall_.seed(zahl<std::uint64_t>(w[1], "seed N with a whole number N >= 0"));
+            random_.seed(zahl<std::uint64_t>(w[1], "seed N with a whole number N >= 0"));
         } else if (cmd == "load") {
             const char* what = "load W L T E K P: six whole numbers (E, K, P within 32 bits)";
             args(6, what);
@@ -65,53 +65,53 @@ private:
         Game& g = game();
         if (cmd == "roll") {
             args(0, "roll without arguments");
-            g.cmd_Wuerfeln_Click();
+            g.rollDice();
         } else if (cmd == "press") {
             args(2, "press X Y with two numbers in board units");
-            g.Bild_MouseDown(zahl<float>(w[1], "press X Y with two numbers in board units"),
-                             zahl<float>(w[2], "press X Y with two numbers in board units"));
+            g.pressBoard(zahl<float>(w[1], "press X Y with two numbers in board units"),
+                         zahl<float>(w[2], "press X Y with two numbers in board units"));
         } else if (cmd == "cell") {
-            const int lo = g.Randlos ? 0 : 1, hi = g.Randlos ? 10 : 9;
+            const int lo = g.borderless ? 0 : 1, hi = g.borderless ? 10 : 9;
             std::string what =
                 "cell C R with whole numbers " + std::to_string(lo) + " to " + std::to_string(hi);
             args(2, what.c_str());
             int c = zahl<int>(w[1], what), r = zahl<int>(w[2], what);
             if (c < lo || c > hi || r < lo || r > hi) throw BadLine{what};
-            g.Bild_MouseDown(g.cellCentreX(c), g.cellCentreY(r));
+            g.pressBoard(g.cellCentreX(c), g.cellCentreY(r));
         } else if (cmd == "new") {
             args(0, "new without arguments");
-            g.neues_Spiel();
+            g.newGame();
         } else if (cmd == "borderless") {
             args(0, "borderless without arguments");
-            g.Randlos_umschalten();
+            g.toggleBorderless();
         } else if (cmd == "setup") {
             args(0, "setup without arguments");
-            g.Aufstellung_umschalten();
+            g.toggleSetup();
         } else if (cmd == "language") {
             args(0, "language without arguments");
-            g.Sprache_umschalten();
+            g.toggleLanguage();
         } else if (cmd == "stats") {
             args(0, "stats without arguments");
             view_.showStatisticsModal();
         } else if (cmd == "clearstats") {
             args(0, "clearstats without arguments");
-            g.Statistik_Loeschen();
+            g.clearStatistics();
             view_.showStatisticsModal();
         } else if (cmd == "raise") {
             args(0, "raise without arguments");
-            g.Geld_Erhoehen();
+            g.raiseBet();
         } else if (cmd == "lower") {
             args(0, "lower without arguments");
-            g.Geld_Vermindern();
+            g.lowerBet();
         } else if (cmd == "clearbet") {
             args(0, "clearbet without arguments");
-            g.Geld_Loeschen();
+            g.clearBet();
         } else if (cmd == "ok") {
             args(0, "ok without arguments");
-            g.Geld_OK();
+            g.confirmBet();
         } else if (cmd == "repaint") {
             args(0, "repaint without arguments");
-            g.Bild_Paint();
+            g.paintBoard();
         } else if (cmd == "state") {
             args(0, "state without arguments");
             zustand(g);
@@ -124,10 +124,10 @@ private:
 
     Game& game() {
         if (!game_) {
-            game_ = std::make_unique<Game>(view_, zufall_, store_);
+            game_ = std::make_unique<Game>(view_, random_, store_);
             view_.game = game_.get();
-            game_->Form_Load();
-            game_->Bild_Paint(); // the window's first showing paints the board
+            game_->start();
+            game_->paintBoard(); // the window's first showing paints the board
         }
         return *game_;
     }
@@ -136,7 +136,7 @@ private:
 
     std::ostream& out_;
     SimView view_;
-    QueuedRandom zufall_;
+    QueuedRandom random_;
     MemoryStore store_; // a replay never reads or writes the results file
     std::unique_ptr<Game> game_;
 };
@@ -146,27 +146,27 @@ private:
 std::string stateJson(const Game& g, const SimView& view) {
     auto arr = [](const auto& a) { return nlohmann::json(a.values()); };
     nlohmann::ordered_json j;
-    j["Quib_Pos"] = {g.Quib_Pos(1), g.Quib_Pos(2)};
-    std::vector<int> steine;
-    for (int i = 1; i <= 9; ++i) steine.push_back(g.Steine(2, i));
-    j["Steine"] = steine;
-    j["Spieler"] = g.Spieler;
-    j["Wurf"] = arr(g.Wurf);
-    j["alter_Wurf"] = arr(g.alter_Wurf);
-    j["Haeufigkeit"] = arr(g.Haeufigkeit);
-    j["Pasch_Zahl"] = arr(g.Pasch_Zahl);
-    j["Punkte"] = g.Punkte;
-    j["gewonnene_partien"] = g.gewonnene_partien;
-    j["verlorene_partien"] = g.verlorene_partien;
-    j["gesamte_partien"] = g.gesamte_partien;
-    j["Einsatz"] = g.Einsatz;
-    j["Kredit"] = g.Kredit;
-    j["Randlos"] = g.Randlos;
-    j["Y_Aufstellung"] = g.Y_Aufstellung;
-    j["Tysk"] = g.Tysk;
-    j["Meldung"] = g.Meldung;
-    j["lbl_Punkte"] = view.punkte;
-    j["lbl_Meldg"] = view.geldMeldung;
+    j["quib"] = {g.quib.column, g.quib.row};
+    std::vector<int> chips;
+    for (int i = 1; i <= 9; ++i) chips.push_back(g.chipRows(i));
+    j["chips"] = chips;
+    j["playerToMove"] = g.playerToMove;
+    j["roll"] = arr(g.roll);
+    j["previousRoll"] = arr(g.previousRoll);
+    j["rollCounts"] = arr(g.rollCounts);
+    j["pairCounts"] = arr(g.pairCounts);
+    j["points"] = g.points;
+    j["gamesWon"] = g.gamesWon;
+    j["gamesLost"] = g.gamesLost;
+    j["gamesTotal"] = g.gamesTotal;
+    j["bet"] = g.bet;
+    j["credit"] = g.credit;
+    j["borderless"] = g.borderless;
+    j["ySetup"] = g.setup == Setup::Y;
+    j["german"] = g.language == Language::German;
+    j["message"] = g.message;
+    j["pointsLabel"] = view.punkte;
+    j["moneyMessage"] = view.geldMeldung;
     return j.dump();
 }
 

@@ -22,11 +22,11 @@ public:
     void showPoints(const std::string& t) override { punkte = t; }
     void setSetupCaption(const std::string& t) override { setupCaption = t; }
     void setBorderlessCheck(bool on) override { borderlessCheck = on; }
-    void requestBoardRepaint() override { game->Bild_Paint(); }
+    void requestBoardRepaint() override { game->paintBoard(); }
     // The statistics window paints (window, then chart) and is closed by OK.
     void showStatisticsModal() override {
-        game->Statistik_Paint();
-        game->Chart_Paint();
+        game->statisticsTexts();
+        game->chartValues();
     }
     void setMoneyMessage(const std::string& t) override { geldMeldung = t; }
     void showBet(std::int32_t e) override { einsatz = std::to_string(e); }

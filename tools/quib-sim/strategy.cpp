@@ -114,7 +114,7 @@ private:
     static Keys keys(const Position& p) {
         auto row = [&](int c) {
             if (c >= 1 && c <= 9) return p.rows[static_cast<std::size_t>(c)];
-            if (!p.randlos) return 0; // the wall
+            if (!p.borderless) return 0; // the wall
             return p.rows[static_cast<std::size_t>(c < 1 ? c + 9 : c - 9)];
         };
         // The lowest chip (nearest the base row), and the lowest of the others for that one.
@@ -247,7 +247,7 @@ private:
         }
         double sum = 0;
         for (std::size_t i : used_) {
-            const Position s = unpack(slots_[i].key, q.randlos);
+            const Position s = unpack(slots_[i].key, q.borderless);
             Position after;
             bool won;
             sum += slots_[i].weight * static_cast<double>(bestAfter(v_, s, after, won));
@@ -262,9 +262,9 @@ private:
             k |= static_cast<std::uint64_t>(s.rows[static_cast<std::size_t>(c)]) << (4 + 4 * c);
         return k; // never 0: the Quib's column is at least 1
     }
-    static Position unpack(std::uint64_t k, bool randlos) {
+    static Position unpack(std::uint64_t k, bool borderless) {
         Position s;
-        s.randlos = randlos;
+        s.borderless = borderless;
         s.quibC = static_cast<int>(k & 15);
         s.quibR = static_cast<int>(k >> 4 & 15);
         for (int c = 1; c <= 9; ++c)

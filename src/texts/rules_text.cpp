@@ -156,14 +156,14 @@ constexpr std::string_view Regeln_en[] = {
 
 } // namespace
 
-std::span<const std::string_view> Regeln_Zeilen(bool tysk) {
-    if (tysk) return Regeln_de;
+std::span<const std::string_view> rulesLines(Language language) {
+    if (language == Language::German) return Regeln_de;
     return Regeln_en;
 }
 
-std::string Regeln_Text(bool tysk) {
+std::string rulesText(Language language) {
     std::string text;
-    for (std::string_view zeile : Regeln_Zeilen(tysk)) {
+    for (std::string_view zeile : rulesLines(language)) {
         text += zeile;
         text += '\n';
     }

@@ -5,6 +5,8 @@
 // Opened modal from the menu; its close box destroys it, and its owner creates it again next
 // time.
 
+#include "texts/texts.h"
+
 #include <QDialog>
 
 namespace quib {
@@ -12,27 +14,27 @@ namespace quib {
 class Game;
 class Surface;
 
-class FrmLRW : public QDialog {
+class DiceWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // The caption follows game.Tysk as it is now; the lines are printed when the window shows.
-    FrmLRW(const Game& game, QWidget* parent);
+    // The caption follows game.language as it is now; the lines are printed when the window shows.
+    DiceWindow(const Game& game, QWidget* parent);
 
     // The language switch: sets the window's caption.
-    void applyLanguage(bool tysk);
+    void applyLanguage(Language language);
     // The window's inner area, on which the lines are printed.
-    Surface* surface() const { return flaeche_; }
+    Surface* surface() const { return area_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Clears the window and prints the lines of the language of game.Tysk from its top left.
+    // Clears the window and prints the lines of the language of game.language from its top left.
     void Form_Paint();
 
     const Game& game_;
-    Surface* flaeche_;
+    Surface* area_;
 };
 
 } // namespace quib

@@ -57,8 +57,8 @@ constexpr std::string_view Wuerfel_en[] = {
 
 } // namespace
 
-std::span<const std::string_view> LurevWuerfel_Zeilen(bool tysk) {
-    if (tysk) return Wuerfel_de;
+std::span<const std::string_view> diceText(Language language) {
+    if (language == Language::German) return Wuerfel_de;
     return Wuerfel_en;
 }
 

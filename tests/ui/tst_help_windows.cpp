@@ -3,8 +3,8 @@
 
 #include "../engine/recording_view.h"
 #include "texts/texts.h"
-#include "ui/frm_lrw.h"
-#include "ui/frm_regeln.h"
+#include "ui/dice_window.h"
+#include "ui/rules_window.h"
 #include "ui/surface.h"
 
 #include <QPlainTextEdit>
@@ -17,8 +17,9 @@
 #include <cmath>
 #include <memory>
 
-using quib::FrmLRW;
-using quib::FrmRegeln;
+using quib::DiceWindow;
+using quib::Language;
+using quib::RulesWindow;
 using quib::Surface;
 
 namespace {
@@ -27,22 +28,22 @@ QString fromText(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QString rulesText(bool tysk) {
-    return QString::fromStdString(quib::texts::Regeln_Text(tysk));
+QString rulesText(Language language) {
+    return QString::fromStdString(quib::texts::rulesText(language));
 }
 
-QPlainTextEdit* box(const FrmRegeln& window) {
+QPlainTextEdit* box(const RulesWindow& window) {
     return window.findChild<QPlainTextEdit*>(QStringLiteral("txt_Regeln"));
 }
 
 std::unique_ptr<QDialog> makeWindow(const QString& name, const quib::Game& game) {
-    if (name == "frm_Regeln") return std::make_unique<FrmRegeln>(game, nullptr);
-    return std::make_unique<FrmLRW>(game, nullptr);
+    if (name == "frm_Regeln") return std::make_unique<RulesWindow>(game, nullptr);
+    return std::make_unique<DiceWindow>(game, nullptr);
 }
 
-void applyLanguage(QDialog& window, bool tysk) {
-    if (auto* regeln = qobject_cast<FrmRegeln*>(&window)) regeln->applyLanguage(tysk);
-    if (auto* lrw = qobject_cast<FrmLRW*>(&window)) lrw->applyLanguage(tysk);
+void applyLanguage(QDialog& window, Language language) {
+    if (auto* regeln = qobject_cast<RulesWindow*>(&window)) regeln->applyLanguage(language);
+    if (auto* lrw = qobject_cast<DiceWindow*>(&window)) lrw->applyLanguage(language);
 }
 
 // The printed pixels (not BackColor) between two heights, in logical pixels; empty if none.
@@ -90,7 +91,7 @@ private slots:
 
 void TstHilfe::frame_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("tysk");
+    QTest::addColumn<bool>("german");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("switched");
     QTest::addColumn<QSize>("inner");
@@ -109,18 +110,19 @@ void TstHilfe::frame_data() {
 // with a close box only, and closing destroys the window.
 void TstHilfe::frame() {
     QFETCH(QString, window);
-    QFETCH(bool, tysk);
+    QFETCH(bool, german);
+    const Language language = german ? Language::German : Language::English;
     QFETCH(QString, caption);
     QFETCH(QString, switched);
     QFETCH(QSize, inner);
 
     quib::test::Fixture f;
-    f.game.Tysk = tysk;
+    f.game.language = language;
     auto w = makeWindow(window, f.game);
     QCOMPARE(w->windowTitle(), caption);
-    applyLanguage(*w, !tysk);
+    applyLanguage(*w, german ? Language::English : Language::German);
     QCOMPARE(w->windowTitle(), switched);
-    applyLanguage(*w, tysk);
+    applyLanguage(*w, language);
     QCOMPARE(w->windowTitle(), caption);
 
     QCOMPARE(w->size(), inner);
@@ -138,14 +140,14 @@ void TstHilfe::frame() {
 // typed text included, and shows it from its beginning.
 void TstHilfe::rulesShownAnew() {
     quib::test::Fixture f;
-    FrmRegeln w(f.game, nullptr);
+    RulesWindow w(f.game, nullptr);
     QPlainTextEdit* txt = box(w);
     QVERIFY(txt);
     QVERIFY(w.text().isEmpty());
 
     w.show();
     QVERIFY(w.text().startsWith("Spielregeln für das Spiel Quib\n\n"));
-    QCOMPARE(w.text(), rulesText(true));
+    QCOMPARE(w.text(), rulesText(Language::German));
 
     // The player types at the end and scrolls down; then the language changes.
     txt->moveCursor(QTextCursor::End);
@@ -153,32 +155,33 @@ void TstHilfe::rulesShownAnew() {
     txt->verticalScrollBar()->setValue(txt->verticalScrollBar()->maximum());
     QVERIFY(txt->verticalScrollBar()->value() > 0);
     w.hide();
-    f.game.Tysk = false;
+    f.game.language = Language::English;
 
     w.show();
     QVERIFY(w.text().startsWith("Rules of the game QUIB\n\n"));
-    QCOMPARE(w.text(), rulesText(false));
+    QCOMPARE(w.text(), rulesText(Language::English));
     QCOMPARE(txt->verticalScrollBar()->value(), 0);
     QCOMPARE(txt->textCursor().position(), 0);
 
     // Shown again in the same language: the same text once, not twice.
     w.hide();
     w.show();
-    QCOMPARE(w.text(), rulesText(false));
+    QCOMPARE(w.text(), rulesText(Language::English));
 }
 
 void TstHilfe::rulesBox_data() {
-    QTest::addColumn<bool>("tysk");
+    QTest::addColumn<bool>("german");
     QTest::newRow("German") << true;
     QTest::newRow("English") << false;
 }
 
 // The box of the window's design: every paragraph wraps at its width, so it scrolls only down.
 void TstHilfe::rulesBox() {
-    QFETCH(bool, tysk);
+    QFETCH(bool, german);
+    const Language language = german ? Language::German : Language::English;
     quib::test::Fixture f;
-    f.game.Tysk = tysk;
-    FrmRegeln w(f.game, nullptr);
+    f.game.language = language;
+    RulesWindow w(f.game, nullptr);
     w.show();
     QPlainTextEdit* txt = box(w);
 
@@ -192,7 +195,7 @@ void TstHilfe::rulesBox() {
     QCOMPARE(txt->horizontalScrollBar()->maximum(), 0);
 
     // One block a line of the text; the long paragraphs take several lines on screen.
-    const auto zeilen = quib::texts::Regeln_Zeilen(tysk);
+    const auto zeilen = quib::texts::rulesLines(language);
     QTextDocument* doc = txt->document();
     QCOMPARE(doc->blockCount(), int(zeilen.size()) + 1); // the closing line end opens one more
     int wrapped = 0;
@@ -206,7 +209,7 @@ void TstHilfe::rulesBox() {
 }
 
 void TstHilfe::diceLines_data() {
-    QTest::addColumn<bool>("tysk");
+    QTest::addColumn<bool>("german");
     QTest::addColumn<int>("emptyAbove");
     QTest::newRow("German") << true << 1;
     QTest::newRow("English") << false << 2;
@@ -215,11 +218,12 @@ void TstHilfe::diceLines_data() {
 // The title stands below its empty lines, from text column 5, in the window's text colour,
 // and no line runs past the window's edges.
 void TstHilfe::diceLines() {
-    QFETCH(bool, tysk);
+    QFETCH(bool, german);
+    const Language language = german ? Language::German : Language::English;
     QFETCH(int, emptyAbove);
     quib::test::Fixture f;
-    f.game.Tysk = tysk;
-    FrmLRW w(f.game, nullptr);
+    f.game.language = language;
+    DiceWindow w(f.game, nullptr);
     w.show();
     Surface* s = w.surface();
     QCOMPARE(s->geometry(), w.rect());
@@ -240,7 +244,7 @@ void TstHilfe::diceLines() {
             foreSeen |= image.pixelColor(x, y) == w.palette().color(QPalette::WindowText);
     QVERIFY(foreSeen);
 
-    const auto zeilen = quib::texts::LurevWuerfel_Zeilen(tysk);
+    const auto zeilen = quib::texts::diceText(language);
     QVERIFY(zeilen.size() * h <= s->height());
     for (std::string_view zeile : zeilen)
         QVERIFY2(column + s->textWidth(fromText(zeile)) <= s->width(), qPrintable(fromText(zeile)));
@@ -252,7 +256,7 @@ void TstHilfe::diceLines() {
 // a repaint in the same language gives the same picture.
 void TstHilfe::diceRepaintLeavesNothing() {
     quib::test::Fixture f;
-    FrmLRW w(f.game, nullptr);
+    DiceWindow w(f.game, nullptr);
     w.show();
     Surface* s = w.surface();
     const QImage german = s->image();
@@ -260,7 +264,7 @@ void TstHilfe::diceRepaintLeavesNothing() {
     QVERIFY(!inkBetween(*s, h, 2 * h).isNull()); // the German title in line 2
 
     w.hide();
-    f.game.Tysk = false;
+    f.game.language = Language::English;
     w.show();
     QVERIFY(inkBetween(*s, 0, 2 * h).isNull()); // English line 2 is empty: nothing left over
     const QImage english = s->image();
@@ -268,7 +272,7 @@ void TstHilfe::diceRepaintLeavesNothing() {
 
     s->requestRepaint();
     QCOMPARE(s->image(), english);
-    f.game.Tysk = true;
+    f.game.language = Language::German;
     s->requestRepaint();
     QCOMPARE(s->image(), german);
 }
@@ -278,7 +282,7 @@ void TstHilfe::diceRepaintLeavesNothing() {
 void TstHilfe::closeBoxEndsAndDestroys() {
     quib::test::Fixture f;
 
-    QPointer<FrmRegeln> regeln = new FrmRegeln(f.game, nullptr);
+    QPointer<RulesWindow> regeln = new RulesWindow(f.game, nullptr);
     QString seen;
     QTimer::singleShot(0, regeln, [&] {
         seen = regeln->text();
@@ -286,10 +290,10 @@ void TstHilfe::closeBoxEndsAndDestroys() {
     });
     regeln->exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(seen, rulesText(true));
+    QCOMPARE(seen, rulesText(Language::German));
     QVERIFY(regeln.isNull());
 
-    QPointer<FrmLRW> lrw = new FrmLRW(f.game, nullptr);
+    QPointer<DiceWindow> lrw = new DiceWindow(f.game, nullptr);
     bool printed = false;
     QTimer::singleShot(0, lrw, [&] {
         const double h = lrw->surface()->textHeight();
@@ -303,4 +307,4 @@ void TstHilfe::closeBoxEndsAndDestroys() {
 }
 
 QTEST_MAIN(TstHilfe)
-#include "tst_hilfe.moc"
+#include "tst_help_windows.moc"

@@ -1,4 +1,4 @@
-#include "ui/frm_geld.h"
+#include "ui/money_window.h"
 
 #include "engine/format.h"
 #include "engine/game.h"
@@ -32,8 +32,8 @@ const QColor kEinsatzRot(192, 0, 0);
 const QColor kOKViolett(192, 0, 192);
 const QColor kLoeschenOliv(128, 128, 0);
 
-QString caption(std::string_view control, bool tysk) {
-    return qs((*texts::caption("frm_Geld", control))(tysk));
+QString caption(std::string_view control, Language language) {
+    return qs((*texts::caption("frm_Geld", control))(language));
 }
 
 QLabel* beschriftung(QWidget* parent, const char* name, const QRect& place, const QColor& text,
@@ -90,7 +90,7 @@ void kasten(QLineEdit* box, const char* name, const QRect& place) {
 // A box that shows a bet or a credit. A number too wide for the box at the design's size, such
 // as a credit in the millions in the bold face, is shown in a smaller size instead of losing
 // its leading digits.
-class FrmGeld::BetragFeld : public QLineEdit {
+class MoneyWindow::BetragFeld : public QLineEdit {
 public:
     BetragFeld(QWidget* parent, const QFont& font) : QLineEdit(parent), entwurf_(font) {
         setFont(font);
@@ -114,103 +114,102 @@ private:
     QFont entwurf_;
 };
 
-FrmGeld::FrmGeld(Game& game, QWidget* parent)
-    : GeldDialog(parent, kFixedDialog),
-      game_(game) {
+MoneyWindow::MoneyWindow(Game& game, QWidget* parent)
+    : MoneyDialog(parent, kFixedDialog), game_(game) {
     setObjectName(QStringLiteral("frm_Geld"));
-    setWindowTitle(qs(texts::Geld_Titel));
+    setWindowTitle(qs(texts::moneyTitle));
 
     auto* menu = new QMenuBar(this);
     menu->setNativeMenuBar(false);
     // The one command sits on the bar itself, without a menu under it.
     mnuGeldRegeln_ = menu->addAction(QString());
     mnuGeldRegeln_->setObjectName(QStringLiteral("mnu_GeldRegeln"));
-    connect(mnuGeldRegeln_, &QAction::triggered, this, &FrmGeld::mnu_GeldRegeln_Click);
+    connect(mnuGeldRegeln_, &QAction::triggered, this, &MoneyWindow::mnu_GeldRegeln_Click);
 
     // The inner area below the menu bar, on which the controls stand at their twips places.
-    auto* flaeche = new QWidget(this);
-    flaeche->setFixedSize(twipsSize(4620, 2490));
-    setColours(flaeche, kHintergrund, Qt::white);
+    auto* area = new QWidget(this);
+    area->setFixedSize(twipsSize(4620, 2490));
+    setColours(area, kHintergrund, Qt::white);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(menu);
-    layout->addWidget(flaeche);
+    layout->addWidget(area);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Created in the tab order; the boxes and labels take no focus, so the focus goes round
     // cmd_Einsatz, cmd_OK and cmd_Loeschen.
-    txtEinsatz_ = new BetragFeld(flaeche, sansFont(18));
+    txtEinsatz_ = new BetragFeld(area, sansFont(18));
     kasten(txtEinsatz_, "txt_Einsatz", twipsRect(240, 600, 1695, 495));
-    txtKredit_ = new BetragFeld(flaeche, sansFont(18, true));
+    txtKredit_ = new BetragFeld(area, sansFont(18, true));
     kasten(txtKredit_, "txt_Kredit", twipsRect(240, 1560, 1695, 495));
     txtKredit_->zeigen(QStringLiteral("5000"));
-    lblKredit_ = beschriftung(flaeche, "lbl_Kredit", twipsRect(240, 1200, 735, 255),
-                              kBeschriftungRot, sansFont(12));
+    lblKredit_ = beschriftung(area, "lbl_Kredit", twipsRect(240, 1200, 735, 255), kBeschriftungRot,
+                              sansFont(12));
     cmdEinsatz_ =
-        taste(flaeche, "cmd_Einsatz", twipsRect(2160, 600, 975, 495), kEinsatzRot, sansFont(9.75));
-    lblEinsatz_ = beschriftung(flaeche, "lbl_Einsatz", twipsRect(240, 240, 855, 255),
-                               kBeschriftungRot, sansFont(12));
-    cmdOK_ = taste(flaeche, "cmd_OK", twipsRect(2160, 1320, 2055, 735), kOKViolett,
-                   sansFont(13.5, true));
-    cmdOK_->setText(qs(texts::OK_Taste));
-    lblMeldg_ = beschriftung(flaeche, "lbl_Meldg", twipsRect(1680, 120, 2415, 375), kMeldungGruen,
+        taste(area, "cmd_Einsatz", twipsRect(2160, 600, 975, 495), kEinsatzRot, sansFont(9.75));
+    lblEinsatz_ = beschriftung(area, "lbl_Einsatz", twipsRect(240, 240, 855, 255), kBeschriftungRot,
+                               sansFont(12));
+    cmdOK_ =
+        taste(area, "cmd_OK", twipsRect(2160, 1320, 2055, 735), kOKViolett, sansFont(13.5, true));
+    cmdOK_->setText(qs(texts::okButton));
+    lblMeldg_ = beschriftung(area, "lbl_Meldg", twipsRect(1680, 120, 2415, 375), kMeldungGruen,
                              sansFont(12, true));
-    cmdLoeschen_ = taste(flaeche, "cmd_Loeschen", twipsRect(3240, 600, 975, 495), kLoeschenOliv,
-                         sansFont(9.75));
+    cmdLoeschen_ =
+        taste(area, "cmd_Loeschen", twipsRect(3240, 600, 975, 495), kLoeschenOliv, sansFont(9.75));
     setTabOrder(cmdEinsatz_, cmdOK_);
     setTabOrder(cmdOK_, cmdLoeschen_);
     cmdEinsatz_->setFocus();
 
-    connect(cmdEinsatz_, &QPushButton::clicked, this, [this] { game_.Geld_Erhoehen(); });
+    connect(cmdEinsatz_, &QPushButton::clicked, this, [this] { game_.raiseBet(); });
     cmdEinsatz_->installEventFilter(this);
-    connect(cmdLoeschen_, &QPushButton::clicked, this, [this] { game_.Geld_Loeschen(); });
-    connect(cmdOK_, &QPushButton::clicked, this, &FrmGeld::cmd_OK_Click);
+    connect(cmdLoeschen_, &QPushButton::clicked, this, [this] { game_.clearBet(); });
+    connect(cmdOK_, &QPushButton::clicked, this, &MoneyWindow::cmd_OK_Click);
 
-    applyLanguage(game_.Tysk);
+    applyLanguage(game_.language);
 }
 
-void FrmGeld::setMessage(const QString& text) {
+void MoneyWindow::setMessage(const QString& text) {
     lblMeldg_->setText(text);
     fitLabel(lblMeldg_);
 }
 
-void FrmGeld::showBet(int einsatz) {
-    txtEinsatz_->zeigen(qs(formatBetrag(einsatz)));
+void MoneyWindow::showBet(int einsatz) {
+    txtEinsatz_->zeigen(qs(formatAmount(einsatz)));
 }
 
-void FrmGeld::showCredit(int kredit) {
-    txtKredit_->zeigen(qs(formatBetrag(kredit)));
+void MoneyWindow::showCredit(int kredit) {
+    txtKredit_->zeigen(qs(formatAmount(kredit)));
 }
 
-void FrmGeld::applyLanguage(bool tysk) {
-    mnuGeldRegeln_->setText(caption("mnu_GeldRegeln", tysk));
-    lblEinsatz_->setText(caption("lbl_Einsatz", tysk));
-    lblKredit_->setText(caption("lbl_Kredit", tysk));
-    cmdEinsatz_->setText(caption("cmd_Einsatz", tysk));
-    cmdLoeschen_->setText(caption("cmd_Loeschen", tysk));
+void MoneyWindow::applyLanguage(Language language) {
+    mnuGeldRegeln_->setText(caption("mnu_GeldRegeln", language));
+    lblEinsatz_->setText(caption("lbl_Einsatz", language));
+    lblKredit_->setText(caption("lbl_Kredit", language));
+    cmdEinsatz_->setText(caption("cmd_Einsatz", language));
+    cmdLoeschen_->setText(caption("cmd_Loeschen", language));
     fitLabel(lblEinsatz_);
     fitLabel(lblKredit_);
 }
 
-void FrmGeld::cmd_OK_Click() {
-    if (game_.Geld_OK()) hide();
+void MoneyWindow::cmd_OK_Click() {
+    if (game_.confirmBet()) hide();
 }
 
-void FrmGeld::mnu_GeldRegeln_Click() {
+void MoneyWindow::mnu_GeldRegeln_Click() {
     hide();
     emit regelnRequested();
 }
 
-void FrmGeld::showEvent(QShowEvent* event) {
+void MoneyWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    showBet(game_.Einsatz);
-    showCredit(game_.Kredit);
+    showBet(game_.bet);
+    showCredit(game_.credit);
 }
 
-bool FrmGeld::eventFilter(QObject* watched, QEvent* event) {
+bool MoneyWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cmdEinsatz_ &&
         (event->type() == QEvent::MouseButtonPress ||
          event->type() == QEvent::MouseButtonDblClick) &&
@@ -218,7 +217,7 @@ bool FrmGeld::eventFilter(QObject* watched, QEvent* event) {
         // Every press of the right button lowers once: the second press of a quick pair
         // arrives as a double click, as it raises twice with the left button. The button
         // neither sinks nor clicks for the right button.
-        game_.Geld_Vermindern();
+        game_.lowerBet();
         return true;
     }
     return QDialog::eventFilter(watched, event);

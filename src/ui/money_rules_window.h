@@ -4,7 +4,7 @@
 // buttons, in the language in force when the window is drawn, and an OK button that leads back
 // to the money window.
 
-#include "geld_dialog.h"
+#include "money_dialog.h"
 
 #include <QDialog>
 
@@ -15,16 +15,16 @@ namespace quib {
 class Game;
 class Surface;
 
-class FrmGeldRegeln : public GeldDialog {
+class MoneyWindowRegeln : public MoneyDialog {
     Q_OBJECT
 
 public:
     // Created hidden; placing it is the owner's business. The window is as wide as the longer
     // of its two languages needs, and never narrower than its design.
-    FrmGeldRegeln(const Game& game, QWidget* parent = nullptr);
+    MoneyWindowRegeln(const Game& game, QWidget* parent = nullptr);
 
     // The window's inner area behind the button, on which the lines are printed.
-    Surface* surface() const { return flaeche_; }
+    Surface* surface() const { return area_; }
 
 signals:
     // cmd_OK: the window has hidden itself; the money window is to be shown again.
@@ -32,11 +32,11 @@ signals:
 
 protected:
 private:
-    // Clears the window and prints the nine lines of the language of game.Tysk.
+    // Clears the window and prints the nine lines of the language of game.language.
     void Form_Paint();
 
     const Game& game_;
-    Surface* flaeche_ = nullptr;
+    Surface* area_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
 };
 

@@ -5,9 +5,9 @@
 #include "engine/game.h"
 #include "engine/null_view.h"
 #include "texts/texts.h"
-#include "ui/frm_geld.h"
-#include "ui/frm_geldregeln.h"
-#include "ui/geldfenster.h"
+#include "ui/money_rules_window.h"
+#include "ui/money_window.h"
+#include "ui/money_windows.h"
 #include "ui/surface.h"
 
 #include <QAction>
@@ -26,13 +26,13 @@ using namespace quib;
 
 namespace {
 
-const QString zuHoch = QString::fromUtf8(texts::Einsatz_zu_hoch.data());
+const QString zuHoch = QString::fromUtf8(texts::betTooHigh.data());
 
 // The main window's side of the view: the money calls reach the pair of windows as they do in
 // the game, everything else draws nothing.
 class GeldView : public NullView {
 public:
-    Geldfenster* fenster = nullptr;
+    MoneyWindows* fenster = nullptr;
 
     void setMoneyMessage(const std::string& text) override {
         fenster->setMessage(QString::fromStdString(text));
@@ -45,18 +45,18 @@ public:
 // A game with its main window and the pair of money windows beside it.
 struct Spiel {
     GeldView view;
-    QueuedRandom zufall{7};
+    QueuedRandom random{7};
     MemoryStore ablage;
-    Game game{view, zufall, ablage};
+    Game game{view, random, ablage};
     QWidget main;
-    Geldfenster fenster{game, &main};
+    MoneyWindows fenster{game, &main};
 
     Spiel(int einsatz, int kredit) {
         view.fenster = &fenster;
-        game.Einsatz = einsatz;
-        game.Kredit = kredit;
+        game.bet = einsatz;
+        game.credit = kredit;
     }
-    FrmGeld& geld() { return fenster.geld(); }
+    MoneyWindow& geld() { return fenster.geld(); }
 };
 
 template <typename T> T* control(QWidget& window, const char* name) {
@@ -73,7 +73,7 @@ QPushButton* button(QWidget& w, const char* name) {
 QLabel* label(QWidget& w, const char* name) {
     return control<QLabel>(w, name);
 }
-QAction* rulesCommand(FrmGeld& w) {
+QAction* rulesCommand(MoneyWindow& w) {
     return control<QAction>(w, "mnu_GeldRegeln");
 }
 
@@ -108,7 +108,7 @@ void TestGeld::betThroughTheButtons_data() {
     QTest::addColumn<int>("einsatz");
     QTest::addColumn<int>("kredit");
     // Each step: the press or key, the bet shown afterwards, "!" when the message line then
-    // reads "Einsatz zu hoch!!!" (else it is empty), "hidden" when the window has hidden.
+    // reads "bet zu hoch!!!" (else it is empty), "hidden" when the window has hidden.
     QTest::addColumn<QString>("schritte");
 
     QTest::newRow("raised past the credit, refused, lowered")
@@ -132,7 +132,7 @@ void TestGeld::betThroughTheButtons() {
     QFETCH(QString, schritte);
 
     Spiel s(einsatz, kredit);
-    FrmGeld& w = s.geld();
+    MoneyWindow& w = s.geld();
     s.fenster.zeigenModeless();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(box(w, "txt_Einsatz")->text(), QString::number(einsatz));
@@ -167,16 +167,16 @@ void TestGeld::betThroughTheButtons() {
         QVERIFY2(box(w, "txt_Einsatz")->text() == teile[1], wo);
         QVERIFY2(label(w, "lbl_Meldg")->text() == (teile.contains("!") ? zuHoch : QString()), wo);
         QVERIFY2(w.isVisible() == !teile.contains("hidden"), wo);
-        QVERIFY2(QString::number(s.game.Einsatz) == teile[1], wo);
+        QVERIFY2(QString::number(s.game.bet) == teile[1], wo);
     }
-    QCOMPARE(s.game.Kredit, kredit);
+    QCOMPARE(s.game.credit, kredit);
     QCOMPARE(box(w, "txt_Kredit")->text(), QString::number(kredit));
 }
 
 void TestGeld::modalOpeningThenTheWindowsAlternate() {
     Spiel s(20, 5000);
-    FrmGeld& geld = s.geld();
-    QPointer<FrmGeld> bleibt = &geld;
+    MoneyWindow& geld = s.geld();
+    QPointer<MoneyWindow> bleibt = &geld;
 
     bool modal = false;
     QString einsatz, kredit;
@@ -195,7 +195,7 @@ void TestGeld::modalOpeningThenTheWindowsAlternate() {
     // The rules command ended the modal showing: the money window is hidden, not discarded.
     QVERIFY(bleibt);
     QVERIFY(!geld.isVisible());
-    FrmGeldRegeln* regeln = s.fenster.regeln();
+    MoneyWindowRegeln* regeln = s.fenster.regeln();
     QVERIFY(regeln);
     QVERIFY(regeln->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -216,7 +216,7 @@ void TestGeld::modalOpeningThenTheWindowsAlternate() {
 
     // The rules command does not look at the bet; OK does.
     QTest::mouseClick(button(*regeln, "cmd_OK"), Qt::LeftButton);
-    s.game.Einsatz = 6000;
+    s.game.bet = 6000;
     rulesCommand(geld)->trigger();
     QVERIFY(!geld.isVisible());
     QCOMPARE(label(geld, "lbl_Meldg")->text(), QString());
@@ -233,7 +233,7 @@ void TestGeld::placedBesideTheMainWindowOnce() {
     QVERIFY(QTest::qWaitForWindowExposed(&s.geld()));
     QCOMPARE(s.geld().frameGeometry().topLeft(), erwartet);
     rulesCommand(s.geld())->trigger();
-    FrmGeldRegeln* regeln = s.fenster.regeln();
+    MoneyWindowRegeln* regeln = s.fenster.regeln();
     QVERIFY(QTest::qWaitForWindowExposed(regeln));
     QCOMPARE(regeln->frameGeometry().topLeft(), erwartet);
 
@@ -246,12 +246,12 @@ void TestGeld::placedBesideTheMainWindowOnce() {
 
 void TestGeld::closeBoxDiscardsAndNextUseCreatesAnew() {
     Spiel s(40, 5000);
-    s.game.Tysk = false;
-    s.fenster.applyLanguage(false);
-    QPointer<FrmGeld> alt = &s.geld();
+    s.game.language = Language::English;
+    s.fenster.applyLanguage(Language::English);
+    QPointer<MoneyWindow> alt = &s.geld();
     s.fenster.zeigenModeless();
     rulesCommand(*alt)->trigger();
-    QPointer<FrmGeldRegeln> altRegeln = s.fenster.regeln();
+    QPointer<MoneyWindowRegeln> altRegeln = s.fenster.regeln();
     QVERIFY(altRegeln && altRegeln->isVisible());
 
     altRegeln->close();
@@ -264,10 +264,10 @@ void TestGeld::closeBoxDiscardsAndNextUseCreatesAnew() {
     QVERIFY(altRegeln.isNull());
 
     // The game's next message creates the window again, hidden, in the language in force.
-    s.game.Einsatz = 6000;
-    QVERIFY(!s.game.Einsatz_pruefen());
+    s.game.bet = 6000;
+    QVERIFY(!s.game.betAllowed());
     QVERIFY(s.fenster.geldExists());
-    FrmGeld& neu = s.geld();
+    MoneyWindow& neu = s.geld();
     QVERIFY(neu.isVisible());
     QCOMPARE(label(neu, "lbl_Meldg")->text(), zuHoch);
     QCOMPARE(box(neu, "txt_Einsatz")->text(), QStringLiteral("6000"));
@@ -300,9 +300,10 @@ void TestGeld::captionsFollowTheLanguage() {
     QFETCH(QStringList, captions);
 
     Spiel s(0, 5000);
-    s.game.Tysk = tyskBeimAnlegen;
-    for (bool tysk : schalter) s.fenster.applyLanguage(tysk);
-    FrmGeld& w = s.geld();
+    s.game.language = tyskBeimAnlegen ? Language::German : Language::English;
+    for (bool german : schalter)
+        s.fenster.applyLanguage(german ? Language::German : Language::English);
+    MoneyWindow& w = s.geld();
     QVERIFY(!w.isVisible()); // the switch shows no window
 
     QCOMPARE(label(w, "lbl_Einsatz")->text(), captions[0]);
@@ -317,7 +318,7 @@ void TestGeld::captionsFollowTheLanguage() {
 
 void TestGeld::paintShowsTheGameAndAnOpenWindowKeepsItsBoxes() {
     Spiel s(100, 5000);
-    FrmGeld& w = s.geld();
+    MoneyWindow& w = s.geld();
     // Written while hidden, then the paint of the showing replaces it with the game's values.
     s.fenster.showCredit(1);
     s.fenster.zeigenModeless();
@@ -326,10 +327,10 @@ void TestGeld::paintShowsTheGameAndAnOpenWindowKeepsItsBoxes() {
 
     // A win that passes 5,000,000 resets the game; the open window keeps what the settlement
     // wrote until it is painted again.
-    s.game.Kredit = 4'999'960;
-    s.game.Einsatz = 50;
-    s.game.Gewinn_abrechnen();
-    QCOMPARE(s.game.Kredit, 5000);
+    s.game.credit = 4'999'960;
+    s.game.bet = 50;
+    s.game.settleWin();
+    QCOMPARE(s.game.credit, 5000);
     QCOMPARE(box(w, "txt_Kredit")->text(), QStringLiteral("5000010"));
     QCOMPARE(box(w, "txt_Einsatz")->text(), QStringLiteral("100"));
     w.hide();
@@ -339,28 +340,29 @@ void TestGeld::paintShowsTheGameAndAnOpenWindowKeepsItsBoxes() {
 }
 
 void TestGeld::layoutColoursAndNothingCutOff_data() {
-    QTest::addColumn<bool>("tysk");
+    QTest::addColumn<bool>("german");
     QTest::newRow("German") << true;
     QTest::newRow("English") << false;
 }
 
 void TestGeld::layoutColoursAndNothingCutOff() {
-    QFETCH(bool, tysk);
+    QFETCH(bool, german);
+    const Language language = german ? Language::German : Language::English;
     // The widest values the window shows: a credit just past 5,000,000 in the bold face, and
     // a bet from an edited results file.
     Spiel s(-2'000'000'000, 5'000'010);
-    s.game.Tysk = tysk;
-    FrmGeld& w = s.geld();
+    s.game.language = language;
+    MoneyWindow& w = s.geld();
     s.fenster.zeigenModeless();
     s.fenster.setMessage(zuHoch);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
     // The inner area of 4620 x 2490 twips lies below the menu bar, and the window is fixed.
-    QWidget* flaeche = label(w, "lbl_Kredit")->parentWidget();
+    QWidget* area = label(w, "lbl_Kredit")->parentWidget();
     QMenuBar* menu = w.findChild<QMenuBar*>();
     QVERIFY(menu);
-    QCOMPARE(flaeche->size(), QSize(308, 166));
-    QCOMPARE(flaeche->y(), menu->geometry().bottom() + 1);
+    QCOMPARE(area->size(), QSize(308, 166));
+    QCOMPARE(area->y(), menu->geometry().bottom() + 1);
     QCOMPARE(w.size(), QSize(308, menu->height() + 166));
     QCOMPARE(w.minimumSize(), w.maximumSize());
     QCOMPARE(menu->actions().size(), 1);
@@ -372,7 +374,7 @@ void TestGeld::layoutColoursAndNothingCutOff() {
         QLabel* l = label(w, name);
         QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()), name);
         QVERIFY2(l->height() >= l->fontMetrics().height() - 2, name);
-        QVERIFY2(flaeche->rect().contains(l->geometry()), name);
+        QVERIFY2(area->rect().contains(l->geometry()), name);
     }
     for (const char* name : {"cmd_Einsatz", "cmd_OK", "cmd_Loeschen"}) {
         QPushButton* b = button(w, name);
@@ -389,11 +391,11 @@ void TestGeld::layoutColoursAndNothingCutOff() {
     QVERIFY(box(w, "txt_Kredit")->font().bold());
 
     // The colours a player sees, sampled just inside each control's edge and in its middle.
-    const QImage bild = w.grab().toImage();
+    const QImage board = w.grab().toImage();
     auto farbe = [&](QWidget* c, QPoint p) {
-        return bild.pixelColor(c->mapTo(&w, p) * bild.devicePixelRatio());
+        return board.pixelColor(c->mapTo(&w, p) * board.devicePixelRatio());
     };
-    QCOMPARE(farbe(flaeche, QPoint(300, 160)), QColor(0, 0, 64));
+    QCOMPARE(farbe(area, QPoint(300, 160)), QColor(0, 0, 64));
     QCOMPARE(farbe(button(w, "cmd_Einsatz"), QPoint(4, 4)), QColor(192, 0, 0));
     QCOMPARE(farbe(button(w, "cmd_OK"), QPoint(4, 4)), QColor(192, 0, 192));
     QCOMPARE(farbe(button(w, "cmd_Loeschen"), QPoint(4, 4)), QColor(128, 128, 0));
@@ -401,11 +403,11 @@ void TestGeld::layoutColoursAndNothingCutOff() {
     QCOMPARE(farbe(label(w, "lbl_Kredit"), QPoint(1, 1)), QColor(0, 0, 64));
     // Black digits in the disabled boxes, red captions, the green message.
     auto hat = [&](QWidget* c, const QColor& gesucht) {
-        const QRect r(c->mapTo(&w, QPoint(0, 0)) * bild.devicePixelRatio(),
-                      c->size() * bild.devicePixelRatio());
+        const QRect r(c->mapTo(&w, QPoint(0, 0)) * board.devicePixelRatio(),
+                      c->size() * board.devicePixelRatio());
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                if (bild.pixelColor(x, y) == gesucht) return true;
+                if (board.pixelColor(x, y) == gesucht) return true;
         return false;
     };
     QVERIFY(hat(box(w, "txt_Einsatz"), Qt::black));
@@ -418,9 +420,9 @@ void TestGeld::rulesPrintNineLinesInTheLanguageOfThePaint() {
     Spiel s(0, 5000);
     s.fenster.zeigenModeless();
     rulesCommand(s.geld())->trigger();
-    FrmGeldRegeln* regeln = s.fenster.regeln();
+    MoneyWindowRegeln* regeln = s.fenster.regeln();
     QVERIFY(regeln);
-    Surface* flaeche = regeln->surface();
+    Surface* area = regeln->surface();
     QPushButton* ok = button(*regeln, "cmd_OK");
 
     // At least the design's 4860 x 2745 twips; the button keeps its size and its height.
@@ -430,40 +432,41 @@ void TestGeld::rulesPrintNineLinesInTheLanguageOfThePaint() {
     QCOMPARE(ok->size(), QSize(105, 33));
     QCOMPARE(ok->y(), 120);
     QCOMPARE(ok->font().pointSizeF(), 12.0);
-    QCOMPARE(flaeche->geometry(), regeln->rect());
+    QCOMPARE(area->geometry(), regeln->rect());
 
-    flaeche->setCurrentX(0);
-    flaeche->tab(5);
-    const double einzug = flaeche->currentX();
-    const double zeile = flaeche->textHeight();
+    area->setCurrentX(0);
+    area->tab(5);
+    const double einzug = area->currentX();
+    const double zeile = area->textHeight();
 
     QImage bilder[2];
-    for (bool tysk : {true, false}) {
+    for (Language language : {Language::German, Language::English}) {
         // The language is read when the window is drawn, not when it was created.
-        s.game.Tysk = tysk;
+        s.game.language = language;
         regeln->hide();
         regeln->show();
-        const QImage bild = flaeche->image();
-        const qreal ratio = bild.devicePixelRatio();
-        const QColor back = flaeche->backColor();
+        const QImage board = area->image();
+        const qreal ratio = board.devicePixelRatio();
+        const QColor back = area->backColor();
         for (int k = 0; k < 9; ++k) {
             QRect band;
             for (int y = qFloor(k * zeile * ratio); y < qFloor((k + 1) * zeile * ratio); ++y)
-                for (int x = 0; x < bild.width(); ++x)
-                    if (bild.pixelColor(x, y) != back) band |= QRect(x, y, 1, 1);
-            const bool leer = texts::GeldRegeln[std::size_t(k)](tysk).empty();
-            const QByteArray wo = QByteArray::number(k + 1) + (tysk ? " de" : " en");
+                for (int x = 0; x < board.width(); ++x)
+                    if (board.pixelColor(x, y) != back) band |= QRect(x, y, 1, 1);
+            const bool leer = texts::moneyRules[std::size_t(k)](language).empty();
+            const QByteArray wo =
+                QByteArray::number(k + 1) + (language == Language::German ? " de" : " en");
             QVERIFY2(band.isEmpty() == leer, wo);
             if (leer) continue;
             QVERIFY2(band.left() / ratio >= einzug - 1 && band.left() / ratio <= einzug + 3, wo);
             // Nothing runs off the right edge or into the button.
-            QVERIFY2(band.right() / ratio < flaeche->width() - einzug / 2, wo);
+            QVERIFY2(band.right() / ratio < area->width() - einzug / 2, wo);
             QVERIFY2(band.bottom() / ratio < ok->y(), wo);
         }
-        bilder[tysk ? 0 : 1] = bild;
+        bilder[language == Language::German ? 0 : 1] = board;
     }
     QVERIFY(bilder[0] != bilder[1]);
 }
 
 QTEST_MAIN(TestGeld)
-#include "tst_geld.moc"
+#include "tst_money_windows.moc"

@@ -9,7 +9,7 @@
 
 namespace quib {
 
-class GeldDialog : public QDialog {
+class MoneyDialog : public QDialog {
 public:
     using QDialog::QDialog;
 

@@ -4,6 +4,8 @@
 // text in a scrolling box, in the language in force each time the window is shown. Opened
 // modal from the menu; its close box destroys it, and its owner creates it again next time.
 
+#include "texts/texts.h"
+
 #include <QDialog>
 
 class QPlainTextEdit;
@@ -12,15 +14,15 @@ namespace quib {
 
 class Game;
 
-class FrmRegeln : public QDialog {
+class RulesWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // The caption follows game.Tysk as it is now; the text is built when the window shows.
-    FrmRegeln(const Game& game, QWidget* parent);
+    // The caption follows game.language as it is now; the text is built when the window shows.
+    RulesWindow(const Game& game, QWidget* parent);
 
     // The language switch: sets the window's caption.
-    void applyLanguage(bool tysk);
+    void applyLanguage(Language language);
     // The whole text of txt_Regeln, as the player sees it (and may have typed into it).
     QString text() const;
 
@@ -29,7 +31,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Replaces the box's text with the rules in the language of game.Tysk, shown from the top.
+    // Replaces the box's text with the rules in the language of game.language, shown from the top.
     void Regeln_aufbauen();
 
     const Game& game_;

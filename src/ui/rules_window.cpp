@@ -1,4 +1,4 @@
-#include "ui/frm_regeln.h"
+#include "ui/rules_window.h"
 
 #include "engine/game.h"
 #include "texts/texts.h"
@@ -15,16 +15,16 @@ namespace quib {
 namespace {
 
 // The window's caption in both languages, as the language switch sets it.
-constexpr texts::Text Titel = *texts::caption("frm_Regeln", texts::Fenster);
+constexpr texts::Text Titel = *texts::caption("frm_Regeln", texts::windowCaption);
 
 } // namespace
 
-FrmRegeln::FrmRegeln(const Game& game, QWidget* parent)
+RulesWindow::RulesWindow(const Game& game, QWidget* parent)
     : QDialog(parent), game_(game), txt_Regeln(new QPlainTextEdit(this)) {
     setWindowFlags(kFixedDialog);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(8805, 5565));
-    applyLanguage(game.Tysk);
+    applyLanguage(game.language);
 
     txt_Regeln->setObjectName(QStringLiteral("txt_Regeln"));
     txt_Regeln->setGeometry(twipsRect(120, 120, 8535, 5295));
@@ -35,23 +35,23 @@ FrmRegeln::FrmRegeln(const Game& game, QWidget* parent)
     txt_Regeln->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void FrmRegeln::applyLanguage(bool tysk) {
-    setWindowTitle(qs(Titel(tysk)));
+void RulesWindow::applyLanguage(Language language) {
+    setWindowTitle(qs(Titel(language)));
 }
 
-QString FrmRegeln::text() const {
+QString RulesWindow::text() const {
     return txt_Regeln->toPlainText();
 }
 
-void FrmRegeln::showEvent(QShowEvent* event) {
+void RulesWindow::showEvent(QShowEvent* event) {
     // QDialog would centre the window on its owner; it goes where the window system puts a
     // new window instead.
     QWidget::showEvent(event);
     if (!event->spontaneous()) Regeln_aufbauen();
 }
 
-void FrmRegeln::Regeln_aufbauen() {
-    txt_Regeln->setPlainText(QString::fromStdString(texts::Regeln_Text(game_.Tysk)));
+void RulesWindow::Regeln_aufbauen() {
+    txt_Regeln->setPlainText(QString::fromStdString(texts::rulesText(game_.language)));
     // The player starts reading at the title, wherever the box stood before.
     txt_Regeln->moveCursor(QTextCursor::Start);
     txt_Regeln->verticalScrollBar()->setValue(0);

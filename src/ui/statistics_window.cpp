@@ -1,4 +1,4 @@
-#include "ui/frm_statistik.h"
+#include "ui/statistics_window.h"
 
 #include "engine/game.h"
 #include "texts/texts.h"
@@ -30,7 +30,7 @@ constexpr std::array<std::string_view, 5> anzahlNames{
 // A label of the window: its place in twips, and for the three count rows their colour and the
 // larger bold face; the percent and points row keeps the window's font and colours.
 //
-// "Prozent:" and "Punkte:" are a little wider in our face than the 615 twips their labels were
+// "Prozent:" and "points:" are a little wider in our face than the 615 twips their labels were
 // laid out for, so those two reach on to the value beside them (840 twips); nothing else moves.
 struct LabelPlace {
     int left, top, width, height;
@@ -57,13 +57,13 @@ const QColor chartBackground(128, 255, 255);
 
 // The caption a control bears in a newly created window.
 QString startCaption(std::string_view control) {
-    return qs(texts::start_caption(windowName, control).value_or(std::string_view{}));
+    return qs(texts::startCaption(windowName, control).value_or(std::string_view{}));
 }
 
 // The caption the language switch gives a control.
-QString switchCaption(std::string_view control, bool tysk) {
+QString switchCaption(std::string_view control, Language language) {
     const std::optional<texts::Text> text = texts::caption(windowName, control);
-    return text ? qs((*text)(tysk)) : QString();
+    return text ? qs((*text)(language)) : QString();
 }
 
 QLabel* makeLabel(QWidget* parent, std::string_view name, const LabelPlace& place) {
@@ -83,9 +83,8 @@ QLabel* makeLabel(QWidget* parent, std::string_view name, const LabelPlace& plac
 
 } // namespace
 
-FrmStatistik::FrmStatistik(Game& game, QWidget* mainWindow)
-    : QDialog(mainWindow, kFixedDialog),
-      game_(game) {
+StatisticsWindow::StatisticsWindow(Game& game, QWidget* mainWindow)
+    : QDialog(mainWindow, kFixedDialog), game_(game) {
     setObjectName(qs(windowName));
     setFont(sansFont(8.25, false));
     setFixedSize(twipsSize(6120, 2730));
@@ -97,39 +96,39 @@ FrmStatistik::FrmStatistik(Game& game, QWidget* mainWindow)
     ok_->setObjectName(QStringLiteral("cmd_OK"));
     ok_->setGeometry(twipsRect(120, 2040, 2295, 495));
     ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &FrmStatistik::cmd_OK_Click);
+    connect(ok_, &QPushButton::clicked, this, &StatisticsWindow::cmd_OK_Click);
 
     loeschen_ = new QPushButton(this);
     loeschen_->setObjectName(QStringLiteral("cmd_Loeschen"));
     loeschen_->setGeometry(twipsRect(2760, 2040, 975, 495));
-    connect(loeschen_, &QPushButton::clicked, this, &FrmStatistik::cmd_Loeschen_Click);
+    connect(loeschen_, &QPushButton::clicked, this, &StatisticsWindow::cmd_Loeschen_Click);
 
     // The chart sits in a sunken single border; its scale covers the area inside the border.
     auto* rahmen = new QFrame(this);
     rahmen->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     rahmen->setGeometry(twipsRect(3960, 120, 1935, 2415));
-    bild_ = new Surface(rahmen);
-    bild_->setObjectName(QStringLiteral("Bild"));
-    bild_->setGeometry(rahmen->contentsRect());
-    bild_->setBackColor(chartBackground);
-    bild_->setFocusPolicy(Qt::TabFocus);
-    connect(bild_, &Surface::paintRequested, this, &FrmStatistik::Bild_Paint);
+    chart_ = new Surface(rahmen);
+    chart_->setObjectName(QStringLiteral("Bild"));
+    chart_->setGeometry(rahmen->contentsRect());
+    chart_->setBackColor(chartBackground);
+    chart_->setFocusPolicy(Qt::TabFocus);
+    connect(chart_, &Surface::paintRequested, this, &StatisticsWindow::paintChart);
 
     for (std::size_t i = 0; i < anzahl_.size(); ++i)
         anzahl_[i] = makeLabel(this, anzahlNames[i], anzahlPlaces[i]);
 
     setTabOrder(ok_, loeschen_);
-    setTabOrder(loeschen_, bild_);
+    setTabOrder(loeschen_, chart_);
     ok_->setFocus();
 
     ok_->setText(startCaption("cmd_OK"));
-    if (game_.Tysk) {
-        setWindowTitle(startCaption(texts::Fenster));
+    if (game_.language == Language::German) {
+        setWindowTitle(startCaption(texts::windowCaption));
         for (std::size_t i = 0; i < labels_.size(); ++i)
             labels_[i]->setText(startCaption(labelNames[i]));
         loeschen_->setText(startCaption("cmd_Loeschen"));
     } else {
-        applyLanguage(false);
+        applyLanguage(Language::English);
     }
 
     // The place is taken once, from where the main window stands now. The window is much wider
@@ -140,34 +139,34 @@ FrmStatistik::FrmStatistik(Game& game, QWidget* mainWindow)
     }
 }
 
-void FrmStatistik::applyLanguage(bool tysk) {
-    setWindowTitle(switchCaption(texts::Fenster, tysk));
+void StatisticsWindow::applyLanguage(Language language) {
+    setWindowTitle(switchCaption(texts::windowCaption, language));
     for (std::size_t i = 0; i < labels_.size(); ++i)
-        labels_[i]->setText(switchCaption(labelNames[i], tysk));
-    loeschen_->setText(switchCaption("cmd_Loeschen", tysk));
+        labels_[i]->setText(switchCaption(labelNames[i], language));
+    loeschen_->setText(switchCaption("cmd_Loeschen", language));
 }
 
-void FrmStatistik::paintValues() {
-    const StatistikTexte werte = game_.Statistik_Paint();
+void StatisticsWindow::paintValues() {
+    const StatisticsTexts results = game_.statisticsTexts();
     for (std::size_t i = 0; i < anzahl_.size(); ++i)
-        anzahl_[i]->setText(QString::fromStdString(werte.anzahl[i]));
+        anzahl_[i]->setText(QString::fromStdString(results.anzahl[i]));
 }
 
 // The bars of the won and lost shares, then the ruler between them and the reference lines over
 // them, every outline and line in the chart's fore colour.
-void FrmStatistik::Bild_Paint() {
-    const ChartWerte werte = game_.Chart_Paint();
-    if (werte.leer) {
-        bild_->cls();
+void StatisticsWindow::paintChart() {
+    const ChartValues results = game_.chartValues();
+    if (results.leer) {
+        chart_->cls();
         return;
     }
-    Surface& b = *bild_;
+    Surface& b = *chart_;
     b.setScaleCorners(-0.8, 1.1, 2.5, -0.1);
     b.setFillStyle(Surface::FillStyle::Solid);
     b.setFillColor(QColor(255, 0, 0));
-    b.box(0, 0, 1, werte.gewonnen);
+    b.box(0, 0, 1, results.gewonnen);
     b.setFillColor(QColor(0, 0, 255));
-    b.box(1, 0, 2, werte.verloren);
+    b.box(1, 0, 2, results.verloren);
 
     b.line(1, 0, 1, 1);
     // The labels' tops stand 0.05 above their lines, so that they read level with them.
@@ -194,29 +193,29 @@ void FrmStatistik::Bild_Paint() {
     b.line(1.5, 2 * third, 2, 2 * third);
 }
 
-void FrmStatistik::cmd_OK_Click() {
+void StatisticsWindow::cmd_OK_Click() {
     hide(); // a modal show returns; the window keeps its place and captions
 }
 
-void FrmStatistik::cmd_Loeschen_Click() {
-    game_.Statistik_Loeschen();
+void StatisticsWindow::cmd_Loeschen_Click() {
+    game_.clearStatistics();
     paintValues();
-    Bild_Paint();
+    paintChart();
 }
 
-void FrmStatistik::showEvent(QShowEvent* event) {
+void StatisticsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     paintValues();
 }
 
 // The close box discards the window; OK and Escape only hide it. Qt's own delete-on-close would
 // not do: exec() deletes such a dialog however it was hidden.
-void FrmStatistik::closeEvent(QCloseEvent* event) {
+void StatisticsWindow::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
     if (event->isAccepted()) deleteLater();
 }
 
-void FrmStatistik::paintEvent(QPaintEvent* event) {
+void StatisticsWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     // Line1, the separator above the percent and the points.
     QPainter painter(this);
@@ -224,16 +223,16 @@ void FrmStatistik::paintEvent(QPaintEvent* event) {
     painter.drawLine(twipsPoint(120, 1560), twipsPoint(3720, 1560));
 }
 
-Surface* FrmStatistik::chart() const {
-    return bild_;
+Surface* StatisticsWindow::chart() const {
+    return chart_;
 }
 
-QString FrmStatistik::anzahl(int i) const {
+QString StatisticsWindow::anzahl(int i) const {
     if (i < 0 || i >= int(anzahl_.size())) return {};
     return anzahl_[std::size_t(i)]->text();
 }
 
-QString FrmStatistik::label(int i) const {
+QString StatisticsWindow::label(int i) const {
     if (i < 0 || i >= int(labels_.size())) return {};
     return labels_[std::size_t(i)]->text();
 }

@@ -4,7 +4,9 @@
 // message line that refuses a bet above the credit. Its buttons call the game; the game answers
 // through the main window's View, which writes back into this window.
 
-#include "geld_dialog.h"
+#include "money_dialog.h"
+
+#include "texts/texts.h"
 
 #include <QDialog>
 #include <QString>
@@ -17,20 +19,20 @@ namespace quib {
 
 class Game;
 
-class FrmGeld : public GeldDialog {
+class MoneyWindow : public MoneyDialog {
     Q_OBJECT
 
 public:
-    // Created hidden, with the captions of the language in force (game.Tysk). Placing it is
+    // Created hidden, with the captions of the language in force (game.language). Placing it is
     // the owner's business.
-    FrmGeld(Game& game, QWidget* parent = nullptr);
+    MoneyWindow(Game& game, QWidget* parent = nullptr);
 
     void setMessage(const QString& text); // lbl_Meldg
     void showBet(int einsatz);            // txt_Einsatz
     void showCredit(int kredit);          // txt_Kredit
     // The captions the language switch sets: mnu_GeldRegeln, the two labels, the two small
     // buttons. The window's caption, "&OK" and the message stay as they are.
-    void applyLanguage(bool tysk);
+    void applyLanguage(Language language);
 
 signals:
     // mnu_GeldRegeln: the window has hidden itself, without a look at the bet; the money rules

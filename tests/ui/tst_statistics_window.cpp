@@ -2,7 +2,7 @@
 // bars, the clear button, its captions in both languages, its place beside the main window, its
 // layout, and how it opens and closes.
 
-#include "ui/frm_statistik.h"
+#include "ui/statistics_window.h"
 #include "ui/surface.h"
 
 #include "../engine/recording_view.h"
@@ -18,8 +18,9 @@
 
 #include <cmath>
 
-using quib::Ergebnisse;
-using quib::FrmStatistik;
+using quib::Language;
+using quib::Results;
+using quib::StatisticsWindow;
 using quib::Surface;
 using quib::test::Fixture;
 
@@ -37,8 +38,8 @@ bool allBackground(const QImage& image) {
 }
 
 // A game started with the given results, as the results file would leave them.
-Ergebnisse results(qint64 won, qint64 lost, qint64 total, int punkte = 0) {
-    Ergebnisse e;
+Results results(qint64 won, qint64 lost, qint64 total, int punkte = 0) {
+    Results e;
     e.gewonnen = won;
     e.verloren = lost;
     e.gesamt = total;
@@ -46,7 +47,7 @@ Ergebnisse results(qint64 won, qint64 lost, qint64 total, int punkte = 0) {
     return e;
 }
 
-QStringList anzahlTexts(const FrmStatistik& window) {
+QStringList anzahlTexts(const StatisticsWindow& window) {
     QStringList texts;
     for (int i = 0; i < 5; ++i) texts << window.anzahl(i);
     return texts;
@@ -71,7 +72,7 @@ private slots:
 };
 
 void TestStatistik::showingPaintsTheValues_data() {
-    QTest::addColumn<Ergebnisse>("geladen");
+    QTest::addColumn<Results>("loaded");
     QTest::addColumn<char>("trenner");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QString>("punkteLabel"); // the main window's lbl_Punkte afterwards
@@ -92,25 +93,25 @@ void TestStatistik::showingPaintsTheValues_data() {
 }
 
 void TestStatistik::showingPaintsTheValues() {
-    QFETCH(Ergebnisse, geladen);
+    QFETCH(Results, loaded);
     QFETCH(char, trenner);
     QFETCH(QStringList, expected);
     QFETCH(QString, punkteLabel);
 
-    Fixture f(&geladen);
-    f.game.Dezimaltrenner = trenner;
+    Fixture f(&loaded);
+    f.game.decimalSeparator = trenner;
     f.view.punkte = "untouched";
     QWidget main;
-    auto* window = new FrmStatistik(f.game, &main);
+    auto* window = new StatisticsWindow(f.game, &main);
     window->show();
 
     QCOMPARE(anzahlTexts(*window), expected);
     QCOMPARE(QString::fromStdString(f.view.punkte), punkteLabel);
-    QCOMPARE(f.game.gesamte_partien, geladen.gewonnen + geladen.verloren);
+    QCOMPARE(f.game.gamesTotal, loaded.gewonnen + loaded.verloren);
 }
 
 void TestStatistik::barsReachTheShares_data() {
-    QTest::addColumn<Ergebnisse>("geladen");
+    QTest::addColumn<Results>("loaded");
     QTest::addColumn<double>("wonShare");
     QTest::addColumn<double>("lostShare");
 
@@ -121,13 +122,13 @@ void TestStatistik::barsReachTheShares_data() {
 }
 
 void TestStatistik::barsReachTheShares() {
-    QFETCH(Ergebnisse, geladen);
+    QFETCH(Results, loaded);
     QFETCH(double, wonShare);
     QFETCH(double, lostShare);
 
-    Fixture f(&geladen);
+    Fixture f(&loaded);
     QWidget main;
-    auto* window = new FrmStatistik(f.game, &main);
+    auto* window = new StatisticsWindow(f.game, &main);
     window->show();
     const Surface* chart = window->chart();
 
@@ -145,12 +146,12 @@ void TestStatistik::barsReachTheShares() {
 }
 
 void TestStatistik::clearWritesTheResultsAndEmptiesTheWindow() {
-    Ergebnisse geladen = results(3, 5, 8, 4);
-    geladen.einsatz = 20;
-    geladen.kredit = 5400;
-    Fixture f(&geladen);
+    Results loaded = results(3, 5, 8, 4);
+    loaded.einsatz = 20;
+    loaded.kredit = 5400;
+    Fixture f(&loaded);
     QWidget main;
-    auto* window = new FrmStatistik(f.game, &main);
+    auto* window = new StatisticsWindow(f.game, &main);
     window->show();
     QVERIFY(!allBackground(window->chart()->image()));
     const int writes = f.store.writes;
@@ -160,13 +161,13 @@ void TestStatistik::clearWritesTheResultsAndEmptiesTheWindow() {
     QTest::mouseClick(loeschen, Qt::LeftButton);
 
     QCOMPARE(f.store.writes, writes + 1);
-    Ergebnisse written = results(0, 0, 0);
+    Results written = results(0, 0, 0);
     written.einsatz = 20;
     written.kredit = 5400;
     QCOMPARE(f.store.saved, written);
-    QCOMPARE(f.game.Einsatz, 20);
-    QCOMPARE(f.game.Kredit, 5400);
-    QCOMPARE(f.game.Punkte, 0);
+    QCOMPARE(f.game.bet, 20);
+    QCOMPARE(f.game.credit, 5400);
+    QCOMPARE(f.game.points, 0);
     QCOMPARE(anzahlTexts(*window), (QStringList{" 0", " 0", " 0", "000", "000"}));
     QVERIFY(allBackground(window->chart()->image()));
     // The main window's points label keeps what the showing wrote.
@@ -207,10 +208,10 @@ void TestStatistik::captionsFollowTheLanguage() {
     QFETCH(QString, loeschen);
 
     Fixture f;
-    f.game.Tysk = tyskAtCreation;
+    f.game.language = tyskAtCreation ? Language::German : Language::English;
     QWidget main;
-    auto* window = new FrmStatistik(f.game, &main);
-    for (QChar s : switches) window->applyLanguage(s == 'g');
+    auto* window = new StatisticsWindow(f.game, &main);
+    for (QChar s : switches) window->applyLanguage(s == 'g' ? Language::German : Language::English);
 
     QCOMPARE(window->windowTitle(), title);
     QStringList shown;
@@ -226,7 +227,7 @@ void TestStatistik::placedOnceBesideTheMainWindow() {
     main.setGeometry(700, 200, 500, 400);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    auto* window = new FrmStatistik(f.game, &main);
+    auto* window = new StatisticsWindow(f.game, &main);
     // 2700 twips are 180 pixels.
     const QPoint place = main.frameGeometry().topLeft() - QPoint(180, 0);
     QCOMPARE(window->frameGeometry().topLeft(), place);
@@ -240,7 +241,7 @@ void TestStatistik::placedOnceBesideTheMainWindow() {
 void TestStatistik::layoutIsFixedAndTextsFit() {
     Fixture f;
     QWidget main;
-    auto* window = new FrmStatistik(f.game, &main);
+    auto* window = new StatisticsWindow(f.game, &main);
     // The inner area is 6120 x 2730 twips and cannot be resized, minimised or maximised.
     QCOMPARE(window->minimumSize(), QSize(408, 182));
     QCOMPARE(window->maximumSize(), QSize(408, 182));
@@ -266,9 +267,9 @@ void TestStatistik::layoutIsFixedAndTextsFit() {
         }
     };
     captionsFit();
-    window->applyLanguage(false);
+    window->applyLanguage(Language::English);
     captionsFit();
-    window->applyLanguage(true);
+    window->applyLanguage(Language::German);
     captionsFit();
     const QStringList widest{" 100000", " 100000", " 200000", "100.00", "-10100"};
     for (int i = 0; i < 5; ++i) {
@@ -280,10 +281,10 @@ void TestStatistik::layoutIsFixedAndTextsFit() {
 }
 
 void TestStatistik::okHidesAndTheCloseBoxDestroys() {
-    Ergebnisse geladen = results(1, 1, 2);
-    Fixture f(&geladen);
+    Results loaded = results(1, 1, 2);
+    Fixture f(&loaded);
     QWidget main;
-    QPointer<FrmStatistik> window = new FrmStatistik(f.game, &main);
+    QPointer<StatisticsWindow> window = new StatisticsWindow(f.game, &main);
     auto* ok = window->findChild<QPushButton*>("cmd_OK");
     auto* loeschen = window->findChild<QPushButton*>("cmd_Loeschen");
 
@@ -313,4 +314,4 @@ void TestStatistik::okHidesAndTheCloseBoxDestroys() {
 }
 
 QTEST_MAIN(TestStatistik)
-#include "tst_statistik.moc"
+#include "tst_statistics_window.moc"

@@ -1,12 +1,12 @@
 // The main window as a player sees it: the board, the pieces, a roll's
 // display, a move by mouse, the night colours, the end of a game, and exit.
 #include "texts/texts.h"
-#include "ui/frm_geld.h"
-#include "ui/frm_lrw.h"
-#include "ui/frm_quib.h"
-#include "ui/frm_regeln.h"
-#include "ui/frm_statistik.h"
-#include "ui/geldfenster.h"
+#include "ui/dice_window.h"
+#include "ui/main_window.h"
+#include "ui/money_window.h"
+#include "ui/money_windows.h"
+#include "ui/rules_window.h"
+#include "ui/statistics_window.h"
 #include "ui/surface.h"
 
 #include <QAction>
@@ -35,7 +35,7 @@ bool farbeNahe(const Surface* s, double x, double y, double r, const QColor& col
 }
 
 // Queues draws so that the next roll gives (a, b, c), as the engine tests do.
-void wurf(FrmQuib& w, int a, int b, int c) {
+void wurf(MainWindow& w, int a, int b, int c) {
     const int want[3] = {a, b, c};
     Game& g = w.game();
     for (int d1 = 1; d1 <= 3; ++d1)
@@ -46,11 +46,11 @@ void wurf(FrmQuib& w, int a, int b, int c) {
             int face[3] = {0, 0, 0};
             for (int k = 0; k < 3; ++k)
                 for (int f = 1; f <= 6; ++f)
-                    if (g.Augenzahl(d[k], f) == want[k]) face[k] = f;
+                    if (g.face(d[k], f) == want[k]) face[k] = f;
             if (!face[0] || !face[1] || !face[2]) continue;
-            w.zufall().push((d1 - 1) / 3.0 + 0.1);
-            w.zufall().push((d2 - 1) / 3.0 + 0.1);
-            for (int k = 0; k < 3; ++k) w.zufall().push((face[k] - 1) / 6.0 + 0.01);
+            w.random().push((d1 - 1) / 3.0 + 0.1);
+            w.random().push((d2 - 1) / 3.0 + 0.1);
+            for (int k = 0; k < 3; ++k) w.random().push((face[k] - 1) / 6.0 + 0.01);
             return;
         }
     QFAIL("no dice give this roll");
@@ -60,7 +60,7 @@ void wurf(FrmQuib& w, int a, int b, int c) {
 void statistikBeantworten() {
     QTimer::singleShot(0, [] {
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* s = qobject_cast<FrmStatistik*>(t); s && s->isVisible()) {
+            if (auto* s = qobject_cast<StatisticsWindow*>(t); s && s->isVisible()) {
                 s->hide();
                 return;
             }
@@ -74,9 +74,9 @@ class TstQuib : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<FrmQuib> w_;
+    std::unique_ptr<MainWindow> w_;
 
-    FrmQuib& start(const QByteArray& datei = {}) {
+    MainWindow& start(const QByteArray& datei = {}) {
         dir_ = std::make_unique<QTemporaryDir>();
         QDir::setCurrent(dir_->path());
         if (!datei.isNull()) {
@@ -84,17 +84,17 @@ class TstQuib : public QObject {
             f.open(QIODevice::WriteOnly);
             f.write(datei);
         }
-        w_ = std::make_unique<FrmQuib>();
+        w_ = std::make_unique<MainWindow>();
         w_->setFlashPause(0);
         w_->show();
         if (!QTest::qWaitForWindowExposed(w_.get())) qWarning("window not exposed");
         return *w_;
     }
-    QPointF zelle(FrmQuib& w, int c, int r) {
-        return w.bild()->toPixels(w.game().cellCentreX(c), w.game().cellCentreY(r));
+    QPointF zelle(MainWindow& w, int c, int r) {
+        return w.board()->toPixels(w.game().cellCentreX(c), w.game().cellCentreY(r));
     }
-    void klickZelle(FrmQuib& w, int c, int r) {
-        QTest::mouseClick(w.bild(), Qt::LeftButton, {}, zelle(w, c, r).toPoint());
+    void klickZelle(MainWindow& w, int c, int r) {
+        QTest::mouseClick(w.board(), Qt::LeftButton, {}, zelle(w, c, r).toPoint());
     }
 
 private slots:
@@ -106,13 +106,13 @@ private slots:
     }
 
     void boardAndPiecesInBothVariants() {
-        FrmQuib& w = start();
+        MainWindow& w = start();
         // The board stands at (168, 40) in window units.
-        const QPointF board = w.flaeche()->toPixels(168, 40);
-        QCOMPARE(w.bild()->pos(), board.toPoint());
-        for (bool randlos : {false, true}) {
-            if (randlos) w.menuAction("mnu_Option(1)")->trigger();
-            Surface* b = w.bild();
+        const QPointF board = w.area()->toPixels(168, 40);
+        QCOMPARE(w.board()->pos(), board.toPoint());
+        for (bool borderless : {false, true}) {
+            if (borderless) w.menuAction("mnu_Option(1)")->trigger();
+            Surface* b = w.board();
             QCOMPARE(b->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(9)), kRot);
             const int reihen[9] = {1, 2, 3, 4, 5, 4, 3, 2, 1};
             for (int i = 1; i <= 9; ++i)
@@ -120,22 +120,22 @@ private slots:
                          kBlau);
             QCOMPARE(b->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(7)), kMagenta);
             // The border box ends 10 units inside the last cell.
-            const double ende = randlos ? 4990 : 4490;
+            const double ende = borderless ? 4990 : 4490;
             QVERIFY(farbeNahe(b, ende, 2250, 8, Qt::black));
-            QVERIFY(w.menuAction("mnu_Option(1)")->isChecked() == randlos);
+            QVERIFY(w.menuAction("mnu_Option(1)")->isChecked() == borderless);
         }
-        QCOMPARE(w.lblMeldungen()->text(), QString("Würfeln Sie endlich"));
+        QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
     }
 
     void rollAndMoveByMouse() {
-        FrmQuib& w = start();
+        MainWindow& w = start();
         wurf(w, 4, 4, 7);
-        QTest::mouseClick(w.cmdWuerfeln(), Qt::LeftButton);
-        Surface* f = w.flaeche();
-        QCOMPARE(w.lblMeldungen()->text(), QString("Sie müssen ziehen"));
+        QTest::mouseClick(w.rollButton(), Qt::LeftButton);
+        Surface* f = w.area();
+        QCOMPARE(w.messageLabel()->text(), QString("Sie müssen ziehen"));
         // Chip 4 moved two rows, chip 7 one.
-        QCOMPARE(w.bild()->pixelAt(w.game().cellCentreX(4), w.game().cellCentreY(6)), kBlau);
-        QCOMPARE(w.bild()->pixelAt(w.game().cellCentreX(7), w.game().cellCentreY(4)), kBlau);
+        QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(4), w.game().cellCentreY(6)), kBlau);
+        QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(7), w.game().cellCentreY(4)), kBlau);
         // The dice by day: the first die's top pip of a 4 at (250 + 25, 330 + 17).
         QVERIFY(farbeNahe(f, 275, 347, 2.5, QColor(128, 0, 128)));
         // The markers over columns 4 and 7, the pair marker over 4 (board left 168).
@@ -150,98 +150,97 @@ private slots:
 
         // The Quib moves up by a click on the cell above it.
         klickZelle(w, 5, 8);
-        QCOMPARE(w.bild()->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(8)), kRot);
-        QCOMPARE(w.bild()->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(9)), kMagenta);
-        QCOMPARE(w.lblMeldungen()->text(), QString("Würfeln Sie endlich"));
+        QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(8)), kRot);
+        QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(9)), kMagenta);
+        QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
     }
 
     void historyBarResetAbove10() {
-        FrmQuib& w = start();
-        w.game().Haeufigkeit(5) = 10;
+        MainWindow& w = start();
+        w.game().rollCounts(5) = 10;
         wurf(w, 5, 2, 8);
-        QTest::mouseClick(w.cmdWuerfeln(), Qt::LeftButton);
-        QCOMPARE(w.game().Haeufigkeit(5), 0);
-        QCOMPARE(w.flaeche()->pixelAt(16 * 5 + 3, 205), QColor(0, 255, 0));
-        QCOMPARE(w.flaeche()->pixelAt(16 * 2 + 3, 255), QColor(149, 149, 0));
+        QTest::mouseClick(w.rollButton(), Qt::LeftButton);
+        QCOMPARE(w.game().rollCounts(5), 0);
+        QCOMPARE(w.area()->pixelAt(16 * 5 + 3, 205), QColor(0, 255, 0));
+        QCOMPARE(w.area()->pixelAt(16 * 2 + 3, 255), QColor(149, 149, 0));
     }
 
     void nightAndEmblem() {
-        FrmQuib& w = start();
+        MainWindow& w = start();
         // A click on the free area left of the board, below the labels.
-        QTest::mouseClick(w.flaeche(), Qt::LeftButton, {},
-                          w.flaeche()->toPixels(100, 395).toPoint());
+        QTest::mouseClick(w.area(), Qt::LeftButton, {}, w.area()->toPixels(100, 395).toPoint());
         QVERIFY(w.isNight());
-        QCOMPARE(w.flaeche()->pixelAt(150, 300), QColor(0, 0, 128));
-        QCOMPARE(w.lblMeldungen()->palette().color(QPalette::Window), QColor(0, 0, 128));
+        QCOMPARE(w.area()->pixelAt(150, 300), QColor(0, 0, 128));
+        QCOMPARE(w.messageLabel()->palette().color(QPalette::Window), QColor(0, 0, 128));
         // The emblem's base runs at y 387 from about 427.9 to 452.1.
-        QVERIFY(farbeNahe(w.flaeche(), 440, 387, 0.6, kRot));
-        QVERIFY(farbeNahe(w.flaeche(), 432, 387, 0.6, kRot));
+        QVERIFY(farbeNahe(w.area(), 440, 387, 0.6, kRot));
+        QVERIFY(farbeNahe(w.area(), 432, 387, 0.6, kRot));
         // A roll at night draws the new dice green.
         wurf(w, 1, 8, 6);
-        QTest::mouseClick(w.cmdWuerfeln(), Qt::LeftButton);
-        QVERIFY(farbeNahe(w.flaeche(), 275, 355, 2.5, QColor(0, 255, 0)));
+        QTest::mouseClick(w.rollButton(), Qt::LeftButton);
+        QVERIFY(farbeNahe(w.area(), 275, 355, 2.5, QColor(0, 255, 0)));
         // The message label's click draws the big emblem: apex at (90, 169).
-        QTest::mouseClick(w.lblMeldungen(), Qt::LeftButton);
-        QVERIFY(farbeNahe(w.flaeche(), 90, 229, 0.6, kRot));
+        QTest::mouseClick(w.messageLabel(), Qt::LeftButton);
+        QVERIFY(farbeNahe(w.area(), 90, 229, 0.6, kRot));
     }
 
     // A lost game ends with the statistics window, then the money window,
     // then a new game.
     void lossShowsStatisticsAndSettles() {
-        FrmQuib& w = start(QByteArray("0\r\n0\r\n0\r\n100\r\n5000\r\n0\r\n"));
+        MainWindow& w = start(QByteArray("0\r\n0\r\n0\r\n100\r\n5000\r\n0\r\n"));
         Game& g = w.game();
-        g.Steine(2, 5) = 8;
+        g.chipRows(5) = 8;
         wurf(w, 5, 2, 8);
         statistikBeantworten();
-        QTest::mouseClick(w.cmdWuerfeln(), Qt::LeftButton);
-        QCOMPARE(g.verlorene_partien, 1);
-        QCOMPARE(g.gesamte_partien, 1);
-        QCOMPARE(g.Kredit, 4900);
-        QVERIFY(w.geldfenster()->geldExists());
-        QVERIFY(w.geldfenster()->geld().isVisible());
-        QCOMPARE(w.bild()->pixelAt(g.cellCentreX(5), g.cellCentreY(9)), kRot);
-        QCOMPARE(w.lblMeldungen()->text(), QString("Würfeln Sie endlich"));
-        QCOMPARE(w.statistik()->anzahl(1), QString(" 1"));
+        QTest::mouseClick(w.rollButton(), Qt::LeftButton);
+        QCOMPARE(g.gamesLost, 1);
+        QCOMPARE(g.gamesTotal, 1);
+        QCOMPARE(g.credit, 4900);
+        QVERIFY(w.moneyWindows()->geldExists());
+        QVERIFY(w.moneyWindows()->geld().isVisible());
+        QCOMPARE(w.board()->pixelAt(g.cellCentreX(5), g.cellCentreY(9)), kRot);
+        QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
+        QCOMPARE(w.statistics()->anzahl(1), QString(" 1"));
     }
 
     // The statistics opened from the menu cover part of the board; when they
     // close, the board paints again and the turn passes to the dice.
     void uncoveringTheBoardHandsTheTurnToTheDice() {
-        FrmQuib& w = start();
+        MainWindow& w = start();
         wurf(w, 1, 8, 6);
-        QTest::mouseClick(w.cmdWuerfeln(), Qt::LeftButton);
-        QVERIFY(w.game().Spieler);
+        QTest::mouseClick(w.rollButton(), Qt::LeftButton);
+        QVERIFY(w.game().playerToMove);
         statistikBeantworten();
         w.menuAction("mnu_Option(3)")->trigger();
-        QVERIFY(!w.game().Spieler);
-        QCOMPARE(w.lblMeldungen()->text(), QString("Würfeln Sie endlich"));
-        QCOMPARE(w.game().Quib_Pos(2), 9);
+        QVERIFY(!w.game().playerToMove);
+        QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
+        QCOMPARE(w.game().quib.row, 9);
     }
 
     // The language switch sets every caption of its table, in both directions,
     // creates the windows that carry them, and starts a new game.
     void languageSwitchThereAndBack() {
-        FrmQuib& w = start();
+        MainWindow& w = start();
         wurf(w, 1, 8, 6);
-        QTest::mouseClick(w.cmdWuerfeln(), Qt::LeftButton);
+        QTest::mouseClick(w.rollButton(), Qt::LeftButton);
         auto fenster = [&](std::string_view name) -> QWidget* {
             if (name == "frm_Quib") return &w;
-            if (name == "frm_Statistik") return w.statistik();
-            if (name == "frm_Geld") return &w.geldfenster()->geld();
+            if (name == "frm_Statistik") return w.statistics();
+            if (name == "frm_Geld") return &w.moneyWindows()->geld();
             for (QWidget* t : QApplication::topLevelWidgets()) {
-                if (name == "frm_Regeln" && qobject_cast<FrmRegeln*>(t)) return t;
-                if (name == "frm_LRW" && qobject_cast<FrmLRW*>(t)) return t;
+                if (name == "frm_Regeln" && qobject_cast<RulesWindow*>(t)) return t;
+                if (name == "frm_LRW" && qobject_cast<DiceWindow*>(t)) return t;
             }
             return nullptr;
         };
-        for (bool tysk : {false, true}) {
+        for (Language language : {Language::English, Language::German}) {
             w.menuAction("mnu_Sprache")->trigger();
-            QCOMPARE(w.game().Tysk, tysk);
+            QCOMPARE(w.game().language, language);
             for (const texts::Caption& c : texts::captions) {
                 QWidget* f = fenster(c.window);
                 QVERIFY2(f, c.window.data());
                 QString ist;
-                if (c.control == texts::Fenster)
+                if (c.control == texts::windowCaption)
                     ist = f->windowTitle();
                 else if (c.window == "frm_Quib" && c.control != "cmd_Wuerfeln")
                     ist =
@@ -251,21 +250,22 @@ private slots:
                                QString::fromUtf8(c.control.data(), c.control.size()))
                               ->property("text")
                               .toString();
-                QCOMPARE(ist, QString::fromUtf8(c.text(tysk).data(), c.text(tysk).size()));
+                QCOMPARE(ist, QString::fromUtf8(c.text(language).data(), c.text(language).size()));
             }
-            QCOMPARE(w.lblMeldungen()->text(), QString(tysk ? "Würfeln Sie endlich" : "Play dice"));
+            QCOMPARE(w.messageLabel()->text(),
+                     QString(language == Language::German ? "Würfeln Sie endlich" : "Play dice"));
             QCOMPARE(w.menuAction("mnu_Option(2)")->text(),
-                     QString(tysk ? "&T-Aufstellung" : "&T-Setting up"));
-            QVERIFY(!w.game().Spieler);
-            QCOMPARE(w.game().Quib_Pos(2), 9);
+                     QString(language == Language::German ? "&T-Aufstellung" : "&T-Setting up"));
+            QVERIFY(!w.game().playerToMove);
+            QCOMPARE(w.game().quib.row, 9);
         }
         // After a switch there and back the statistics bear the table's German texts.
-        QCOMPARE(w.statistik()->label(0), QString("gewonnene Partien"));
+        QCOMPARE(w.statistics()->label(0), QString("gewonnene Partien"));
     }
 
     void exitWritesTheResults() {
-        FrmQuib& w = start(QByteArray("3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n"));
-        w.game().Punkte = 7;
+        MainWindow& w = start(QByteArray("3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n"));
+        w.game().points = 7;
         w.menuAction("mnu_exit")->trigger();
         QFile f("Quib_.dat");
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -283,13 +283,13 @@ private slots:
                     m->accept();
                 }
         });
-        FrmQuib& w = start(QByteArray("3\r\nabc\r\n"));
+        MainWindow& w = start(QByteArray("3\r\nabc\r\n"));
         QTRY_VERIFY(!gezeigt.isEmpty());
         QVERIFY(gezeigt.contains("Quib_.dat.bak"));
         QVERIFY(QFile::exists("Quib_.dat.bak"));
-        QCOMPARE(w.game().Kredit, 5000);
+        QCOMPARE(w.game().credit, 5000);
     }
 };
 
 QTEST_MAIN(TstQuib)
-#include "tst_quib.moc"
+#include "tst_main_window.moc"

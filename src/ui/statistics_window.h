@@ -5,6 +5,8 @@
 // shows it modally at the end of every game and from the options menu; its clear button resets
 // the results and writes the results file.
 
+#include "texts/texts.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -18,7 +20,7 @@ namespace quib {
 class Game;
 class Surface;
 
-class FrmStatistik : public QDialog {
+class StatisticsWindow : public QDialog {
     Q_OBJECT
 
 public:
@@ -26,11 +28,11 @@ public:
     // and its top edge (frame geometry), once. Deletes itself (deleteLater) when closed by its
     // close box, and only then: OK hides it, so exec() returns and the window stays for the next
     // showing. The owner keeps a QPointer. Its captions are the language in force:
-    // the start captions when game.Tysk is true, else the English ones.
-    FrmStatistik(Game& game, QWidget* mainWindow);
+    // the start captions when game.language is true, else the English ones.
+    StatisticsWindow(Game& game, QWidget* mainWindow);
 
     // The language switch: every caption of the window from the switch's table.
-    void applyLanguage(bool tysk);
+    void applyLanguage(Language language);
 
     // The window's paint: the five labels from the game's values (which also corrects the total
     // and writes the main window's points label). Runs whenever the window is shown and on the
@@ -48,7 +50,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Bild_Paint();
+    void paintChart();
     void cmd_OK_Click();
     void cmd_Loeschen_Click();
 
@@ -57,7 +59,7 @@ private:
     std::array<QLabel*, 5> anzahl_{};
     QPushButton* ok_ = nullptr;
     QPushButton* loeschen_ = nullptr;
-    Surface* bild_ = nullptr;
+    Surface* chart_ = nullptr;
 };
 
 } // namespace quib

@@ -3,6 +3,8 @@
 // The money window and the money-rules window as a pair: created at their first use beside the
 // main window, created again after a close box discarded them, and alternating with each other.
 
+#include "texts/texts.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,20 +13,20 @@ class QWidget;
 
 namespace quib {
 
-class FrmGeld;
-class FrmGeldRegeln;
+class MoneyWindow;
+class MoneyWindowRegeln;
 class Game;
 
-class Geldfenster : public QObject {
+class MoneyWindows : public QObject {
     Q_OBJECT
 
 public:
     // Each window is created hidden at its first use and placed then, once: its left edge at
     // the main window's left edge minus 2700 twips, its top at the main window's top (frame
-    // geometry). A window created anew takes the captions of game.Tysk.
-    Geldfenster(Game& game, QWidget* mainWindow);
+    // geometry). A window created anew takes the captions of game.language.
+    MoneyWindows(Game& game, QWidget* mainWindow);
 
-    FrmGeld& geld(); // creates the money window, hidden, if needed
+    MoneyWindow& geld(); // creates the money window, hidden, if needed
     bool geldExists() const;
 
     // The main menu's money entry: shows the money window modal and returns when it is hidden,
@@ -38,20 +40,20 @@ public:
     void showBet(int einsatz);            // txt_Einsatz
     void showCredit(int kredit);          // txt_Kredit
     // The language switch: creates the money window (hidden) if needed and sets its captions.
-    void applyLanguage(bool tysk);
+    void applyLanguage(Language language);
 
-    FrmGeldRegeln* regeln() const; // the money-rules window, if it exists
+    MoneyWindowRegeln* regeln() const; // the money-rules window, if it exists
 
 private:
-    FrmGeldRegeln& regelnFenster(); // creates it, hidden, if needed
+    MoneyWindowRegeln& regelnFenster(); // creates it, hidden, if needed
     void platzieren(QWidget& fenster) const;
     // mnu_GeldRegeln: the money window has hidden itself; the rules are shown modeless.
     void zeigenRegeln();
 
     Game& game_;
     QPointer<QWidget> main_;
-    QPointer<FrmGeld> geld_;
-    QPointer<FrmGeldRegeln> regeln_;
+    QPointer<MoneyWindow> geld_;
+    QPointer<MoneyWindowRegeln> regeln_;
 };
 
 } // namespace quib

@@ -17,42 +17,42 @@ class QPushButton;
 namespace quib {
 
 class Surface;
-class FrmStatistik;
-class FrmRegeln;
-class FrmLRW;
-class Geldfenster;
+class StatisticsWindow;
+class RulesWindow;
+class DiceWindow;
+class MoneyWindows;
 
-class FrmQuib : public QMainWindow, public View {
+class MainWindow : public QMainWindow, public View {
     Q_OBJECT
 
 public:
     // Builds the window, runs the game's load step and places the window;
     // `resultsPath` is the results file (the working directory's by default).
-    explicit FrmQuib(const QString& resultsPath = QStringLiteral("Quib_.dat"));
-    ~FrmQuib() override;
+    explicit MainWindow(const QString& resultsPath = QStringLiteral("Quib_.dat"));
+    ~MainWindow() override;
 
     Game& game() { return game_; }
-    QueuedRandom& zufall() { return zufall_; } // tests and replays queue draws here
+    QueuedRandom& random() { return random_; } // tests and replays queue draws here
     // Milliseconds each erase/draw pair of a flash stays on the screen.
     void setFlashPause(int ms) { flashPauseMs_ = ms; }
 
     // Controls, for tests and the other windows.
-    Surface* bild() const { return bild_; }
-    Surface* flaeche() const { return flaeche_; }
-    QPushButton* cmdWuerfeln() const { return cmd_Wuerfeln_; }
-    QLabel* lblPunkte() const { return lbl_Punkte_; }
-    QLabel* lblMeldungen() const { return lbl_Meldungen_; }
+    Surface* board() const { return board_; }
+    Surface* area() const { return area_; }
+    QPushButton* rollButton() const { return rollButton_; }
+    QLabel* pointsLabel() const { return pointsLabel_; }
+    QLabel* messageLabel() const { return messageLabel_; }
     QAction* menuAction(const QString& name) const; // by control name, e.g. "mnu_neu"
-    FrmStatistik* statistik() const;
-    Geldfenster* geldfenster() const { return geld_; }
+    StatisticsWindow* statistics() const;
+    MoneyWindows* moneyWindows() const { return geld_; }
 
     // Window units (the inner area's 495 x 400 scale) to the board's place.
     static constexpr double kBreite = 495, kHoehe = 400;
 
     // The main window's click on its free area: the night colours.
-    void Form_Click();
-    void lbl_Meldungen_Click();
-    void Emblem(float x, float y, float size, Rgb colour);
+    void clickFreeArea();
+    void clickMessageLabel();
+    void emblem(float x, float y, float size, Rgb colour);
     bool isNight() const;
 
     // --- View ---------------------------------------------------------------
@@ -61,9 +61,9 @@ public:
     void showPoints(const std::string& text) override;
     void setSetupCaption(const std::string& text) override;
     void setBorderlessCheck(bool on) override;
-    void setLanguage(bool tysk) override;
+    void setLanguage(Language language) override;
     void requestBoardRepaint() override;
-    void drawBoardGrid(bool randlos) override;
+    void drawBoardGrid(bool borderless) override;
     void drawPiece(int column, int row, Piece how) override;
     void flashPause() override;
     void printColumnNumbers() override;
@@ -89,21 +89,21 @@ private:
     void bauen();
     void menueBauen();
     void platzieren();
-    void Speichern_und_Beenden();
+    void saveAndQuit();
     void Wuerfelbild(int n, double x, double y, const QColor& colour);
     QColor hintergrund() const;
-    FrmStatistik& statistikFenster();
+    StatisticsWindow& statistikFenster();
     void zeigeProbleme();
 
-    QueuedRandom zufall_;
-    ResultsFile ablage_;
+    QueuedRandom random_;
+    ResultsFile store_;
     Game game_;
 
-    Surface* flaeche_ = nullptr; // the inner area, in window units
-    Surface* bild_ = nullptr;    // the board
-    QPushButton* cmd_Wuerfeln_ = nullptr;
-    QLabel* lbl_Punkte_ = nullptr;
-    QLabel* lbl_Meldungen_ = nullptr;
+    Surface* area_ = nullptr;  // the inner area, in window units
+    Surface* board_ = nullptr; // the board
+    QPushButton* rollButton_ = nullptr;
+    QLabel* pointsLabel_ = nullptr;
+    QLabel* messageLabel_ = nullptr;
     double bildLinks_; // the board's left edge in window units
 
     QMenu* mnu_Spiel_ = nullptr;
@@ -116,10 +116,10 @@ private:
     QAction* mnu_Geld_ = nullptr;
     QAction* mnu_Sprache_ = nullptr;
 
-    QPointer<FrmStatistik> statistik_;
-    QPointer<FrmRegeln> regeln_;
-    QPointer<FrmLRW> lrw_;
-    Geldfenster* geld_ = nullptr;
+    QPointer<StatisticsWindow> statistik_;
+    QPointer<RulesWindow> regeln_;
+    QPointer<DiceWindow> lrw_;
+    MoneyWindows* geld_ = nullptr;
 
     std::vector<FileProblem> offeneProbleme_; // found before the window was shown
     bool beendet_ = false;

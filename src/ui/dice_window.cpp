@@ -1,0 +1,57 @@
+#include "ui/dice_window.h"
+
+#include "engine/game.h"
+#include "texts/texts.h"
+#include "ui/look.h"
+#include "ui/surface.h"
+#include "ui/twips.h"
+
+#include <QPalette>
+
+namespace quib {
+
+namespace {
+
+// The window's caption in both languages, as the language switch sets it.
+constexpr texts::Text Titel = *texts::caption("frm_LRW", texts::windowCaption);
+
+} // namespace
+
+DiceWindow::DiceWindow(const Game& game, QWidget* parent)
+    : QDialog(parent), game_(game), area_(new Surface(this)) {
+    setWindowFlags(kFixedDialog);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twipsSize(6555, 5550));
+    applyLanguage(game.language);
+
+    // The window prints on itself, in the window system's colours and the default font.
+    area_->setGeometry(rect());
+    area_->setBackColor(palette().color(QPalette::Window));
+    area_->setForeColor(palette().color(QPalette::WindowText));
+    area_->setFontSize(8.25);
+    area_->setFontBold(false);
+    // No persistent drawing: showing the window raises its paint.
+    area_->setPersistent(false);
+    connect(area_, &Surface::paintRequested, this, &DiceWindow::Form_Paint);
+}
+
+void DiceWindow::applyLanguage(Language language) {
+    setWindowTitle(qs(Titel(language)));
+}
+
+void DiceWindow::showEvent(QShowEvent* event) {
+    // QDialog would centre the window on its owner; it goes where the window system puts a
+    // new window instead.
+    QWidget::showEvent(event);
+}
+
+void DiceWindow::Form_Paint() {
+    area_->cls();
+    for (std::string_view zeile : texts::diceText(game_.language)) {
+        // An empty line only moves down; a text line starts at column 5 and never wraps.
+        if (!zeile.empty()) area_->tab(5);
+        area_->print(qs(zeile));
+    }
+}
+
+} // namespace quib

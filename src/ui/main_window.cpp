@@ -1,0 +1,550 @@
+#include "main_window.h"
+
+#include "dice_window.h"
+#include "look.h"
+#include "money_windows.h"
+#include "rules_window.h"
+#include "statistics_window.h"
+#include "surface.h"
+#include "texts/texts.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quib {
+
+namespace {
+
+QColor rgb(int r, int g, int b) {
+    return QColor(r, g, b);
+}
+
+const QColor kTag = rgb(0, 255, 0);   // the window's day background
+const QColor kNacht = rgb(0, 0, 128); // palette colour 1, the night background
+const QColor kBildGrund = rgb(255, 0, 255);
+
+// The window's icon: a small board with the red Quib below a blue chip,
+// drawn in a handful of the 16 classic colours.
+QIcon quibIcon() {
+    QPixmap pm(32, 32);
+    pm.fill(kBildGrund);
+    QPainter p(&pm);
+    p.setPen(Qt::black);
+    for (int i = 0; i <= 32; i += 8) {
+        p.drawLine(i, 0, i, 32);
+        p.drawLine(0, i, 32, i);
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(rgb(0, 0, 255));
+    p.drawEllipse(QPointF(12, 4), 3, 3);
+    p.drawEllipse(QPointF(28, 12), 3, 3);
+    p.setBrush(rgb(255, 0, 0));
+    p.drawEllipse(QPointF(12, 28), 3.2, 3.2);
+    return QIcon(pm);
+}
+
+} // namespace
+
+MainWindow::MainWindow(const QString& resultsPath)
+    : store_(resultsPath.toStdString()), game_(*this, random_, store_),
+      bildLinks_(twipsToPx(2640)) {
+    bauen();
+    menueBauen();
+    const QString trenner = QLocale().decimalPoint();
+    if (trenner.size() == 1 && trenner[0].unicode() < 128)
+        game_.decimalSeparator = trenner[0].toLatin1();
+    game_.start();
+    platzieren();
+}
+
+MainWindow::~MainWindow() {
+    delete statistik_;
+    delete regeln_;
+    delete lrw_;
+}
+
+void MainWindow::bauen() {
+    setWindowTitle(qs(texts::mainTitle));
+    setWindowIcon(quibIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(sansFont(8.25, true));
+
+    // The inner area: 7455 x 6075 twips with a scale of 495 x 400 window units.
+    area_ = new Surface(this);
+    area_->setObjectName("frm_Quib");
+    area_->setFixedSize(twipsSize(7455, 6075));
+    area_->setFont(sansFont(8.25, true));
+    area_->setFontSize(8.25);
+    area_->setFontBold(true);
+    area_->setScale(kBreite, kHoehe);
+    area_->setBackColor(kTag);
+    area_->setForeColor(Qt::black);
+    area_->setPersistent(false); // until the first board paint
+    setCentralWidget(area_);
+    connect(area_, &Surface::clicked, this, &MainWindow::clickFreeArea);
+
+    rollButton_ = new QPushButton(qs(texts::caption("frm_Quib", "cmd_Wuerfeln")->de), area_);
+    rollButton_->setObjectName("cmd_Wuerfeln");
+    rollButton_->setGeometry(twipsRect(240, 4320, 1935, 735));
+    rollButton_->setFont(sansFont(12, true));
+    connect(rollButton_, &QPushButton::clicked, this, [this] { game_.rollDice(); });
+
+    board_ = new Surface(area_);
+    board_->setObjectName("Bild");
+    board_->setGeometry(twipsRect(2640, 360, 4455, 4455));
+    board_->setFont(sansFont(8.25, false));
+    board_->setBackColor(kBildGrund);
+    board_->setForeColor(Qt::black);
+    board_->setPersistent(false);
+    board_->setFocusPolicy(Qt::TabFocus);
+    connect(board_, &Surface::paintRequested, this, [this] { game_.paintBoard(); });
+    connect(board_, &Surface::mousePressed, this, [this](Qt::MouseButton, double x, double y) {
+        game_.pressBoard(static_cast<float>(x), static_cast<float>(y));
+    });
+
+    pointsLabel_ = new QLabel(area_);
+    pointsLabel_->setObjectName("lbl_Punkte");
+    pointsLabel_->setGeometry(twipsRect(240, 5160, 1935, 375));
+    pointsLabel_->setFont(sansFont(12, true));
+    pointsLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    pointsLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setColours(pointsLabel_, Qt::black, rgb(0, 255, 255));
+
+    messageLabel_ = new QLabel(qs(texts::messageDraft), area_);
+    messageLabel_->setObjectName("lbl_Meldungen");
+    messageLabel_->setGeometry(twipsRect(240, 5640, 1935, 255));
+    messageLabel_->setFont(sansFont(9.75, false));
+    // The label reaches towards the board as far as its longest message needs.
+    int breit = messageLabel_->width();
+    for (const texts::Text* t :
+         {&texts::rollPrompt, &texts::movePrompt, &texts::youWin, &texts::youLost})
+        for (Language language : {Language::German, Language::English})
+            breit = std::max(
+                breit, messageLabel_->fontMetrics().horizontalAdvance(qs((*t)(language))) + 2);
+    messageLabel_->resize(breit, messageLabel_->height());
+    setColours(messageLabel_, kTag, rgb(255, 0, 0));
+    messageLabel_->installEventFilter(this);
+
+    setTabOrder(rollButton_, board_);
+    rollButton_->setFocus();
+
+    geld_ = new MoneyWindows(game_, this);
+    qApp->installEventFilter(this);
+}
+
+void MainWindow::menueBauen() {
+    auto cap = [](const char* control) { return qs(texts::caption("frm_Quib", control)->de); };
+    QMenuBar* bar = menuBar();
+    bar->setFont(sansFont(8.25, false));
+    mnu_Spiel_ = bar->addMenu(cap("mnu_Spiel"));
+    mnu_Spiel_->setObjectName("mnu_Spiel");
+    mnu_neu_ = mnu_Spiel_->addAction(cap("mnu_neu"), this, [this] { game_.newGame(); });
+    mnu_exit_ = mnu_Spiel_->addAction(cap("mnu_exit"), this, [this] { close(); });
+    mnu_Optionen_ = bar->addMenu(cap("mnu_Optionen"));
+    mnu_Option_[1] =
+        mnu_Optionen_->addAction(cap("mnu_Option(1)"), this, [this] { game_.toggleBorderless(); });
+    mnu_Option_[1]->setCheckable(true);
+    mnu_Option_[2] =
+        mnu_Optionen_->addAction(qs(texts::toTSetup.de), this, [this] { game_.toggleSetup(); });
+    mnu_Option_[3] =
+        mnu_Optionen_->addAction(cap("mnu_Option(3)"), this, [this] { showStatisticsModal(); });
+    mnu_Regeln_ = bar->addAction(cap("mnu_Regeln"), this, [this] {
+        if (!regeln_) regeln_ = new RulesWindow(game_, this);
+        regeln_->exec();
+    });
+    mnu_LurevWuerfel_ = bar->addAction(cap("mnu_LurevWuerfel"), this, [this] {
+        if (!lrw_) lrw_ = new DiceWindow(game_, this);
+        lrw_->exec();
+    });
+    mnu_Geld_ = bar->addAction(cap("mnu_Geld"), this, [this] { geld_->zeigenModal(); });
+    mnu_Sprache_ = bar->addAction(cap("mnu_Sprache"), this, [this] { game_.toggleLanguage(); });
+
+    const std::pair<QAction*, const char*> namen[] = {{mnu_Spiel_->menuAction(), "mnu_Spiel"},
+                                                      {mnu_neu_, "mnu_neu"},
+                                                      {mnu_exit_, "mnu_exit"},
+                                                      {mnu_Optionen_->menuAction(), "mnu_Optionen"},
+                                                      {mnu_Option_[1], "mnu_Option(1)"},
+                                                      {mnu_Option_[2], "mnu_Option(2)"},
+                                                      {mnu_Option_[3], "mnu_Option(3)"},
+                                                      {mnu_Regeln_, "mnu_Regeln"},
+                                                      {mnu_LurevWuerfel_, "mnu_LurevWuerfel"},
+                                                      {mnu_Geld_, "mnu_Geld"},
+                                                      {mnu_Sprache_, "mnu_Sprache"}};
+    for (auto [a, n] : namen) a->setObjectName(n);
+}
+
+QAction* MainWindow::menuAction(const QString& name) const {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->objectName() == name) return a;
+    return nullptr;
+}
+
+// The window stands at a quarter of the screen's width from the left and a
+// fifth of its height from the top. Its inner area is fixed rather than its
+// outer size, since frames and menu bars differ between window systems.
+void MainWindow::platzieren() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(static_cast<int>(screen.width() / 4.4), screen.height() / 5);
+    game_.cellSize = 500;
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!offeneProbleme_.empty()) QTimer::singleShot(0, this, &MainWindow::zeigeProbleme);
+}
+
+// --- the game's view: the main window ------------------------------------------
+
+void MainWindow::clearWindow() {
+    area_->cls();
+}
+
+void MainWindow::showMessage(const std::string& text) {
+    messageLabel_->setText(QString::fromStdString(text));
+}
+
+void MainWindow::showPoints(const std::string& text) {
+    pointsLabel_->setText(QString::fromStdString(text));
+}
+
+void MainWindow::setSetupCaption(const std::string& text) {
+    mnu_Option_[2]->setText(QString::fromStdString(text));
+}
+
+void MainWindow::setBorderlessCheck(bool on) {
+    mnu_Option_[1]->setChecked(on);
+}
+
+void MainWindow::setLanguage(Language language) {
+    for (const texts::Caption& c : texts::captions) {
+        if (c.window != "frm_Quib") continue;
+        const QString text = qs(c.text(language));
+        if (c.control == "cmd_Wuerfeln")
+            rollButton_->setText(text);
+        else if (QAction* a = menuAction(qs(c.control)))
+            a->setText(text);
+    }
+    // The other windows with captions of the switch exist from now on.
+    statistikFenster().applyLanguage(language);
+    if (!regeln_) regeln_ = new RulesWindow(game_, this);
+    regeln_->applyLanguage(language);
+    if (!lrw_) lrw_ = new DiceWindow(game_, this);
+    lrw_->applyLanguage(language);
+    geld_->applyLanguage(language);
+}
+
+// --- the board -------------------------------------------------------------------
+
+void MainWindow::requestBoardRepaint() {
+    board_->requestRepaint();
+}
+
+void MainWindow::drawBoardGrid(bool borderless) {
+    board_->cls();
+    area_->update();
+    area_->setPersistent(true);
+    bildLinks_ = 168;
+    board_->move(area_->toPixels(168, 40).toPoint());
+    board_->setFillColor(kBildGrund);
+    board_->setFillStyle(Surface::FillStyle::Transparent);
+    board_->setDrawWidth(1);
+    const int feld = game_.cellSize;
+    if (borderless) {
+        board_->setScaleHeight(11 * feld);
+        board_->setScaleWidth(11 * feld);
+        const double hoehe = board_->scaleHeight(), breite = board_->scaleWidth();
+        for (int i = 1; i <= 8; ++i) board_->line(500 + 500 * i, 500, 500 + 500 * i, hoehe - 500);
+        for (int i = 1; i <= 10; ++i) board_->line(0, 500 * i, breite, 500 * i);
+        board_->setDrawWidth(3);
+        board_->box(500, 500, 4990, 4990);
+    } else {
+        board_->setScaleHeight(9 * feld);
+        board_->setScaleWidth(9 * feld);
+        const double hoehe = board_->scaleHeight(), breite = board_->scaleWidth();
+        for (int i = 1; i <= 8; ++i) {
+            board_->line(500 * i, 0, 500 * i, hoehe);
+            board_->line(0, 500 * i, breite, 500 * i);
+        }
+        board_->setDrawWidth(3);
+        board_->box(0, 0, 4490, 4490);
+    }
+}
+
+void MainWindow::drawPiece(int column, int row, Piece how) {
+    board_->setFillStyle(Surface::FillStyle::Solid);
+    board_->setFillColor(how == Piece::Red ? rgb(255, 0, 0) : rgb(0, 0, 255));
+    QColor umriss = Qt::black;
+    if (how == Piece::Erase) {
+        board_->setFillColor(kBildGrund);
+        umriss = kBildGrund;
+    }
+    const double versatz = game_.borderless ? game_.cellSize : 0;
+    const double feld = game_.cellSize;
+    board_->setDrawWidth(3);
+    board_->circle(versatz + column * feld - feld / 2, versatz + row * feld - feld / 2, 180,
+                   umriss);
+}
+
+// Each erase/draw pair of a flash reaches the screen before the next.
+void MainWindow::flashPause() {
+    if (flashPauseMs_ <= 0) return;
+    board_->repaint();
+    QThread::msleep(static_cast<unsigned long>(flashPauseMs_));
+}
+
+void MainWindow::printColumnNumbers() {
+    area_->setCurrentX(12);
+    area_->setCurrentY(262);
+    for (int i = 1; i <= 9; ++i) area_->printNumber(i, Surface::Ending::Separator);
+}
+
+// --- the roll display ----------------------------------------------------------
+
+QColor MainWindow::hintergrund() const {
+    return area_->backColor();
+}
+bool MainWindow::isNight() const {
+    return hintergrund() == kNacht;
+}
+
+void MainWindow::Wuerfelbild(int n, double x, double y, const QColor& colour) {
+    static const std::vector<std::pair<int, int>> augen[10] = {
+        {},
+        {{25, 25}},
+        {{20, 20}, {30, 30}},
+        {{20, 28}, {25, 20}, {30, 28}},
+        {{25, 17}, {17, 25}, {25, 33}, {33, 25}},
+        {{25, 17}, {17, 25}, {25, 25}, {33, 25}, {25, 33}},
+        {{17, 21}, {25, 17}, {33, 21}, {17, 29}, {25, 33}, {33, 29}},
+        {{17, 21}, {25, 17}, {33, 21}, {17, 29}, {25, 25}, {33, 29}, {25, 33}},
+        {{17, 17}, {25, 17}, {33, 17}, {17, 25}, {33, 25}, {17, 33}, {25, 33}, {33, 33}},
+        {{17, 17}, {25, 17}, {33, 17}, {17, 25}, {25, 25}, {33, 25}, {17, 33}, {25, 33}, {33, 33}},
+    };
+    if (n < 1 || n > 9) return;
+    area_->setDrawWidth(1);
+    for (auto [dx, dy] : augen[n]) area_->circle(x + dx, y + dy, 2, colour);
+}
+
+void MainWindow::showDice(const Arr1<int, 3>& alt, const Arr1<int, 3>& neu) {
+    const QColor weg = isNight() ? kNacht : kTag;
+    const QColor neuFarbe = isNight() ? rgb(0, 255, 0) : rgb(128, 0, 128);
+    for (int k = 1; k <= 3; ++k) Wuerfelbild(alt(k), 210 + 40 * k, 330, weg);
+    for (int k = 1; k <= 3; ++k) Wuerfelbild(neu(k), 210 + 40 * k, 330, neuFarbe);
+}
+
+void MainWindow::drawSquares(const Arr1<int, 3>& d, const Arr1<int, 3>& wurf) {
+    area_->setDrawWidth(4);
+    const QColor farben[3] = {rgb(255, 0, 0), rgb(0, 255, 0), rgb(0, 0, 255)};
+    for (int k = 1; k <= 3; ++k) {
+        const double a = (d(k) + k) * 10, b = 10 * wurf(k) + 40 - 10 * k;
+        area_->box(a, a, b, b, farben[k - 1]);
+    }
+}
+
+void MainWindow::drawHistoryBar(int i, bool pair, int height, bool erase) {
+    area_->setDrawWidth(3);
+    const double x = 16 * i + (pair ? 6 : 3);
+    const QColor farbe = erase ? hintergrund() : pair ? rgb(149, 0, 149) : rgb(149, 149, 0);
+    area_->line(x, 260, x, 260 - 10 * height, farbe);
+}
+
+void MainWindow::drawHistoryFrame() {
+    area_->setDrawWidth(3);
+    area_->line(7, 260, 7, 160, Qt::black);
+    area_->setDrawWidth(1);
+    const QColor strich = isNight() ? rgb(0, 255, 0) : rgb(0, 0, 128);
+    for (int i = 1; i <= 10; ++i) {
+        const double y = 260 - 10 * i;
+        area_->line(7, y, 150, y, rgb(14, 0, 14));
+        area_->line(7, y, 14, y, strich);
+    }
+    area_->setDrawWidth(3);
+    area_->line(7, 260, 150, 260, hintergrund());
+}
+
+void MainWindow::drawRollMarkers(const Arr1<int, 3>& wurf, int pairNumber) {
+    area_->setDrawWidth(2);
+    const double L = bildLinks_;
+    auto x1 = [&](int c) { return game_.borderless ? L + 27 * c + 9 : L + 33 * c - 26; };
+    auto x2 = [&](int c) { return game_.borderless ? L + 27 * c + 25 : L + 33 * c - 6; };
+    for (int i = 1; i <= 9; ++i) {
+        area_->box(x1(i), 25, x2(i), 30, hintergrund());
+        area_->box(x1(i), 15, x2(i), 20, hintergrund());
+    }
+    const QColor marke = rgb(255, 0, 255);
+    for (int k = 1; k <= 3; ++k) {
+        area_->box(x1(wurf(k)), 25, x2(wurf(k)), 30, marke);
+        if (k == 1 && pairNumber > 0) area_->box(x1(pairNumber), 15, x2(pairNumber), 20, marke);
+    }
+}
+
+// --- night colours and the emblem ------------------------------------------------
+
+void MainWindow::clickFreeArea() {
+    area_->cls();
+    area_->setBackColor(kNacht);
+    area_->setForeColor(rgb(128, 0, 128));
+    const double groessen[9] = {14, 12, 12, 10, 10, 8, 8, 8, 8};
+    for (double g : groessen) {
+        area_->setFontSize(g);
+        area_->setCurrentX(3);
+        area_->print(qs(texts::nightDice));
+    }
+    area_->setCurrentY(0);
+    area_->setFontSize(8);
+    const QString quib = qs(texts::nightQuib);
+    const double x = area_->scaleWidth() - (area_->textWidth(quib) + 3);
+    setColours(messageLabel_, kNacht, rgb(255, 0, 0));
+    for (int i = 1; i <= 31; ++i) {
+        area_->setCurrentX(x);
+        area_->print(quib);
+    }
+    emblem(440, 380, 7, {255, 0, 0});
+}
+
+void MainWindow::clickMessageLabel() {
+    emblem(90, 209, 20, {255, 0, 0});
+}
+
+void MainWindow::drawEmblem(float x, float y, float size, Rgb c) {
+    emblem(x, y, size, c);
+}
+
+// A circle inside a triangle of which the base and the left side are drawn,
+// an arrow leaving the circle up and to the right, and an arc around the
+// lower left corner.
+void MainWindow::emblem(float x, float y, float size, Rgb c) {
+    const QColor farbe = rgb(c.r, c.g, c.b);
+    const double X = std::floor(x), Y = std::floor(y), s = size, q = s * std::sqrt(3.0);
+    area_->setDrawWidth(1);
+    area_->circle(X, Y, s, farbe);
+    area_->line(X - q, Y + s, X + q, Y + s, farbe);
+    area_->line(X - q, Y + s, X, Y - 2 * s, farbe);
+    area_->line(X + s / 2, Y - q / 2, X + 3 * s / 4, Y - 3 * q / 4, farbe);
+    area_->line(X + 3 * s / 4, Y - 3 * q / 4, X + 3 * s / 4 - q / 8, Y - 3 * q / 4 + s / 8, farbe);
+    area_->line(X + 3 * s / 4, Y - 3 * q / 4, X + 3 * s / 4, Y - 3 * q / 4 + s / 4, farbe);
+    area_->arc(X - q, Y + s, q, 5.6, 1.58, farbe);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // One of our windows that covered the board goes away: the board is
+    // exposed and paints itself again, which hands the turn to the dice.
+    if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        const QRect brett(board_->mapToGlobal(QPoint(0, 0)), board_->size());
+        if (w->isWindow() && isVisible() && !beendet_ && w->frameGeometry().intersects(brett))
+            board_->requestRepaint();
+        return false;
+    }
+    if (watched == messageLabel_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        messageLabel_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        clickMessageLabel();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- other windows ---------------------------------------------------------------
+
+StatisticsWindow* MainWindow::statistics() const {
+    return statistik_;
+}
+
+StatisticsWindow& MainWindow::statistikFenster() {
+    if (!statistik_) statistik_ = new StatisticsWindow(game_, this);
+    return *statistik_;
+}
+
+void MainWindow::showStatisticsModal() {
+    statistikFenster().exec();
+}
+
+void MainWindow::setMoneyMessage(const std::string& text) {
+    geld_->setMessage(QString::fromStdString(text));
+}
+void MainWindow::showBet(std::int32_t einsatz) {
+    geld_->showBet(einsatz);
+}
+void MainWindow::showCredit(std::int32_t kredit) {
+    geld_->showCredit(kredit);
+}
+void MainWindow::showMoneyWindow() {
+    geld_->zeigenModeless();
+}
+
+// --- the results file and the end --------------------------------------------------
+
+void MainWindow::reportFileProblem(const FileProblem& p) {
+    offeneProbleme_.push_back(p);
+    if (isVisible()) zeigeProbleme();
+}
+
+void MainWindow::zeigeProbleme() {
+    const Language language = game_.language;
+    while (!offeneProbleme_.empty()) {
+        const FileProblem p = offeneProbleme_.front();
+        offeneProbleme_.erase(offeneProbleme_.begin());
+        const QString pfad = QString::fromStdString(p.path);
+        const QString grund = QString::fromStdString(p.detail);
+        const QString ablage = QString::fromStdString(p.backup);
+        QString text;
+        switch (p.kind) {
+        case FileProblem::Kind::Unreadable:
+        case FileProblem::Kind::Unusable:
+            text = qs((p.kind == FileProblem::Kind::Unreadable ? texts::fileUnreadable
+                                                               : texts::fileUnusable)(language))
+                       .arg(pfad, grund);
+            text += QLatin1Char(' ') + (ablage.isEmpty()
+                                            ? qs(texts::fileNotKeptAside(language))
+                                            : qs(texts::fileKeptAside(language)).arg(ablage));
+            break;
+        case FileProblem::Kind::KeptAside:
+            text = qs(texts::fileKeptAsideLater(language)).arg(ablage);
+            break;
+        case FileProblem::Kind::NotSaved:
+            text = qs(texts::fileNotSaved(language)).arg(pfad, grund);
+            break;
+        case FileProblem::Kind::None:
+            continue;
+        }
+        QMessageBox::warning(isVisible() ? this : nullptr, qs(texts::fileTitle(language)), text);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    saveAndQuit();
+    event->accept();
+}
+
+// Writes the results, closes every window and ends the program. A failed
+// write has been shown to the person before the program ends.
+void MainWindow::saveAndQuit() {
+    if (beendet_) return;
+    beendet_ = true;
+    game_.save();
+    zeigeProbleme();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this) w->hide();
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+} // namespace quib
