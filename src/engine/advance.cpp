@@ -69,6 +69,7 @@ void Game::lostAtBaseRow(int c) {
     for (int n = view_.drawsPictures ? 1 : 101; n <= 100; ++n) {
         if (n == 100) playerToMove = false;
         drawPiece(c, 9, 1);
+        view_.flashPause();
         drawPiece(c, 9, 2);
         view_.flashPause();
     }
@@ -80,6 +81,7 @@ void Game::lostByHit() {
     // The Quib flashes red and stays drawn over the chip that hit it.
     for (int n = view_.drawsPictures ? 1 : 101; n <= 100; ++n) {
         drawPiece(quib.column, quib.row, 1);
+        view_.flashPause();
         drawPiece(quib.column, quib.row, 2);
         view_.flashPause();
     }

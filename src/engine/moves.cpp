@@ -89,6 +89,7 @@ void Game::winGame() {
     for (int n = view_.drawsPictures ? 1 : 101; n <= 100; ++n) {
         if (n == 100) playerToMove = true;
         drawPiece(quib.column, quib.row, 1);
+        view_.flashPause();
         drawPiece(quib.column, quib.row, 2);
         view_.flashPause();
     }

@@ -50,8 +50,9 @@ public:
     virtual void drawBoardGrid(bool borderless) = 0;
     // drawPiece: one piece at (column, row), erased or drawn red or blue.
     virtual void drawPiece(int column, int row, Piece how) = 0;
-    // Called after each erase/draw pair of a win or loss flash, so that a
-    // window can let each pair reach the screen. Headless views ignore it.
+    // Called after each erase and after each drawing of a win or loss flash,
+    // so that a window can let both states reach the screen. Headless views
+    // ignore it.
     virtual void flashPause() {}
     // The numbers 1 to 9 under the history bars, at (12, 262).
     virtual void printColumnNumbers() = 0;

@@ -33,7 +33,7 @@ public:
 
     Game& game() { return game_; }
     QueuedRandom& random() { return random_; } // tests and replays queue draws here
-    // Milliseconds each erase/draw pair of a flash stays on the screen.
+    // Milliseconds each state of a flash (erased, drawn) stays on the screen.
     void setFlashPause(int ms) { flashPauseMs_ = ms; }
 
     // Controls, for tests and the other windows.
