@@ -13,7 +13,7 @@ namespace quib {
 namespace {
 
 // The window's caption in both languages, as the language switch sets it.
-constexpr texts::Text Titel = *texts::caption("frm_LRW", texts::windowCaption);
+constexpr texts::Text kTitle = *texts::caption("frm_LRW", texts::windowCaption);
 
 } // namespace
 
@@ -32,11 +32,11 @@ DiceWindow::DiceWindow(const Game& game, QWidget* parent)
     area_->setFontBold(false);
     // No persistent drawing: showing the window raises its paint.
     area_->setPersistent(false);
-    connect(area_, &Surface::paintRequested, this, &DiceWindow::Form_Paint);
+    connect(area_, &Surface::paintRequested, this, &DiceWindow::paintLines);
 }
 
 void DiceWindow::applyLanguage(Language language) {
-    setWindowTitle(qs(Titel(language)));
+    setWindowTitle(qs(kTitle(language)));
 }
 
 void DiceWindow::showEvent(QShowEvent* event) {
@@ -45,12 +45,12 @@ void DiceWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void DiceWindow::Form_Paint() {
+void DiceWindow::paintLines() {
     area_->cls();
-    for (std::string_view zeile : texts::diceText(game_.language)) {
+    for (std::string_view line : texts::diceText(game_.language)) {
         // An empty line only moves down; a text line starts at column 5 and never wraps.
-        if (!zeile.empty()) area_->tab(5);
-        area_->print(qs(zeile));
+        if (!line.empty()) area_->tab(5);
+        area_->print(qs(line));
     }
 }
 

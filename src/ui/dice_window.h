@@ -31,7 +31,7 @@ protected:
 
 private:
     // Clears the window and prints the lines of the language of game.language from its top left.
-    void Form_Paint();
+    void paintLines();
 
     const Game& game_;
     Surface* area_;

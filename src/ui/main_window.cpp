@@ -35,15 +35,15 @@ QColor rgb(int r, int g, int b) {
     return QColor(r, g, b);
 }
 
-const QColor kTag = rgb(0, 255, 0);   // the window's day background
-const QColor kNacht = rgb(0, 0, 128); // palette colour 1, the night background
-const QColor kBildGrund = rgb(255, 0, 255);
+const QColor kDay = rgb(0, 255, 0);   // the window's day background
+const QColor kNight = rgb(0, 0, 128); // palette colour 1, the night background
+const QColor kBoardBackground = rgb(255, 0, 255);
 
 // The window's icon: a small board with the red Quib below a blue chip,
 // drawn in a handful of the 16 classic colours.
 QIcon quibIcon() {
     QPixmap pm(32, 32);
-    pm.fill(kBildGrund);
+    pm.fill(kBoardBackground);
     QPainter p(&pm);
     p.setPen(Qt::black);
     for (int i = 0; i <= 32; i += 8) {
@@ -63,23 +63,23 @@ QIcon quibIcon() {
 
 MainWindow::MainWindow(const QString& resultsPath)
     : store_(resultsPath.toStdString()), game_(*this, random_, store_),
-      bildLinks_(twipsToPx(2640)) {
-    bauen();
-    menueBauen();
-    const QString trenner = QLocale().decimalPoint();
-    if (trenner.size() == 1 && trenner[0].unicode() < 128)
-        game_.decimalSeparator = trenner[0].toLatin1();
+      boardLeft_(twipsToPx(2640)) {
+    buildWindow();
+    buildMenu();
+    const QString separator = QLocale().decimalPoint();
+    if (separator.size() == 1 && separator[0].unicode() < 128)
+        game_.decimalSeparator = separator[0].toLatin1();
     game_.start();
-    platzieren();
+    placeWindow();
 }
 
 MainWindow::~MainWindow() {
-    delete statistik_;
-    delete regeln_;
-    delete lrw_;
+    delete statisticsWindow_;
+    delete rulesWindow_;
+    delete diceWindow_;
 }
 
-void MainWindow::bauen() {
+void MainWindow::buildWindow() {
     setWindowTitle(qs(texts::mainTitle));
     setWindowIcon(quibIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -93,8 +93,8 @@ void MainWindow::bauen() {
     area_->setFont(sansFont(8.25, true));
     area_->setFontSize(8.25);
     area_->setFontBold(true);
-    area_->setScale(kBreite, kHoehe);
-    area_->setBackColor(kTag);
+    area_->setScale(kWidth, kHeight);
+    area_->setBackColor(kDay);
     area_->setForeColor(Qt::black);
     area_->setPersistent(false); // until the first board paint
     setCentralWidget(area_);
@@ -110,7 +110,7 @@ void MainWindow::bauen() {
     board_->setObjectName("Bild");
     board_->setGeometry(twipsRect(2640, 360, 4455, 4455));
     board_->setFont(sansFont(8.25, false));
-    board_->setBackColor(kBildGrund);
+    board_->setBackColor(kBoardBackground);
     board_->setForeColor(Qt::black);
     board_->setPersistent(false);
     board_->setFocusPolicy(Qt::TabFocus);
@@ -132,62 +132,62 @@ void MainWindow::bauen() {
     messageLabel_->setGeometry(twipsRect(240, 5640, 1935, 255));
     messageLabel_->setFont(sansFont(9.75, false));
     // The label reaches towards the board as far as its longest message needs.
-    int breit = messageLabel_->width();
+    int labelWidth = messageLabel_->width();
     for (const texts::Text* t :
          {&texts::rollPrompt, &texts::movePrompt, &texts::youWin, &texts::youLost})
         for (Language language : {Language::German, Language::English})
-            breit = std::max(
-                breit, messageLabel_->fontMetrics().horizontalAdvance(qs((*t)(language))) + 2);
-    messageLabel_->resize(breit, messageLabel_->height());
-    setColours(messageLabel_, kTag, rgb(255, 0, 0));
+            labelWidth = std::max(
+                labelWidth, messageLabel_->fontMetrics().horizontalAdvance(qs((*t)(language))) + 2);
+    messageLabel_->resize(labelWidth, messageLabel_->height());
+    setColours(messageLabel_, kDay, rgb(255, 0, 0));
     messageLabel_->installEventFilter(this);
 
     setTabOrder(rollButton_, board_);
     rollButton_->setFocus();
 
-    geld_ = new MoneyWindows(game_, this);
+    moneyWindows_ = new MoneyWindows(game_, this);
     qApp->installEventFilter(this);
 }
 
-void MainWindow::menueBauen() {
+void MainWindow::buildMenu() {
     auto cap = [](const char* control) { return qs(texts::caption("frm_Quib", control)->de); };
     QMenuBar* bar = menuBar();
     bar->setFont(sansFont(8.25, false));
-    mnu_Spiel_ = bar->addMenu(cap("mnu_Spiel"));
-    mnu_Spiel_->setObjectName("mnu_Spiel");
-    mnu_neu_ = mnu_Spiel_->addAction(cap("mnu_neu"), this, [this] { game_.newGame(); });
-    mnu_exit_ = mnu_Spiel_->addAction(cap("mnu_exit"), this, [this] { close(); });
-    mnu_Optionen_ = bar->addMenu(cap("mnu_Optionen"));
-    mnu_Option_[1] =
-        mnu_Optionen_->addAction(cap("mnu_Option(1)"), this, [this] { game_.toggleBorderless(); });
-    mnu_Option_[1]->setCheckable(true);
-    mnu_Option_[2] =
-        mnu_Optionen_->addAction(qs(texts::toTSetup.de), this, [this] { game_.toggleSetup(); });
-    mnu_Option_[3] =
-        mnu_Optionen_->addAction(cap("mnu_Option(3)"), this, [this] { showStatisticsModal(); });
-    mnu_Regeln_ = bar->addAction(cap("mnu_Regeln"), this, [this] {
-        if (!regeln_) regeln_ = new RulesWindow(game_, this);
-        regeln_->exec();
+    gameMenu_ = bar->addMenu(cap("mnu_Spiel"));
+    gameMenu_->setObjectName("mnu_Spiel");
+    newGameAction_ = gameMenu_->addAction(cap("mnu_neu"), this, [this] { game_.newGame(); });
+    exitAction_ = gameMenu_->addAction(cap("mnu_exit"), this, [this] { close(); });
+    optionsMenu_ = bar->addMenu(cap("mnu_Optionen"));
+    borderlessAction_ =
+        optionsMenu_->addAction(cap("mnu_Option(1)"), this, [this] { game_.toggleBorderless(); });
+    borderlessAction_->setCheckable(true);
+    setupAction_ =
+        optionsMenu_->addAction(qs(texts::toTSetup.de), this, [this] { game_.toggleSetup(); });
+    statisticsAction_ =
+        optionsMenu_->addAction(cap("mnu_Option(3)"), this, [this] { showStatisticsModal(); });
+    rulesAction_ = bar->addAction(cap("mnu_Regeln"), this, [this] {
+        if (!rulesWindow_) rulesWindow_ = new RulesWindow(game_, this);
+        rulesWindow_->exec();
     });
-    mnu_LurevWuerfel_ = bar->addAction(cap("mnu_LurevWuerfel"), this, [this] {
-        if (!lrw_) lrw_ = new DiceWindow(game_, this);
-        lrw_->exec();
+    diceAction_ = bar->addAction(cap("mnu_LurevWuerfel"), this, [this] {
+        if (!diceWindow_) diceWindow_ = new DiceWindow(game_, this);
+        diceWindow_->exec();
     });
-    mnu_Geld_ = bar->addAction(cap("mnu_Geld"), this, [this] { geld_->zeigenModal(); });
-    mnu_Sprache_ = bar->addAction(cap("mnu_Sprache"), this, [this] { game_.toggleLanguage(); });
+    moneyAction_ = bar->addAction(cap("mnu_Geld"), this, [this] { moneyWindows_->showModal(); });
+    languageAction_ = bar->addAction(cap("mnu_Sprache"), this, [this] { game_.toggleLanguage(); });
 
-    const std::pair<QAction*, const char*> namen[] = {{mnu_Spiel_->menuAction(), "mnu_Spiel"},
-                                                      {mnu_neu_, "mnu_neu"},
-                                                      {mnu_exit_, "mnu_exit"},
-                                                      {mnu_Optionen_->menuAction(), "mnu_Optionen"},
-                                                      {mnu_Option_[1], "mnu_Option(1)"},
-                                                      {mnu_Option_[2], "mnu_Option(2)"},
-                                                      {mnu_Option_[3], "mnu_Option(3)"},
-                                                      {mnu_Regeln_, "mnu_Regeln"},
-                                                      {mnu_LurevWuerfel_, "mnu_LurevWuerfel"},
-                                                      {mnu_Geld_, "mnu_Geld"},
-                                                      {mnu_Sprache_, "mnu_Sprache"}};
-    for (auto [a, n] : namen) a->setObjectName(n);
+    const std::pair<QAction*, const char*> names[] = {{gameMenu_->menuAction(), "mnu_Spiel"},
+                                                      {newGameAction_, "mnu_neu"},
+                                                      {exitAction_, "mnu_exit"},
+                                                      {optionsMenu_->menuAction(), "mnu_Optionen"},
+                                                      {borderlessAction_, "mnu_Option(1)"},
+                                                      {setupAction_, "mnu_Option(2)"},
+                                                      {statisticsAction_, "mnu_Option(3)"},
+                                                      {rulesAction_, "mnu_Regeln"},
+                                                      {diceAction_, "mnu_LurevWuerfel"},
+                                                      {moneyAction_, "mnu_Geld"},
+                                                      {languageAction_, "mnu_Sprache"}};
+    for (auto [a, n] : names) a->setObjectName(n);
 }
 
 QAction* MainWindow::menuAction(const QString& name) const {
@@ -199,7 +199,7 @@ QAction* MainWindow::menuAction(const QString& name) const {
 // The window stands at a quarter of the screen's width from the left and a
 // fifth of its height from the top. Its inner area is fixed rather than its
 // outer size, since frames and menu bars differ between window systems.
-void MainWindow::platzieren() {
+void MainWindow::placeWindow() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(static_cast<int>(screen.width() / 4.4), screen.height() / 5);
     game_.cellSize = 500;
@@ -208,7 +208,7 @@ void MainWindow::platzieren() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!offeneProbleme_.empty()) QTimer::singleShot(0, this, &MainWindow::zeigeProbleme);
+    if (!pendingProblems_.empty()) QTimer::singleShot(0, this, &MainWindow::showFileProblems);
 }
 
 // --- the game's view: the main window ------------------------------------------
@@ -226,11 +226,11 @@ void MainWindow::showPoints(const std::string& text) {
 }
 
 void MainWindow::setSetupCaption(const std::string& text) {
-    mnu_Option_[2]->setText(QString::fromStdString(text));
+    setupAction_->setText(QString::fromStdString(text));
 }
 
 void MainWindow::setBorderlessCheck(bool on) {
-    mnu_Option_[1]->setChecked(on);
+    borderlessAction_->setChecked(on);
 }
 
 void MainWindow::setLanguage(Language language) {
@@ -243,12 +243,12 @@ void MainWindow::setLanguage(Language language) {
             a->setText(text);
     }
     // The other windows with captions of the switch exist from now on.
-    statistikFenster().applyLanguage(language);
-    if (!regeln_) regeln_ = new RulesWindow(game_, this);
-    regeln_->applyLanguage(language);
-    if (!lrw_) lrw_ = new DiceWindow(game_, this);
-    lrw_->applyLanguage(language);
-    geld_->applyLanguage(language);
+    ensureStatisticsWindow().applyLanguage(language);
+    if (!rulesWindow_) rulesWindow_ = new RulesWindow(game_, this);
+    rulesWindow_->applyLanguage(language);
+    if (!diceWindow_) diceWindow_ = new DiceWindow(game_, this);
+    diceWindow_->applyLanguage(language);
+    moneyWindows_->applyLanguage(language);
 }
 
 // --- the board -------------------------------------------------------------------
@@ -261,27 +261,27 @@ void MainWindow::drawBoardGrid(bool borderless) {
     board_->cls();
     area_->update();
     area_->setPersistent(true);
-    bildLinks_ = 168;
+    boardLeft_ = 168;
     board_->move(area_->toPixels(168, 40).toPoint());
-    board_->setFillColor(kBildGrund);
+    board_->setFillColor(kBoardBackground);
     board_->setFillStyle(Surface::FillStyle::Transparent);
     board_->setDrawWidth(1);
-    const int feld = game_.cellSize;
+    const int cell = game_.cellSize;
     if (borderless) {
-        board_->setScaleHeight(11 * feld);
-        board_->setScaleWidth(11 * feld);
-        const double hoehe = board_->scaleHeight(), breite = board_->scaleWidth();
-        for (int i = 1; i <= 8; ++i) board_->line(500 + 500 * i, 500, 500 + 500 * i, hoehe - 500);
-        for (int i = 1; i <= 10; ++i) board_->line(0, 500 * i, breite, 500 * i);
+        board_->setScaleHeight(11 * cell);
+        board_->setScaleWidth(11 * cell);
+        const double bottom = board_->scaleHeight(), right = board_->scaleWidth();
+        for (int i = 1; i <= 8; ++i) board_->line(500 + 500 * i, 500, 500 + 500 * i, bottom - 500);
+        for (int i = 1; i <= 10; ++i) board_->line(0, 500 * i, right, 500 * i);
         board_->setDrawWidth(3);
         board_->box(500, 500, 4990, 4990);
     } else {
-        board_->setScaleHeight(9 * feld);
-        board_->setScaleWidth(9 * feld);
-        const double hoehe = board_->scaleHeight(), breite = board_->scaleWidth();
+        board_->setScaleHeight(9 * cell);
+        board_->setScaleWidth(9 * cell);
+        const double bottom = board_->scaleHeight(), right = board_->scaleWidth();
         for (int i = 1; i <= 8; ++i) {
-            board_->line(500 * i, 0, 500 * i, hoehe);
-            board_->line(0, 500 * i, breite, 500 * i);
+            board_->line(500 * i, 0, 500 * i, bottom);
+            board_->line(0, 500 * i, right, 500 * i);
         }
         board_->setDrawWidth(3);
         board_->box(0, 0, 4490, 4490);
@@ -291,16 +291,15 @@ void MainWindow::drawBoardGrid(bool borderless) {
 void MainWindow::drawPiece(int column, int row, Piece how) {
     board_->setFillStyle(Surface::FillStyle::Solid);
     board_->setFillColor(how == Piece::Red ? rgb(255, 0, 0) : rgb(0, 0, 255));
-    QColor umriss = Qt::black;
+    QColor outline = Qt::black;
     if (how == Piece::Erase) {
-        board_->setFillColor(kBildGrund);
-        umriss = kBildGrund;
+        board_->setFillColor(kBoardBackground);
+        outline = kBoardBackground;
     }
-    const double versatz = game_.borderless ? game_.cellSize : 0;
-    const double feld = game_.cellSize;
+    const double offset = game_.borderless ? game_.cellSize : 0;
+    const double cell = game_.cellSize;
     board_->setDrawWidth(3);
-    board_->circle(versatz + column * feld - feld / 2, versatz + row * feld - feld / 2, 180,
-                   umriss);
+    board_->circle(offset + column * cell - cell / 2, offset + row * cell - cell / 2, 180, outline);
 }
 
 // Each erase/draw pair of a flash reaches the screen before the next.
@@ -318,15 +317,15 @@ void MainWindow::printColumnNumbers() {
 
 // --- the roll display ----------------------------------------------------------
 
-QColor MainWindow::hintergrund() const {
+QColor MainWindow::background() const {
     return area_->backColor();
 }
 bool MainWindow::isNight() const {
-    return hintergrund() == kNacht;
+    return background() == kNight;
 }
 
-void MainWindow::Wuerfelbild(int n, double x, double y, const QColor& colour) {
-    static const std::vector<std::pair<int, int>> augen[10] = {
+void MainWindow::drawDieFace(int n, double x, double y, const QColor& colour) {
+    static const std::vector<std::pair<int, int>> pips[10] = {
         {},
         {{25, 25}},
         {{20, 20}, {30, 30}},
@@ -340,59 +339,59 @@ void MainWindow::Wuerfelbild(int n, double x, double y, const QColor& colour) {
     };
     if (n < 1 || n > 9) return;
     area_->setDrawWidth(1);
-    for (auto [dx, dy] : augen[n]) area_->circle(x + dx, y + dy, 2, colour);
+    for (auto [dx, dy] : pips[n]) area_->circle(x + dx, y + dy, 2, colour);
 }
 
-void MainWindow::showDice(const Arr1<int, 3>& alt, const Arr1<int, 3>& neu) {
-    const QColor weg = isNight() ? kNacht : kTag;
-    const QColor neuFarbe = isNight() ? rgb(0, 255, 0) : rgb(128, 0, 128);
-    for (int k = 1; k <= 3; ++k) Wuerfelbild(alt(k), 210 + 40 * k, 330, weg);
-    for (int k = 1; k <= 3; ++k) Wuerfelbild(neu(k), 210 + 40 * k, 330, neuFarbe);
+void MainWindow::showDice(const Arr1<int, 3>& previous, const Arr1<int, 3>& current) {
+    const QColor erased = isNight() ? kNight : kDay;
+    const QColor drawn = isNight() ? rgb(0, 255, 0) : rgb(128, 0, 128);
+    for (int k = 1; k <= 3; ++k) drawDieFace(previous(k), 210 + 40 * k, 330, erased);
+    for (int k = 1; k <= 3; ++k) drawDieFace(current(k), 210 + 40 * k, 330, drawn);
 }
 
-void MainWindow::drawSquares(const Arr1<int, 3>& d, const Arr1<int, 3>& wurf) {
+void MainWindow::drawSquares(const Arr1<int, 3>& d, const Arr1<int, 3>& roll) {
     area_->setDrawWidth(4);
-    const QColor farben[3] = {rgb(255, 0, 0), rgb(0, 255, 0), rgb(0, 0, 255)};
+    const QColor colours[3] = {rgb(255, 0, 0), rgb(0, 255, 0), rgb(0, 0, 255)};
     for (int k = 1; k <= 3; ++k) {
-        const double a = (d(k) + k) * 10, b = 10 * wurf(k) + 40 - 10 * k;
-        area_->box(a, a, b, b, farben[k - 1]);
+        const double a = (d(k) + k) * 10, b = 10 * roll(k) + 40 - 10 * k;
+        area_->box(a, a, b, b, colours[k - 1]);
     }
 }
 
 void MainWindow::drawHistoryBar(int i, bool pair, int height, bool erase) {
     area_->setDrawWidth(3);
     const double x = 16 * i + (pair ? 6 : 3);
-    const QColor farbe = erase ? hintergrund() : pair ? rgb(149, 0, 149) : rgb(149, 149, 0);
-    area_->line(x, 260, x, 260 - 10 * height, farbe);
+    const QColor colour = erase ? background() : pair ? rgb(149, 0, 149) : rgb(149, 149, 0);
+    area_->line(x, 260, x, 260 - 10 * height, colour);
 }
 
 void MainWindow::drawHistoryFrame() {
     area_->setDrawWidth(3);
     area_->line(7, 260, 7, 160, Qt::black);
     area_->setDrawWidth(1);
-    const QColor strich = isNight() ? rgb(0, 255, 0) : rgb(0, 0, 128);
+    const QColor tick = isNight() ? rgb(0, 255, 0) : rgb(0, 0, 128);
     for (int i = 1; i <= 10; ++i) {
         const double y = 260 - 10 * i;
         area_->line(7, y, 150, y, rgb(14, 0, 14));
-        area_->line(7, y, 14, y, strich);
+        area_->line(7, y, 14, y, tick);
     }
     area_->setDrawWidth(3);
-    area_->line(7, 260, 150, 260, hintergrund());
+    area_->line(7, 260, 150, 260, background());
 }
 
-void MainWindow::drawRollMarkers(const Arr1<int, 3>& wurf, int pairNumber) {
+void MainWindow::drawRollMarkers(const Arr1<int, 3>& roll, int pairNumber) {
     area_->setDrawWidth(2);
-    const double L = bildLinks_;
-    auto x1 = [&](int c) { return game_.borderless ? L + 27 * c + 9 : L + 33 * c - 26; };
-    auto x2 = [&](int c) { return game_.borderless ? L + 27 * c + 25 : L + 33 * c - 6; };
+    const double left = boardLeft_;
+    auto x1 = [&](int c) { return game_.borderless ? left + 27 * c + 9 : left + 33 * c - 26; };
+    auto x2 = [&](int c) { return game_.borderless ? left + 27 * c + 25 : left + 33 * c - 6; };
     for (int i = 1; i <= 9; ++i) {
-        area_->box(x1(i), 25, x2(i), 30, hintergrund());
-        area_->box(x1(i), 15, x2(i), 20, hintergrund());
+        area_->box(x1(i), 25, x2(i), 30, background());
+        area_->box(x1(i), 15, x2(i), 20, background());
     }
-    const QColor marke = rgb(255, 0, 255);
+    const QColor marker = rgb(255, 0, 255);
     for (int k = 1; k <= 3; ++k) {
-        area_->box(x1(wurf(k)), 25, x2(wurf(k)), 30, marke);
-        if (k == 1 && pairNumber > 0) area_->box(x1(pairNumber), 15, x2(pairNumber), 20, marke);
+        area_->box(x1(roll(k)), 25, x2(roll(k)), 30, marker);
+        if (k == 1 && pairNumber > 0) area_->box(x1(pairNumber), 15, x2(pairNumber), 20, marker);
     }
 }
 
@@ -400,10 +399,10 @@ void MainWindow::drawRollMarkers(const Arr1<int, 3>& wurf, int pairNumber) {
 
 void MainWindow::clickFreeArea() {
     area_->cls();
-    area_->setBackColor(kNacht);
+    area_->setBackColor(kNight);
     area_->setForeColor(rgb(128, 0, 128));
-    const double groessen[9] = {14, 12, 12, 10, 10, 8, 8, 8, 8};
-    for (double g : groessen) {
+    const double sizes[9] = {14, 12, 12, 10, 10, 8, 8, 8, 8};
+    for (double g : sizes) {
         area_->setFontSize(g);
         area_->setCurrentX(3);
         area_->print(qs(texts::nightDice));
@@ -412,7 +411,7 @@ void MainWindow::clickFreeArea() {
     area_->setFontSize(8);
     const QString quib = qs(texts::nightQuib);
     const double x = area_->scaleWidth() - (area_->textWidth(quib) + 3);
-    setColours(messageLabel_, kNacht, rgb(255, 0, 0));
+    setColours(messageLabel_, kNight, rgb(255, 0, 0));
     for (int i = 1; i <= 31; ++i) {
         area_->setCurrentX(x);
         area_->print(quib);
@@ -432,16 +431,16 @@ void MainWindow::drawEmblem(float x, float y, float size, Rgb c) {
 // an arrow leaving the circle up and to the right, and an arc around the
 // lower left corner.
 void MainWindow::emblem(float x, float y, float size, Rgb c) {
-    const QColor farbe = rgb(c.r, c.g, c.b);
+    const QColor colour = rgb(c.r, c.g, c.b);
     const double X = std::floor(x), Y = std::floor(y), s = size, q = s * std::sqrt(3.0);
     area_->setDrawWidth(1);
-    area_->circle(X, Y, s, farbe);
-    area_->line(X - q, Y + s, X + q, Y + s, farbe);
-    area_->line(X - q, Y + s, X, Y - 2 * s, farbe);
-    area_->line(X + s / 2, Y - q / 2, X + 3 * s / 4, Y - 3 * q / 4, farbe);
-    area_->line(X + 3 * s / 4, Y - 3 * q / 4, X + 3 * s / 4 - q / 8, Y - 3 * q / 4 + s / 8, farbe);
-    area_->line(X + 3 * s / 4, Y - 3 * q / 4, X + 3 * s / 4, Y - 3 * q / 4 + s / 4, farbe);
-    area_->arc(X - q, Y + s, q, 5.6, 1.58, farbe);
+    area_->circle(X, Y, s, colour);
+    area_->line(X - q, Y + s, X + q, Y + s, colour);
+    area_->line(X - q, Y + s, X, Y - 2 * s, colour);
+    area_->line(X + s / 2, Y - q / 2, X + 3 * s / 4, Y - 3 * q / 4, colour);
+    area_->line(X + 3 * s / 4, Y - 3 * q / 4, X + 3 * s / 4 - q / 8, Y - 3 * q / 4 + s / 8, colour);
+    area_->line(X + 3 * s / 4, Y - 3 * q / 4, X + 3 * s / 4, Y - 3 * q / 4 + s / 4, colour);
+    area_->arc(X - q, Y + s, q, 5.6, 1.58, colour);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -449,8 +448,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // exposed and paints itself again, which hands the turn to the dice.
     if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
-        const QRect brett(board_->mapToGlobal(QPoint(0, 0)), board_->size());
-        if (w->isWindow() && isVisible() && !beendet_ && w->frameGeometry().intersects(brett))
+        const QRect boardArea(board_->mapToGlobal(QPoint(0, 0)), board_->size());
+        if (w->isWindow() && isVisible() && !quitting_ && w->frameGeometry().intersects(boardArea))
             board_->requestRepaint();
         return false;
     }
@@ -466,62 +465,62 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // --- other windows ---------------------------------------------------------------
 
 StatisticsWindow* MainWindow::statistics() const {
-    return statistik_;
+    return statisticsWindow_;
 }
 
-StatisticsWindow& MainWindow::statistikFenster() {
-    if (!statistik_) statistik_ = new StatisticsWindow(game_, this);
-    return *statistik_;
+StatisticsWindow& MainWindow::ensureStatisticsWindow() {
+    if (!statisticsWindow_) statisticsWindow_ = new StatisticsWindow(game_, this);
+    return *statisticsWindow_;
 }
 
 void MainWindow::showStatisticsModal() {
-    statistikFenster().exec();
+    ensureStatisticsWindow().exec();
 }
 
 void MainWindow::setMoneyMessage(const std::string& text) {
-    geld_->setMessage(QString::fromStdString(text));
+    moneyWindows_->setMessage(QString::fromStdString(text));
 }
-void MainWindow::showBet(std::int32_t einsatz) {
-    geld_->showBet(einsatz);
+void MainWindow::showBet(std::int32_t bet) {
+    moneyWindows_->showBet(bet);
 }
-void MainWindow::showCredit(std::int32_t kredit) {
-    geld_->showCredit(kredit);
+void MainWindow::showCredit(std::int32_t credit) {
+    moneyWindows_->showCredit(credit);
 }
 void MainWindow::showMoneyWindow() {
-    geld_->zeigenModeless();
+    moneyWindows_->showModeless();
 }
 
 // --- the results file and the end --------------------------------------------------
 
 void MainWindow::reportFileProblem(const FileProblem& p) {
-    offeneProbleme_.push_back(p);
-    if (isVisible()) zeigeProbleme();
+    pendingProblems_.push_back(p);
+    if (isVisible()) showFileProblems();
 }
 
-void MainWindow::zeigeProbleme() {
+void MainWindow::showFileProblems() {
     const Language language = game_.language;
-    while (!offeneProbleme_.empty()) {
-        const FileProblem p = offeneProbleme_.front();
-        offeneProbleme_.erase(offeneProbleme_.begin());
-        const QString pfad = QString::fromStdString(p.path);
-        const QString grund = QString::fromStdString(p.detail);
-        const QString ablage = QString::fromStdString(p.backup);
+    while (!pendingProblems_.empty()) {
+        const FileProblem p = pendingProblems_.front();
+        pendingProblems_.erase(pendingProblems_.begin());
+        const QString path = QString::fromStdString(p.path);
+        const QString reason = QString::fromStdString(p.detail);
+        const QString backup = QString::fromStdString(p.backup);
         QString text;
         switch (p.kind) {
         case FileProblem::Kind::Unreadable:
         case FileProblem::Kind::Unusable:
             text = qs((p.kind == FileProblem::Kind::Unreadable ? texts::fileUnreadable
                                                                : texts::fileUnusable)(language))
-                       .arg(pfad, grund);
-            text += QLatin1Char(' ') + (ablage.isEmpty()
+                       .arg(path, reason);
+            text += QLatin1Char(' ') + (backup.isEmpty()
                                             ? qs(texts::fileNotKeptAside(language))
-                                            : qs(texts::fileKeptAside(language)).arg(ablage));
+                                            : qs(texts::fileKeptAside(language)).arg(backup));
             break;
         case FileProblem::Kind::KeptAside:
-            text = qs(texts::fileKeptAsideLater(language)).arg(ablage);
+            text = qs(texts::fileKeptAsideLater(language)).arg(backup);
             break;
         case FileProblem::Kind::NotSaved:
-            text = qs(texts::fileNotSaved(language)).arg(pfad, grund);
+            text = qs(texts::fileNotSaved(language)).arg(path, reason);
             break;
         case FileProblem::Kind::None:
             continue;
@@ -538,10 +537,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // Writes the results, closes every window and ends the program. A failed
 // write has been shown to the person before the program ends.
 void MainWindow::saveAndQuit() {
-    if (beendet_) return;
-    beendet_ = true;
+    if (quitting_) return;
+    quitting_ = true;
     game_.save();
-    zeigeProbleme();
+    showFileProblems();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this) w->hide();
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);

@@ -44,10 +44,10 @@ public:
     QLabel* messageLabel() const { return messageLabel_; }
     QAction* menuAction(const QString& name) const; // by control name, e.g. "mnu_neu"
     StatisticsWindow* statistics() const;
-    MoneyWindows* moneyWindows() const { return geld_; }
+    MoneyWindows* moneyWindows() const { return moneyWindows_; }
 
     // Window units (the inner area's 495 x 400 scale) to the board's place.
-    static constexpr double kBreite = 495, kHoehe = 400;
+    static constexpr double kWidth = 495, kHeight = 400;
 
     // The main window's click on its free area: the night colours.
     void clickFreeArea();
@@ -67,16 +67,16 @@ public:
     void drawPiece(int column, int row, Piece how) override;
     void flashPause() override;
     void printColumnNumbers() override;
-    void showDice(const Arr1<int, 3>& alt, const Arr1<int, 3>& neu) override;
-    void drawSquares(const Arr1<int, 3>& d, const Arr1<int, 3>& wurf) override;
+    void showDice(const Arr1<int, 3>& previous, const Arr1<int, 3>& current) override;
+    void drawSquares(const Arr1<int, 3>& d, const Arr1<int, 3>& roll) override;
     void drawHistoryBar(int i, bool pair, int height, bool erase) override;
     void drawHistoryFrame() override;
-    void drawRollMarkers(const Arr1<int, 3>& wurf, int pairNumber) override;
+    void drawRollMarkers(const Arr1<int, 3>& roll, int pairNumber) override;
     void drawEmblem(float x, float y, float size, Rgb colour) override;
     void showStatisticsModal() override;
     void setMoneyMessage(const std::string& text) override;
-    void showBet(std::int32_t einsatz) override;
-    void showCredit(std::int32_t kredit) override;
+    void showBet(std::int32_t bet) override;
+    void showCredit(std::int32_t credit) override;
     void showMoneyWindow() override;
     void reportFileProblem(const FileProblem& problem) override;
 
@@ -86,14 +86,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void bauen();
-    void menueBauen();
-    void platzieren();
+    void buildWindow();
+    void buildMenu();
+    void placeWindow();
     void saveAndQuit();
-    void Wuerfelbild(int n, double x, double y, const QColor& colour);
-    QColor hintergrund() const;
-    StatisticsWindow& statistikFenster();
-    void zeigeProbleme();
+    void drawDieFace(int n, double x, double y, const QColor& colour);
+    QColor background() const;
+    StatisticsWindow& ensureStatisticsWindow();
+    void showFileProblems();
 
     QueuedRandom random_;
     ResultsFile store_;
@@ -104,25 +104,27 @@ private:
     QPushButton* rollButton_ = nullptr;
     QLabel* pointsLabel_ = nullptr;
     QLabel* messageLabel_ = nullptr;
-    double bildLinks_; // the board's left edge in window units
+    double boardLeft_; // the board's left edge in window units
 
-    QMenu* mnu_Spiel_ = nullptr;
-    QMenu* mnu_Optionen_ = nullptr;
-    QAction* mnu_neu_ = nullptr;
-    QAction* mnu_exit_ = nullptr;
-    QAction* mnu_Option_[4] = {}; // 1..3
-    QAction* mnu_Regeln_ = nullptr;
-    QAction* mnu_LurevWuerfel_ = nullptr;
-    QAction* mnu_Geld_ = nullptr;
-    QAction* mnu_Sprache_ = nullptr;
+    QMenu* gameMenu_ = nullptr;
+    QMenu* optionsMenu_ = nullptr;
+    QAction* newGameAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* borderlessAction_ = nullptr;
+    QAction* setupAction_ = nullptr;
+    QAction* statisticsAction_ = nullptr;
+    QAction* rulesAction_ = nullptr;
+    QAction* diceAction_ = nullptr;
+    QAction* moneyAction_ = nullptr;
+    QAction* languageAction_ = nullptr;
 
-    QPointer<StatisticsWindow> statistik_;
-    QPointer<RulesWindow> regeln_;
-    QPointer<DiceWindow> lrw_;
-    MoneyWindows* geld_ = nullptr;
+    QPointer<StatisticsWindow> statisticsWindow_;
+    QPointer<RulesWindow> rulesWindow_;
+    QPointer<DiceWindow> diceWindow_;
+    MoneyWindows* moneyWindows_ = nullptr;
 
-    std::vector<FileProblem> offeneProbleme_; // found before the window was shown
-    bool beendet_ = false;
+    std::vector<FileProblem> pendingProblems_; // found before the window was shown
+    bool quitting_ = false;
     int flashPauseMs_ = 5;
 };
 

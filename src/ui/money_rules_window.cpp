@@ -16,61 +16,61 @@ namespace quib {
 
 namespace {
 
-constexpr int kSpalte = 5; // the text column every printed line starts in
+constexpr int kTextColumn = 5; // the text column every printed line starts in
 
 // The width the lines need in both languages: the indent of the text column, the longest
 // line, and the same indent again as a margin on the right.
-int noetigeBreite(Surface& area) {
+int neededWidth(Surface& area) {
     area.setCurrentX(0);
-    area.tab(kSpalte);
-    const double einzug = area.currentX();
+    area.tab(kTextColumn);
+    const double indent = area.currentX();
     area.setCurrentX(0);
-    double laengste = 0;
-    for (const texts::Text& zeile : texts::moneyRules)
+    double longest = 0;
+    for (const texts::Text& line : texts::moneyRules)
         for (Language language : {Language::German, Language::English})
-            laengste = std::max(laengste, area.textWidth(qs(zeile(language))));
-    return qCeil(2 * einzug + laengste);
+            longest = std::max(longest, area.textWidth(qs(line(language))));
+    return qCeil(2 * indent + longest);
 }
 
 } // namespace
 
-MoneyWindowRegeln::MoneyWindowRegeln(const Game& game, QWidget* parent)
+MoneyRulesWindow::MoneyRulesWindow(const Game& game, QWidget* parent)
     : MoneyDialog(parent, kFixedDialog), game_(game) {
     setObjectName(QStringLiteral("frm_GeldRegeln"));
     setWindowTitle(qs(texts::moneyRulesTitle));
     setFont(sansFont(8.25));
 
-    const QSize entwurf = twipsSize(4860, 2745);
+    const QSize design = twipsSize(4860, 2745);
     area_ = new Surface(this);
-    area_->setObjectName(QStringLiteral("flaeche"));
-    area_->resize(entwurf);
+    area_->setObjectName(QStringLiteral("area"));
+    area_->resize(design);
     area_->setFontSize(font().pointSizeF());
     area_->setForeColor(palette().color(QPalette::WindowText));
     area_->setBackColor(palette().color(QPalette::Window));
     // DejaVu Sans runs wider than the face the window was laid out for: the window widens to
     // its longest line, and the button keeps its distance from the right edge.
-    const int mehr = std::max(noetigeBreite(*area_) - entwurf.width(), 0);
-    setFixedSize(entwurf.width() + mehr, entwurf.height());
+    const int extra = std::max(neededWidth(*area_) - design.width(), 0);
+    setFixedSize(design.width() + extra, design.height());
     area_->resize(size());
-    connect(area_, &Surface::paintRequested, this, &MoneyWindowRegeln::Form_Paint);
+    connect(area_, &Surface::paintRequested, this, &MoneyRulesWindow::paintLines);
 
-    cmdOK_ = new QPushButton(qs(texts::okButton), this);
-    cmdOK_->setObjectName(QStringLiteral("cmd_OK"));
-    cmdOK_->setGeometry(twipsRect(2880, 1800, 1575, 495).translated(mehr, 0));
-    cmdOK_->setFont(sansFont(12, true));
-    cmdOK_->setFocus();
-    connect(cmdOK_, &QPushButton::clicked, this, [this] {
+    okButton_ = new QPushButton(qs(texts::okButton), this);
+    okButton_->setObjectName(QStringLiteral("cmd_OK"));
+    okButton_->setGeometry(twipsRect(2880, 1800, 1575, 495).translated(extra, 0));
+    okButton_->setFont(sansFont(12, true));
+    okButton_->setFocus();
+    connect(okButton_, &QPushButton::clicked, this, [this] {
         hide();
         emit okClicked();
     });
 }
 
-void MoneyWindowRegeln::Form_Paint() {
+void MoneyRulesWindow::paintLines() {
     area_->cls();
     const Language language = game_.language;
-    for (const texts::Text& zeile : texts::moneyRules) {
-        const QString text = qs(zeile(language));
-        if (!text.isEmpty()) area_->tab(kSpalte);
+    for (const texts::Text& line : texts::moneyRules) {
+        const QString text = qs(line(language));
+        if (!text.isEmpty()) area_->tab(kTextColumn);
         area_->print(text);
     }
 }

@@ -15,13 +15,13 @@ namespace quib {
 class Game;
 class Surface;
 
-class MoneyWindowRegeln : public MoneyDialog {
+class MoneyRulesWindow : public MoneyDialog {
     Q_OBJECT
 
 public:
     // Created hidden; placing it is the owner's business. The window is as wide as the longer
     // of its two languages needs, and never narrower than its design.
-    MoneyWindowRegeln(const Game& game, QWidget* parent = nullptr);
+    MoneyRulesWindow(const Game& game, QWidget* parent = nullptr);
 
     // The window's inner area behind the button, on which the lines are printed.
     Surface* surface() const { return area_; }
@@ -33,11 +33,11 @@ signals:
 protected:
 private:
     // Clears the window and prints the nine lines of the language of game.language.
-    void Form_Paint();
+    void paintLines();
 
     const Game& game_;
     Surface* area_ = nullptr;
-    QPushButton* cmdOK_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 } // namespace quib

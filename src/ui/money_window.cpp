@@ -24,20 +24,20 @@ namespace quib {
 
 namespace {
 
-const QColor kHintergrund(0, 0, 64);
-const QColor kKastenGrau(128, 128, 128);
-const QColor kBeschriftungRot(255, 0, 0);
-const QColor kMeldungGruen(0, 192, 0);
-const QColor kEinsatzRot(192, 0, 0);
-const QColor kOKViolett(192, 0, 192);
-const QColor kLoeschenOliv(128, 128, 0);
+const QColor kBackground(0, 0, 64);
+const QColor kBoxGrey(128, 128, 128);
+const QColor kCaptionRed(255, 0, 0);
+const QColor kMessageGreen(0, 192, 0);
+const QColor kBetRed(192, 0, 0);
+const QColor kOkViolet(192, 0, 192);
+const QColor kClearOlive(128, 128, 0);
 
 QString caption(std::string_view control, Language language) {
     return qs((*texts::caption("frm_Geld", control))(language));
 }
 
-QLabel* beschriftung(QWidget* parent, const char* name, const QRect& place, const QColor& text,
-                     const QFont& font) {
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, const QColor& text,
+                  const QFont& font) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
@@ -45,7 +45,7 @@ QLabel* beschriftung(QWidget* parent, const char* name, const QRect& place, cons
     label->setMinimumSize(place.size());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(font);
-    setColours(label, kHintergrund, text);
+    setColours(label, kBackground, text);
     return label;
 }
 
@@ -57,8 +57,8 @@ void fitLabel(QLabel* label) {
 
 // The buttons show their background colour with a raised edge that sinks while pressed; the
 // button with the focus is framed in black, so that the keyboard's button can be seen.
-QPushButton* taste(QWidget* parent, const char* name, const QRect& place, const QColor& face,
-                   const QFont& font) {
+QPushButton* makeButton(QWidget* parent, const char* name, const QRect& place, const QColor& face,
+                        const QFont& font) {
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
@@ -73,7 +73,7 @@ QPushButton* taste(QWidget* parent, const char* name, const QRect& place, const 
 
 // The boxes take neither focus nor input, yet show black digits on grey: the disabled state
 // keeps the same colours.
-void kasten(QLineEdit* box, const char* name, const QRect& place) {
+void setUpBox(QLineEdit* box, const char* name, const QRect& place) {
     box->setObjectName(QLatin1String(name));
     box->setGeometry(place);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -82,7 +82,7 @@ void kasten(QLineEdit* box, const char* name, const QRect& place) {
     box->setFocusPolicy(Qt::NoFocus);
     box->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; border: "
                                       "2px inset %1; }")
-                           .arg(kKastenGrau.name()));
+                           .arg(kBoxGrey.name()));
 }
 
 } // namespace
@@ -90,28 +90,28 @@ void kasten(QLineEdit* box, const char* name, const QRect& place) {
 // A box that shows a bet or a credit. A number too wide for the box at the design's size, such
 // as a credit in the millions in the bold face, is shown in a smaller size instead of losing
 // its leading digits.
-class MoneyWindow::BetragFeld : public QLineEdit {
+class MoneyWindow::AmountBox : public QLineEdit {
 public:
-    BetragFeld(QWidget* parent, const QFont& font) : QLineEdit(parent), entwurf_(font) {
+    AmountBox(QWidget* parent, const QFont& font) : QLineEdit(parent), designFont_(font) {
         setFont(font);
     }
 
-    void zeigen(const QString& text) {
+    void showAmount(const QString& text) {
         setText(text);
         QStyleOptionFrame option;
         initStyleOption(&option);
         // The line edit keeps a margin of 2 pixels on each side inside its contents, and one
         // pixel for the (never shown) cursor.
-        const QRect inhalt = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-        const double platz = inhalt.width() - 2 * 2 - 1;
-        QFont font = entwurf_;
-        while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(text) > platz)
+        const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+        const double room = contents.width() - 2 * 2 - 1;
+        QFont font = designFont_;
+        while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(text) > room)
             font.setPointSizeF(font.pointSizeF() - 0.25);
         setFont(font);
     }
 
 private:
-    QFont entwurf_;
+    QFont designFont_;
 };
 
 MoneyWindow::MoneyWindow(Game& game, QWidget* parent)
@@ -122,14 +122,14 @@ MoneyWindow::MoneyWindow(Game& game, QWidget* parent)
     auto* menu = new QMenuBar(this);
     menu->setNativeMenuBar(false);
     // The one command sits on the bar itself, without a menu under it.
-    mnuGeldRegeln_ = menu->addAction(QString());
-    mnuGeldRegeln_->setObjectName(QStringLiteral("mnu_GeldRegeln"));
-    connect(mnuGeldRegeln_, &QAction::triggered, this, &MoneyWindow::mnu_GeldRegeln_Click);
+    rulesAction_ = menu->addAction(QString());
+    rulesAction_->setObjectName(QStringLiteral("mnu_GeldRegeln"));
+    connect(rulesAction_, &QAction::triggered, this, &MoneyWindow::openRules);
 
     // The inner area below the menu bar, on which the controls stand at their twips places.
     auto* area = new QWidget(this);
     area->setFixedSize(twipsSize(4620, 2490));
-    setColours(area, kHintergrund, Qt::white);
+    setColours(area, kBackground, Qt::white);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -140,66 +140,66 @@ MoneyWindow::MoneyWindow(Game& game, QWidget* parent)
 
     // Created in the tab order; the boxes and labels take no focus, so the focus goes round
     // cmd_Einsatz, cmd_OK and cmd_Loeschen.
-    txtEinsatz_ = new BetragFeld(area, sansFont(18));
-    kasten(txtEinsatz_, "txt_Einsatz", twipsRect(240, 600, 1695, 495));
-    txtKredit_ = new BetragFeld(area, sansFont(18, true));
-    kasten(txtKredit_, "txt_Kredit", twipsRect(240, 1560, 1695, 495));
-    txtKredit_->zeigen(QStringLiteral("5000"));
-    lblKredit_ = beschriftung(area, "lbl_Kredit", twipsRect(240, 1200, 735, 255), kBeschriftungRot,
-                              sansFont(12));
-    cmdEinsatz_ =
-        taste(area, "cmd_Einsatz", twipsRect(2160, 600, 975, 495), kEinsatzRot, sansFont(9.75));
-    lblEinsatz_ = beschriftung(area, "lbl_Einsatz", twipsRect(240, 240, 855, 255), kBeschriftungRot,
-                               sansFont(12));
-    cmdOK_ =
-        taste(area, "cmd_OK", twipsRect(2160, 1320, 2055, 735), kOKViolett, sansFont(13.5, true));
-    cmdOK_->setText(qs(texts::okButton));
-    lblMeldg_ = beschriftung(area, "lbl_Meldg", twipsRect(1680, 120, 2415, 375), kMeldungGruen,
-                             sansFont(12, true));
-    cmdLoeschen_ =
-        taste(area, "cmd_Loeschen", twipsRect(3240, 600, 975, 495), kLoeschenOliv, sansFont(9.75));
-    setTabOrder(cmdEinsatz_, cmdOK_);
-    setTabOrder(cmdOK_, cmdLoeschen_);
-    cmdEinsatz_->setFocus();
+    betBox_ = new AmountBox(area, sansFont(18));
+    setUpBox(betBox_, "txt_Einsatz", twipsRect(240, 600, 1695, 495));
+    creditBox_ = new AmountBox(area, sansFont(18, true));
+    setUpBox(creditBox_, "txt_Kredit", twipsRect(240, 1560, 1695, 495));
+    creditBox_->showAmount(QStringLiteral("5000"));
+    creditLabel_ =
+        makeLabel(area, "lbl_Kredit", twipsRect(240, 1200, 735, 255), kCaptionRed, sansFont(12));
+    betButton_ =
+        makeButton(area, "cmd_Einsatz", twipsRect(2160, 600, 975, 495), kBetRed, sansFont(9.75));
+    betLabel_ =
+        makeLabel(area, "lbl_Einsatz", twipsRect(240, 240, 855, 255), kCaptionRed, sansFont(12));
+    okButton_ = makeButton(area, "cmd_OK", twipsRect(2160, 1320, 2055, 735), kOkViolet,
+                           sansFont(13.5, true));
+    okButton_->setText(qs(texts::okButton));
+    messageLabel_ = makeLabel(area, "lbl_Meldg", twipsRect(1680, 120, 2415, 375), kMessageGreen,
+                              sansFont(12, true));
+    clearButton_ = makeButton(area, "cmd_Loeschen", twipsRect(3240, 600, 975, 495), kClearOlive,
+                              sansFont(9.75));
+    setTabOrder(betButton_, okButton_);
+    setTabOrder(okButton_, clearButton_);
+    betButton_->setFocus();
 
-    connect(cmdEinsatz_, &QPushButton::clicked, this, [this] { game_.raiseBet(); });
-    cmdEinsatz_->installEventFilter(this);
-    connect(cmdLoeschen_, &QPushButton::clicked, this, [this] { game_.clearBet(); });
-    connect(cmdOK_, &QPushButton::clicked, this, &MoneyWindow::cmd_OK_Click);
+    connect(betButton_, &QPushButton::clicked, this, [this] { game_.raiseBet(); });
+    betButton_->installEventFilter(this);
+    connect(clearButton_, &QPushButton::clicked, this, [this] { game_.clearBet(); });
+    connect(okButton_, &QPushButton::clicked, this, &MoneyWindow::confirmAndHide);
 
     applyLanguage(game_.language);
 }
 
 void MoneyWindow::setMessage(const QString& text) {
-    lblMeldg_->setText(text);
-    fitLabel(lblMeldg_);
+    messageLabel_->setText(text);
+    fitLabel(messageLabel_);
 }
 
-void MoneyWindow::showBet(int einsatz) {
-    txtEinsatz_->zeigen(qs(formatAmount(einsatz)));
+void MoneyWindow::showBet(int bet) {
+    betBox_->showAmount(qs(formatAmount(bet)));
 }
 
-void MoneyWindow::showCredit(int kredit) {
-    txtKredit_->zeigen(qs(formatAmount(kredit)));
+void MoneyWindow::showCredit(int credit) {
+    creditBox_->showAmount(qs(formatAmount(credit)));
 }
 
 void MoneyWindow::applyLanguage(Language language) {
-    mnuGeldRegeln_->setText(caption("mnu_GeldRegeln", language));
-    lblEinsatz_->setText(caption("lbl_Einsatz", language));
-    lblKredit_->setText(caption("lbl_Kredit", language));
-    cmdEinsatz_->setText(caption("cmd_Einsatz", language));
-    cmdLoeschen_->setText(caption("cmd_Loeschen", language));
-    fitLabel(lblEinsatz_);
-    fitLabel(lblKredit_);
+    rulesAction_->setText(caption("mnu_GeldRegeln", language));
+    betLabel_->setText(caption("lbl_Einsatz", language));
+    creditLabel_->setText(caption("lbl_Kredit", language));
+    betButton_->setText(caption("cmd_Einsatz", language));
+    clearButton_->setText(caption("cmd_Loeschen", language));
+    fitLabel(betLabel_);
+    fitLabel(creditLabel_);
 }
 
-void MoneyWindow::cmd_OK_Click() {
+void MoneyWindow::confirmAndHide() {
     if (game_.confirmBet()) hide();
 }
 
-void MoneyWindow::mnu_GeldRegeln_Click() {
+void MoneyWindow::openRules() {
     hide();
-    emit regelnRequested();
+    emit rulesRequested();
 }
 
 void MoneyWindow::showEvent(QShowEvent* event) {
@@ -210,7 +210,7 @@ void MoneyWindow::showEvent(QShowEvent* event) {
 }
 
 bool MoneyWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cmdEinsatz_ &&
+    if (watched == betButton_ &&
         (event->type() == QEvent::MouseButtonPress ||
          event->type() == QEvent::MouseButtonDblClick) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {

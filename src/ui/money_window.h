@@ -28,8 +28,8 @@ public:
     MoneyWindow(Game& game, QWidget* parent = nullptr);
 
     void setMessage(const QString& text); // lbl_Meldg
-    void showBet(int einsatz);            // txt_Einsatz
-    void showCredit(int kredit);          // txt_Kredit
+    void showBet(int bet);                // txt_Einsatz
+    void showCredit(int credit);          // txt_Kredit
     // The captions the language switch sets: mnu_GeldRegeln, the two labels, the two small
     // buttons. The window's caption, "&OK" and the message stay as they are.
     void applyLanguage(Language language);
@@ -37,7 +37,7 @@ public:
 signals:
     // mnu_GeldRegeln: the window has hidden itself, without a look at the bet; the money rules
     // are to be shown.
-    void regelnRequested();
+    void rulesRequested();
 
 protected:
     // Showing a hidden window is its paint: both boxes show the game's bet and credit. Showing
@@ -47,21 +47,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class BetragFeld;
+    class AmountBox;
 
-    void cmd_OK_Click();
-    void mnu_GeldRegeln_Click();
+    void confirmAndHide();
+    void openRules();
 
     Game& game_;
-    QAction* mnuGeldRegeln_ = nullptr;
-    BetragFeld* txtEinsatz_ = nullptr;
-    BetragFeld* txtKredit_ = nullptr;
-    QLabel* lblKredit_ = nullptr;
-    QPushButton* cmdEinsatz_ = nullptr;
-    QLabel* lblEinsatz_ = nullptr;
-    QPushButton* cmdOK_ = nullptr;
-    QLabel* lblMeldg_ = nullptr;
-    QPushButton* cmdLoeschen_ = nullptr;
+    QAction* rulesAction_ = nullptr;
+    AmountBox* betBox_ = nullptr;
+    AmountBox* creditBox_ = nullptr;
+    QLabel* creditLabel_ = nullptr;
+    QPushButton* betButton_ = nullptr;
+    QLabel* betLabel_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QLabel* messageLabel_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
 };
 
 } // namespace quib

@@ -12,70 +12,70 @@ namespace quib {
 MoneyWindows::MoneyWindows(Game& game, QWidget* mainWindow)
     : QObject(mainWindow), game_(game), main_(mainWindow) {}
 
-MoneyWindow& MoneyWindows::geld() {
-    if (!geldExists()) {
-        geld_ = new MoneyWindow(game_, main_);
-        platzieren(*geld_);
-        connect(geld_, &MoneyWindow::regelnRequested, this, &MoneyWindows::zeigenRegeln);
+MoneyWindow& MoneyWindows::moneyWindow() {
+    if (!moneyWindowExists()) {
+        moneyWindow_ = new MoneyWindow(game_, main_);
+        place(*moneyWindow_);
+        connect(moneyWindow_, &MoneyWindow::rulesRequested, this, &MoneyWindows::showRules);
     }
-    return *geld_;
+    return *moneyWindow_;
 }
 
-bool MoneyWindows::geldExists() const {
-    return geld_ && !geld_->isClosed();
+bool MoneyWindows::moneyWindowExists() const {
+    return moneyWindow_ && !moneyWindow_->isClosed();
 }
 
-MoneyWindowRegeln* MoneyWindows::regeln() const {
-    return regeln_ && !regeln_->isClosed() ? regeln_.data() : nullptr;
+MoneyRulesWindow* MoneyWindows::rulesWindow() const {
+    return rulesWindow_ && !rulesWindow_->isClosed() ? rulesWindow_.data() : nullptr;
 }
 
-MoneyWindowRegeln& MoneyWindows::regelnFenster() {
-    if (!regeln()) {
-        regeln_ = new MoneyWindowRegeln(game_, main_);
-        platzieren(*regeln_);
-        connect(regeln_, &MoneyWindowRegeln::okClicked, this, &MoneyWindows::zeigenModeless);
+MoneyRulesWindow& MoneyWindows::ensureRulesWindow() {
+    if (!rulesWindow()) {
+        rulesWindow_ = new MoneyRulesWindow(game_, main_);
+        place(*rulesWindow_);
+        connect(rulesWindow_, &MoneyRulesWindow::okClicked, this, &MoneyWindows::showModeless);
     }
-    return *regeln_;
+    return *rulesWindow_;
 }
 
-void MoneyWindows::platzieren(QWidget& fenster) const {
+void MoneyWindows::place(QWidget& window) const {
     if (!main_) return;
-    fenster.move(main_->frameGeometry().topLeft() - QPoint(twipsToPxRounded(2700), 0));
+    window.move(main_->frameGeometry().topLeft() - QPoint(twipsToPxRounded(2700), 0));
 }
 
-void MoneyWindows::zeigenModal() {
-    MoneyWindow& fenster = geld();
+void MoneyWindows::showModal() {
+    MoneyWindow& window = moneyWindow();
     // A window open beside the game is hidden first, so that it comes back modal.
-    if (fenster.isVisible()) fenster.hide();
-    fenster.exec();
+    if (window.isVisible()) window.hide();
+    window.exec();
 }
 
-void MoneyWindows::zeigenModeless() {
-    MoneyWindow& fenster = geld();
-    fenster.show();
-    fenster.raise();
+void MoneyWindows::showModeless() {
+    MoneyWindow& window = moneyWindow();
+    window.show();
+    window.raise();
 }
 
-void MoneyWindows::zeigenRegeln() {
-    MoneyWindowRegeln& fenster = regelnFenster();
-    fenster.show();
-    fenster.raise();
+void MoneyWindows::showRules() {
+    MoneyRulesWindow& window = ensureRulesWindow();
+    window.show();
+    window.raise();
 }
 
 void MoneyWindows::setMessage(const QString& text) {
-    geld().setMessage(text);
+    moneyWindow().setMessage(text);
 }
 
-void MoneyWindows::showBet(int einsatz) {
-    geld().showBet(einsatz);
+void MoneyWindows::showBet(int bet) {
+    moneyWindow().showBet(bet);
 }
 
-void MoneyWindows::showCredit(int kredit) {
-    geld().showCredit(kredit);
+void MoneyWindows::showCredit(int credit) {
+    moneyWindow().showCredit(credit);
 }
 
 void MoneyWindows::applyLanguage(Language language) {
-    geld().applyLanguage(language);
+    moneyWindow().applyLanguage(language);
 }
 
 } // namespace quib

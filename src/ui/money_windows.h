@@ -14,7 +14,7 @@ class QWidget;
 namespace quib {
 
 class MoneyWindow;
-class MoneyWindowRegeln;
+class MoneyRulesWindow;
 class Game;
 
 class MoneyWindows : public QObject {
@@ -26,34 +26,34 @@ public:
     // geometry). A window created anew takes the captions of game.language.
     MoneyWindows(Game& game, QWidget* mainWindow);
 
-    MoneyWindow& geld(); // creates the money window, hidden, if needed
-    bool geldExists() const;
+    MoneyWindow& moneyWindow(); // creates the money window, hidden, if needed
+    bool moneyWindowExists() const;
 
     // The main menu's money entry: shows the money window modal and returns when it is hidden,
     // by its OK button, its rules command or its close box.
-    void zeigenModal();
+    void showModal();
     // The game shows the money window modeless (the roll's refusal, the settlements) and so
     // does the rules' OK. A window already open is raised, not painted again.
-    void zeigenModeless();
+    void showModeless();
 
     void setMessage(const QString& text); // lbl_Meldg
-    void showBet(int einsatz);            // txt_Einsatz
-    void showCredit(int kredit);          // txt_Kredit
+    void showBet(int bet);                // txt_Einsatz
+    void showCredit(int credit);          // txt_Kredit
     // The language switch: creates the money window (hidden) if needed and sets its captions.
     void applyLanguage(Language language);
 
-    MoneyWindowRegeln* regeln() const; // the money-rules window, if it exists
+    MoneyRulesWindow* rulesWindow() const; // the money-rules window, if it exists
 
 private:
-    MoneyWindowRegeln& regelnFenster(); // creates it, hidden, if needed
-    void platzieren(QWidget& fenster) const;
+    MoneyRulesWindow& ensureRulesWindow(); // creates it, hidden, if needed
+    void place(QWidget& window) const;
     // mnu_GeldRegeln: the money window has hidden itself; the rules are shown modeless.
-    void zeigenRegeln();
+    void showRules();
 
     Game& game_;
     QPointer<QWidget> main_;
-    QPointer<MoneyWindow> geld_;
-    QPointer<MoneyWindowRegeln> regeln_;
+    QPointer<MoneyWindow> moneyWindow_;
+    QPointer<MoneyRulesWindow> rulesWindow_;
 };
 
 } // namespace quib

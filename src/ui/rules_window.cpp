@@ -15,46 +15,46 @@ namespace quib {
 namespace {
 
 // The window's caption in both languages, as the language switch sets it.
-constexpr texts::Text Titel = *texts::caption("frm_Regeln", texts::windowCaption);
+constexpr texts::Text kTitle = *texts::caption("frm_Regeln", texts::windowCaption);
 
 } // namespace
 
 RulesWindow::RulesWindow(const Game& game, QWidget* parent)
-    : QDialog(parent), game_(game), txt_Regeln(new QPlainTextEdit(this)) {
+    : QDialog(parent), game_(game), textBox_(new QPlainTextEdit(this)) {
     setWindowFlags(kFixedDialog);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(8805, 5565));
     applyLanguage(game.language);
 
-    txt_Regeln->setObjectName(QStringLiteral("txt_Regeln"));
-    txt_Regeln->setGeometry(twipsRect(120, 120, 8535, 5295));
-    txt_Regeln->setFont(sansFont(8.25));
+    textBox_->setObjectName(QStringLiteral("txt_Regeln"));
+    textBox_->setGeometry(twipsRect(120, 120, 8535, 5295));
+    textBox_->setFont(sansFont(8.25));
     // Every paragraph is one line; the box wraps it at its width and only scrolls down.
-    txt_Regeln->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    txt_Regeln->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txt_Regeln->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void RulesWindow::applyLanguage(Language language) {
-    setWindowTitle(qs(Titel(language)));
+    setWindowTitle(qs(kTitle(language)));
 }
 
 QString RulesWindow::text() const {
-    return txt_Regeln->toPlainText();
+    return textBox_->toPlainText();
 }
 
 void RulesWindow::showEvent(QShowEvent* event) {
     // QDialog would centre the window on its owner; it goes where the window system puts a
     // new window instead.
     QWidget::showEvent(event);
-    if (!event->spontaneous()) Regeln_aufbauen();
+    if (!event->spontaneous()) buildText();
 }
 
-void RulesWindow::Regeln_aufbauen() {
-    txt_Regeln->setPlainText(QString::fromStdString(texts::rulesText(game_.language)));
+void RulesWindow::buildText() {
+    textBox_->setPlainText(QString::fromStdString(texts::rulesText(game_.language)));
     // The player starts reading at the title, wherever the box stood before.
-    txt_Regeln->moveCursor(QTextCursor::Start);
-    txt_Regeln->verticalScrollBar()->setValue(0);
+    textBox_->moveCursor(QTextCursor::Start);
+    textBox_->verticalScrollBar()->setValue(0);
 }
 
 } // namespace quib

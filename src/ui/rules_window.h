@@ -23,7 +23,7 @@ public:
 
     // The language switch: sets the window's caption.
     void applyLanguage(Language language);
-    // The whole text of txt_Regeln, as the player sees it (and may have typed into it).
+    // The whole text of textBox_, as the player sees it (and may have typed into it).
     QString text() const;
 
 protected:
@@ -32,10 +32,10 @@ protected:
 
 private:
     // Replaces the box's text with the rules in the language of game.language, shown from the top.
-    void Regeln_aufbauen();
+    void buildText();
 
     const Game& game_;
-    QPlainTextEdit* txt_Regeln;
+    QPlainTextEdit* textBox_;
 };
 
 } // namespace quib

@@ -24,7 +24,7 @@ namespace {
 constexpr std::string_view windowName = "frm_Statistik";
 constexpr std::array<std::string_view, 5> labelNames{"Label(0)", "Label(1)", "Label(2)", "Label(3)",
                                                      "Label(4)"};
-constexpr std::array<std::string_view, 5> anzahlNames{
+constexpr std::array<std::string_view, 5> valueNames{
     "lbl_Anzahl(0)", "lbl_Anzahl(1)", "lbl_Anzahl(2)", "lbl_Anzahl(3)", "lbl_Anzahl(4)"};
 
 // A label of the window: its place in twips, and for the three count rows their colour and the
@@ -45,7 +45,7 @@ const std::array<LabelPlace, 5> labelPlaces{{
     {2040, 1680, 840, 255, std::nullopt},
 }};
 
-const std::array<LabelPlace, 5> anzahlPlaces{{
+const std::array<LabelPlace, 5> valuePlaces{{
     {2520, 240, 1095, 255, QColor(255, 0, 0)},
     {2520, 720, 1095, 255, QColor(0, 0, 255)},
     {2520, 1200, 1095, 255, QColor(0, 0, 0)},
@@ -92,41 +92,41 @@ StatisticsWindow::StatisticsWindow(Game& game, QWidget* mainWindow)
     for (std::size_t i = 0; i < labels_.size(); ++i)
         labels_[i] = makeLabel(this, labelNames[i], labelPlaces[i]);
 
-    ok_ = new QPushButton(this);
-    ok_->setObjectName(QStringLiteral("cmd_OK"));
-    ok_->setGeometry(twipsRect(120, 2040, 2295, 495));
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &StatisticsWindow::cmd_OK_Click);
+    okButton_ = new QPushButton(this);
+    okButton_->setObjectName(QStringLiteral("cmd_OK"));
+    okButton_->setGeometry(twipsRect(120, 2040, 2295, 495));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &StatisticsWindow::hideWindow);
 
-    loeschen_ = new QPushButton(this);
-    loeschen_->setObjectName(QStringLiteral("cmd_Loeschen"));
-    loeschen_->setGeometry(twipsRect(2760, 2040, 975, 495));
-    connect(loeschen_, &QPushButton::clicked, this, &StatisticsWindow::cmd_Loeschen_Click);
+    clearButton_ = new QPushButton(this);
+    clearButton_->setObjectName(QStringLiteral("cmd_Loeschen"));
+    clearButton_->setGeometry(twipsRect(2760, 2040, 975, 495));
+    connect(clearButton_, &QPushButton::clicked, this, &StatisticsWindow::clearResults);
 
     // The chart sits in a sunken single border; its scale covers the area inside the border.
-    auto* rahmen = new QFrame(this);
-    rahmen->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    rahmen->setGeometry(twipsRect(3960, 120, 1935, 2415));
-    chart_ = new Surface(rahmen);
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    frame->setGeometry(twipsRect(3960, 120, 1935, 2415));
+    chart_ = new Surface(frame);
     chart_->setObjectName(QStringLiteral("Bild"));
-    chart_->setGeometry(rahmen->contentsRect());
+    chart_->setGeometry(frame->contentsRect());
     chart_->setBackColor(chartBackground);
     chart_->setFocusPolicy(Qt::TabFocus);
     connect(chart_, &Surface::paintRequested, this, &StatisticsWindow::paintChart);
 
-    for (std::size_t i = 0; i < anzahl_.size(); ++i)
-        anzahl_[i] = makeLabel(this, anzahlNames[i], anzahlPlaces[i]);
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        values_[i] = makeLabel(this, valueNames[i], valuePlaces[i]);
 
-    setTabOrder(ok_, loeschen_);
-    setTabOrder(loeschen_, chart_);
-    ok_->setFocus();
+    setTabOrder(okButton_, clearButton_);
+    setTabOrder(clearButton_, chart_);
+    okButton_->setFocus();
 
-    ok_->setText(startCaption("cmd_OK"));
+    okButton_->setText(startCaption("cmd_OK"));
     if (game_.language == Language::German) {
         setWindowTitle(startCaption(texts::windowCaption));
         for (std::size_t i = 0; i < labels_.size(); ++i)
             labels_[i]->setText(startCaption(labelNames[i]));
-        loeschen_->setText(startCaption("cmd_Loeschen"));
+        clearButton_->setText(startCaption("cmd_Loeschen"));
     } else {
         applyLanguage(Language::English);
     }
@@ -143,13 +143,13 @@ void StatisticsWindow::applyLanguage(Language language) {
     setWindowTitle(switchCaption(texts::windowCaption, language));
     for (std::size_t i = 0; i < labels_.size(); ++i)
         labels_[i]->setText(switchCaption(labelNames[i], language));
-    loeschen_->setText(switchCaption("cmd_Loeschen", language));
+    clearButton_->setText(switchCaption("cmd_Loeschen", language));
 }
 
 void StatisticsWindow::paintValues() {
     const StatisticsTexts results = game_.statisticsTexts();
-    for (std::size_t i = 0; i < anzahl_.size(); ++i)
-        anzahl_[i]->setText(QString::fromStdString(results.anzahl[i]));
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        values_[i]->setText(QString::fromStdString(results.anzahl[i]));
 }
 
 // The bars of the won and lost shares, then the ruler between them and the reference lines over
@@ -193,11 +193,11 @@ void StatisticsWindow::paintChart() {
     b.line(1.5, 2 * third, 2, 2 * third);
 }
 
-void StatisticsWindow::cmd_OK_Click() {
+void StatisticsWindow::hideWindow() {
     hide(); // a modal show returns; the window keeps its place and captions
 }
 
-void StatisticsWindow::cmd_Loeschen_Click() {
+void StatisticsWindow::clearResults() {
     game_.clearStatistics();
     paintValues();
     paintChart();
@@ -227,9 +227,9 @@ Surface* StatisticsWindow::chart() const {
     return chart_;
 }
 
-QString StatisticsWindow::anzahl(int i) const {
-    if (i < 0 || i >= int(anzahl_.size())) return {};
-    return anzahl_[std::size_t(i)]->text();
+QString StatisticsWindow::value(int i) const {
+    if (i < 0 || i >= int(values_.size())) return {};
+    return values_[std::size_t(i)]->text();
 }
 
 QString StatisticsWindow::label(int i) const {

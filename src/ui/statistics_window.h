@@ -28,7 +28,7 @@ public:
     // and its top edge (frame geometry), once. Deletes itself (deleteLater) when closed by its
     // close box, and only then: OK hides it, so exec() returns and the window stays for the next
     // showing. The owner keeps a QPointer. Its captions are the language in force:
-    // the start captions when game.language is true, else the English ones.
+    // the start captions while the game speaks German, else the English ones.
     StatisticsWindow(Game& game, QWidget* mainWindow);
 
     // The language switch: every caption of the window from the switch's table.
@@ -41,8 +41,8 @@ public:
 
     // For tests: the chart surface and the label texts.
     Surface* chart() const;
-    QString anzahl(int i) const; // lbl_Anzahl(i)
-    QString label(int i) const;  // Label(i)
+    QString value(int i) const; // lbl_Anzahl(i)
+    QString label(int i) const; // Label(i)
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,14 +51,14 @@ protected:
 
 private:
     void paintChart();
-    void cmd_OK_Click();
-    void cmd_Loeschen_Click();
+    void hideWindow();
+    void clearResults();
 
     Game& game_;
     std::array<QLabel*, 5> labels_{};
-    std::array<QLabel*, 5> anzahl_{};
-    QPushButton* ok_ = nullptr;
-    QPushButton* loeschen_ = nullptr;
+    std::array<QLabel*, 5> values_{};
+    QPushButton* okButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
     Surface* chart_ = nullptr;
 };
 

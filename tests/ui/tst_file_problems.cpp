@@ -15,7 +15,7 @@
 
 using namespace quib;
 
-class TstFileProblems : public QObject {
+class TestFileProblems : public QObject {
     Q_OBJECT
 
 private slots:
@@ -61,12 +61,13 @@ private slots:
                 shown << box->text();
                 box->accept();
             } else if (auto* s = qobject_cast<StatisticsWindow*>(m)) {
-                QPushButton* loeschen = s->findChild<QPushButton*>("cmd_Loeschen");
+                QPushButton* clearButton = s->findChild<QPushButton*>("cmd_Loeschen");
                 // Clicked from the event loop, so that this timer answers what the click opens.
-                if (when == "clear" && loeschen && !cleared) {
+                if (when == "clear" && clearButton && !cleared) {
                     cleared = true;
-                    QTimer::singleShot(0, loeschen,
-                                       [loeschen] { QTest::mouseClick(loeschen, Qt::LeftButton); });
+                    QTimer::singleShot(0, clearButton, [clearButton] {
+                        QTest::mouseClick(clearButton, Qt::LeftButton);
+                    });
                 } else {
                     s->hide();
                 }
@@ -94,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFileProblems)
+QTEST_MAIN(TestFileProblems)
 #include "tst_file_problems.moc"

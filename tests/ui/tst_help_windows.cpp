@@ -42,8 +42,8 @@ std::unique_ptr<QDialog> makeWindow(const QString& name, const quib::Game& game)
 }
 
 void applyLanguage(QDialog& window, Language language) {
-    if (auto* regeln = qobject_cast<RulesWindow*>(&window)) regeln->applyLanguage(language);
-    if (auto* lrw = qobject_cast<DiceWindow*>(&window)) lrw->applyLanguage(language);
+    if (auto* rules = qobject_cast<RulesWindow*>(&window)) rules->applyLanguage(language);
+    if (auto* dice = qobject_cast<DiceWindow*>(&window)) dice->applyLanguage(language);
 }
 
 // The printed pixels (not BackColor) between two heights, in logical pixels; empty if none.
@@ -74,7 +74,7 @@ double column5(Surface& surface) {
 
 } // namespace
 
-class TstHilfe : public QObject {
+class TestHelpWindows : public QObject {
     Q_OBJECT
 
 private slots:
@@ -89,7 +89,7 @@ private slots:
     void closeBoxEndsAndDestroys();
 };
 
-void TstHilfe::frame_data() {
+void TestHelpWindows::frame_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("german");
     QTest::addColumn<QString>("caption");
@@ -108,7 +108,7 @@ void TstHilfe::frame_data() {
 
 // Created in the language in force; the switch sets the caption either way; a fixed frame
 // with a close box only, and closing destroys the window.
-void TstHilfe::frame() {
+void TestHelpWindows::frame() {
     QFETCH(QString, window);
     QFETCH(bool, german);
     const Language language = german ? Language::German : Language::English;
@@ -138,7 +138,7 @@ void TstHilfe::frame() {
 
 // Each showing builds the text of the language in force and replaces whatever the box held,
 // typed text included, and shows it from its beginning.
-void TstHilfe::rulesShownAnew() {
+void TestHelpWindows::rulesShownAnew() {
     quib::test::Fixture f;
     RulesWindow w(f.game, nullptr);
     QPlainTextEdit* txt = box(w);
@@ -169,14 +169,14 @@ void TstHilfe::rulesShownAnew() {
     QCOMPARE(w.text(), rulesText(Language::English));
 }
 
-void TstHilfe::rulesBox_data() {
+void TestHelpWindows::rulesBox_data() {
     QTest::addColumn<bool>("german");
     QTest::newRow("German") << true;
     QTest::newRow("English") << false;
 }
 
 // The box of the window's design: every paragraph wraps at its width, so it scrolls only down.
-void TstHilfe::rulesBox() {
+void TestHelpWindows::rulesBox() {
     QFETCH(bool, german);
     const Language language = german ? Language::German : Language::English;
     quib::test::Fixture f;
@@ -195,9 +195,9 @@ void TstHilfe::rulesBox() {
     QCOMPARE(txt->horizontalScrollBar()->maximum(), 0);
 
     // One block a line of the text; the long paragraphs take several lines on screen.
-    const auto zeilen = quib::texts::rulesLines(language);
+    const auto lines = quib::texts::rulesLines(language);
     QTextDocument* doc = txt->document();
-    QCOMPARE(doc->blockCount(), int(zeilen.size()) + 1); // the closing line end opens one more
+    QCOMPARE(doc->blockCount(), int(lines.size()) + 1); // the closing line end opens one more
     int wrapped = 0;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         QVERIFY(block.layout());
@@ -208,7 +208,7 @@ void TstHilfe::rulesBox() {
     QVERIFY(wrapped >= 5);
 }
 
-void TstHilfe::diceLines_data() {
+void TestHelpWindows::diceLines_data() {
     QTest::addColumn<bool>("german");
     QTest::addColumn<int>("emptyAbove");
     QTest::newRow("German") << true << 1;
@@ -217,7 +217,7 @@ void TstHilfe::diceLines_data() {
 
 // The title stands below its empty lines, from text column 5, in the window's text colour,
 // and no line runs past the window's edges.
-void TstHilfe::diceLines() {
+void TestHelpWindows::diceLines() {
     QFETCH(bool, german);
     const Language language = german ? Language::German : Language::English;
     QFETCH(int, emptyAbove);
@@ -244,17 +244,17 @@ void TstHilfe::diceLines() {
             foreSeen |= image.pixelColor(x, y) == w.palette().color(QPalette::WindowText);
     QVERIFY(foreSeen);
 
-    const auto zeilen = quib::texts::diceText(language);
-    QVERIFY(zeilen.size() * h <= s->height());
-    for (std::string_view zeile : zeilen)
-        QVERIFY2(column + s->textWidth(fromText(zeile)) <= s->width(), qPrintable(fromText(zeile)));
+    const auto lines = quib::texts::diceText(language);
+    QVERIFY(lines.size() * h <= s->height());
+    for (std::string_view line : lines)
+        QVERIFY2(column + s->textWidth(fromText(line)) <= s->width(), qPrintable(fromText(line)));
     // Below the last line the window stays clear.
-    QVERIFY(inkBetween(*s, zeilen.size() * h, s->height()).isNull());
+    QVERIFY(inkBetween(*s, lines.size() * h, s->height()).isNull());
 }
 
 // Every paint clears the window first and prints in the language in force at that moment;
 // a repaint in the same language gives the same picture.
-void TstHilfe::diceRepaintLeavesNothing() {
+void TestHelpWindows::diceRepaintLeavesNothing() {
     quib::test::Fixture f;
     DiceWindow w(f.game, nullptr);
     w.show();
@@ -279,32 +279,32 @@ void TstHilfe::diceRepaintLeavesNothing() {
 
 // Shown modal by the menu: each window paints on showing, its close box ends the wait and
 // destroys it, so the owner's guard goes empty.
-void TstHilfe::closeBoxEndsAndDestroys() {
+void TestHelpWindows::closeBoxEndsAndDestroys() {
     quib::test::Fixture f;
 
-    QPointer<RulesWindow> regeln = new RulesWindow(f.game, nullptr);
+    QPointer<RulesWindow> rules = new RulesWindow(f.game, nullptr);
     QString seen;
-    QTimer::singleShot(0, regeln, [&] {
-        seen = regeln->text();
-        regeln->close();
+    QTimer::singleShot(0, rules, [&] {
+        seen = rules->text();
+        rules->close();
     });
-    regeln->exec();
+    rules->exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(seen, rulesText(Language::German));
-    QVERIFY(regeln.isNull());
+    QVERIFY(rules.isNull());
 
-    QPointer<DiceWindow> lrw = new DiceWindow(f.game, nullptr);
+    QPointer<DiceWindow> dice = new DiceWindow(f.game, nullptr);
     bool printed = false;
-    QTimer::singleShot(0, lrw, [&] {
-        const double h = lrw->surface()->textHeight();
-        printed = !inkBetween(*lrw->surface(), h, 2 * h).isNull();
-        lrw->close();
+    QTimer::singleShot(0, dice, [&] {
+        const double h = dice->surface()->textHeight();
+        printed = !inkBetween(*dice->surface(), h, 2 * h).isNull();
+        dice->close();
     });
-    lrw->exec();
+    dice->exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(printed);
-    QVERIFY(lrw.isNull());
+    QVERIFY(dice.isNull());
 }
 
-QTEST_MAIN(TstHilfe)
+QTEST_MAIN(TestHelpWindows)
 #include "tst_help_windows.moc"

@@ -24,10 +24,10 @@ using namespace quib;
 
 namespace {
 
-const QColor kRot(255, 0, 0), kBlau(0, 0, 255), kMagenta(255, 0, 255);
+const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kMagenta(255, 0, 255);
 
 // True when a pixel of `colour` lies within `r` units of (x, y).
-bool farbeNahe(const Surface* s, double x, double y, double r, const QColor& colour) {
+bool colourNear(const Surface* s, double x, double y, double r, const QColor& colour) {
     for (double dx = -r; dx <= r; dx += 0.5)
         for (double dy = -r; dy <= r; dy += 0.5)
             if (s->pixelAt(x + dx, y + dy) == colour) return true;
@@ -35,7 +35,7 @@ bool farbeNahe(const Surface* s, double x, double y, double r, const QColor& col
 }
 
 // Queues draws so that the next roll gives (a, b, c), as the engine tests do.
-void wurf(MainWindow& w, int a, int b, int c) {
+void queueRoll(MainWindow& w, int a, int b, int c) {
     const int want[3] = {a, b, c};
     Game& g = w.game();
     for (int d1 = 1; d1 <= 3; ++d1)
@@ -57,32 +57,32 @@ void wurf(MainWindow& w, int a, int b, int c) {
 }
 
 // Hides the statistics window as soon as a game's end shows it.
-void statistikBeantworten() {
+void answerStatistics() {
     QTimer::singleShot(0, [] {
         for (QWidget* t : QApplication::topLevelWidgets())
             if (auto* s = qobject_cast<StatisticsWindow*>(t); s && s->isVisible()) {
                 s->hide();
                 return;
             }
-        statistikBeantworten();
+        answerStatistics();
     });
 }
 
 } // namespace
 
-class TstQuib : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<MainWindow> w_;
 
-    MainWindow& start(const QByteArray& datei = {}) {
+    MainWindow& start(const QByteArray& file = {}) {
         dir_ = std::make_unique<QTemporaryDir>();
         QDir::setCurrent(dir_->path());
-        if (!datei.isNull()) {
+        if (!file.isNull()) {
             QFile f("Quib_.dat");
             f.open(QIODevice::WriteOnly);
-            f.write(datei);
+            f.write(file);
         }
         w_ = std::make_unique<MainWindow>();
         w_->setFlashPause(0);
@@ -90,11 +90,11 @@ class TstQuib : public QObject {
         if (!QTest::qWaitForWindowExposed(w_.get())) qWarning("window not exposed");
         return *w_;
     }
-    QPointF zelle(MainWindow& w, int c, int r) {
+    QPointF cellPoint(MainWindow& w, int c, int r) {
         return w.board()->toPixels(w.game().cellCentreX(c), w.game().cellCentreY(r));
     }
-    void klickZelle(MainWindow& w, int c, int r) {
-        QTest::mouseClick(w.board(), Qt::LeftButton, {}, zelle(w, c, r).toPoint());
+    void clickCell(MainWindow& w, int c, int r) {
+        QTest::mouseClick(w.board(), Qt::LeftButton, {}, cellPoint(w, c, r).toPoint());
     }
 
 private slots:
@@ -113,15 +113,15 @@ private slots:
         for (bool borderless : {false, true}) {
             if (borderless) w.menuAction("mnu_Option(1)")->trigger();
             Surface* b = w.board();
-            QCOMPARE(b->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(9)), kRot);
-            const int reihen[9] = {1, 2, 3, 4, 5, 4, 3, 2, 1};
+            QCOMPARE(b->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(9)), kRed);
+            const int rows[9] = {1, 2, 3, 4, 5, 4, 3, 2, 1};
             for (int i = 1; i <= 9; ++i)
-                QCOMPARE(b->pixelAt(w.game().cellCentreX(i), w.game().cellCentreY(reihen[i - 1])),
-                         kBlau);
+                QCOMPARE(b->pixelAt(w.game().cellCentreX(i), w.game().cellCentreY(rows[i - 1])),
+                         kBlue);
             QCOMPARE(b->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(7)), kMagenta);
             // The border box ends 10 units inside the last cell.
-            const double ende = borderless ? 4990 : 4490;
-            QVERIFY(farbeNahe(b, ende, 2250, 8, Qt::black));
+            const double end = borderless ? 4990 : 4490;
+            QVERIFY(colourNear(b, end, 2250, 8, Qt::black));
             QVERIFY(w.menuAction("mnu_Option(1)")->isChecked() == borderless);
         }
         QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
@@ -129,28 +129,28 @@ private slots:
 
     void rollAndMoveByMouse() {
         MainWindow& w = start();
-        wurf(w, 4, 4, 7);
+        queueRoll(w, 4, 4, 7);
         QTest::mouseClick(w.rollButton(), Qt::LeftButton);
-        Surface* f = w.area();
+        Surface* area = w.area();
         QCOMPARE(w.messageLabel()->text(), QString("Sie müssen ziehen"));
         // Chip 4 moved two rows, chip 7 one.
-        QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(4), w.game().cellCentreY(6)), kBlau);
-        QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(7), w.game().cellCentreY(4)), kBlau);
+        QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(4), w.game().cellCentreY(6)), kBlue);
+        QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(7), w.game().cellCentreY(4)), kBlue);
         // The dice by day: the first die's top pip of a 4 at (250 + 25, 330 + 17).
-        QVERIFY(farbeNahe(f, 275, 347, 2.5, QColor(128, 0, 128)));
+        QVERIFY(colourNear(area, 275, 347, 2.5, QColor(128, 0, 128)));
         // The markers over columns 4 and 7, the pair marker over 4 (board left 168).
-        QVERIFY(farbeNahe(f, 168 + 33 * 4 - 16, 25, 1, kMagenta));
-        QVERIFY(farbeNahe(f, 168 + 33 * 7 - 16, 25, 1, kMagenta));
-        QVERIFY(farbeNahe(f, 168 + 33 * 4 - 16, 15, 1, kMagenta));
-        QVERIFY(!farbeNahe(f, 168 + 33 * 7 - 16, 15, 1, kMagenta));
+        QVERIFY(colourNear(area, 168 + 33 * 4 - 16, 25, 1, kMagenta));
+        QVERIFY(colourNear(area, 168 + 33 * 7 - 16, 25, 1, kMagenta));
+        QVERIFY(colourNear(area, 168 + 33 * 4 - 16, 15, 1, kMagenta));
+        QVERIFY(!colourNear(area, 168 + 33 * 7 - 16, 15, 1, kMagenta));
         // The history bar of 4 stands two steps high, its pair bar one.
-        QCOMPARE(f->pixelAt(16 * 4 + 3, 245), QColor(149, 149, 0));
-        QVERIFY(f->pixelAt(16 * 4 + 3, 235) != QColor(149, 149, 0));
-        QCOMPARE(f->pixelAt(16 * 4 + 6, 255), QColor(149, 0, 149));
+        QCOMPARE(area->pixelAt(16 * 4 + 3, 245), QColor(149, 149, 0));
+        QVERIFY(area->pixelAt(16 * 4 + 3, 235) != QColor(149, 149, 0));
+        QCOMPARE(area->pixelAt(16 * 4 + 6, 255), QColor(149, 0, 149));
 
         // The Quib moves up by a click on the cell above it.
-        klickZelle(w, 5, 8);
-        QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(8)), kRot);
+        clickCell(w, 5, 8);
+        QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(8)), kRed);
         QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(9)), kMagenta);
         QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
     }
@@ -158,7 +158,7 @@ private slots:
     void historyBarResetAbove10() {
         MainWindow& w = start();
         w.game().rollCounts(5) = 10;
-        wurf(w, 5, 2, 8);
+        queueRoll(w, 5, 2, 8);
         QTest::mouseClick(w.rollButton(), Qt::LeftButton);
         QCOMPARE(w.game().rollCounts(5), 0);
         QCOMPARE(w.area()->pixelAt(16 * 5 + 3, 205), QColor(0, 255, 0));
@@ -173,15 +173,15 @@ private slots:
         QCOMPARE(w.area()->pixelAt(150, 300), QColor(0, 0, 128));
         QCOMPARE(w.messageLabel()->palette().color(QPalette::Window), QColor(0, 0, 128));
         // The emblem's base runs at y 387 from about 427.9 to 452.1.
-        QVERIFY(farbeNahe(w.area(), 440, 387, 0.6, kRot));
-        QVERIFY(farbeNahe(w.area(), 432, 387, 0.6, kRot));
+        QVERIFY(colourNear(w.area(), 440, 387, 0.6, kRed));
+        QVERIFY(colourNear(w.area(), 432, 387, 0.6, kRed));
         // A roll at night draws the new dice green.
-        wurf(w, 1, 8, 6);
+        queueRoll(w, 1, 8, 6);
         QTest::mouseClick(w.rollButton(), Qt::LeftButton);
-        QVERIFY(farbeNahe(w.area(), 275, 355, 2.5, QColor(0, 255, 0)));
+        QVERIFY(colourNear(w.area(), 275, 355, 2.5, QColor(0, 255, 0)));
         // The message label's click draws the big emblem: apex at (90, 169).
         QTest::mouseClick(w.messageLabel(), Qt::LeftButton);
-        QVERIFY(farbeNahe(w.area(), 90, 229, 0.6, kRot));
+        QVERIFY(colourNear(w.area(), 90, 229, 0.6, kRed));
     }
 
     // A lost game ends with the statistics window, then the money window,
@@ -190,27 +190,27 @@ private slots:
         MainWindow& w = start(QByteArray("0\r\n0\r\n0\r\n100\r\n5000\r\n0\r\n"));
         Game& g = w.game();
         g.chipRows(5) = 8;
-        wurf(w, 5, 2, 8);
-        statistikBeantworten();
+        queueRoll(w, 5, 2, 8);
+        answerStatistics();
         QTest::mouseClick(w.rollButton(), Qt::LeftButton);
         QCOMPARE(g.gamesLost, 1);
         QCOMPARE(g.gamesTotal, 1);
         QCOMPARE(g.credit, 4900);
-        QVERIFY(w.moneyWindows()->geldExists());
-        QVERIFY(w.moneyWindows()->geld().isVisible());
-        QCOMPARE(w.board()->pixelAt(g.cellCentreX(5), g.cellCentreY(9)), kRot);
+        QVERIFY(w.moneyWindows()->moneyWindowExists());
+        QVERIFY(w.moneyWindows()->moneyWindow().isVisible());
+        QCOMPARE(w.board()->pixelAt(g.cellCentreX(5), g.cellCentreY(9)), kRed);
         QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
-        QCOMPARE(w.statistics()->anzahl(1), QString(" 1"));
+        QCOMPARE(w.statistics()->value(1), QString(" 1"));
     }
 
     // The statistics opened from the menu cover part of the board; when they
     // close, the board paints again and the turn passes to the dice.
     void uncoveringTheBoardHandsTheTurnToTheDice() {
         MainWindow& w = start();
-        wurf(w, 1, 8, 6);
+        queueRoll(w, 1, 8, 6);
         QTest::mouseClick(w.rollButton(), Qt::LeftButton);
         QVERIFY(w.game().playerToMove);
-        statistikBeantworten();
+        answerStatistics();
         w.menuAction("mnu_Option(3)")->trigger();
         QVERIFY(!w.game().playerToMove);
         QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
@@ -221,12 +221,12 @@ private slots:
     // creates the windows that carry them, and starts a new game.
     void languageSwitchThereAndBack() {
         MainWindow& w = start();
-        wurf(w, 1, 8, 6);
+        queueRoll(w, 1, 8, 6);
         QTest::mouseClick(w.rollButton(), Qt::LeftButton);
-        auto fenster = [&](std::string_view name) -> QWidget* {
+        auto window = [&](std::string_view name) -> QWidget* {
             if (name == "frm_Quib") return &w;
             if (name == "frm_Statistik") return w.statistics();
-            if (name == "frm_Geld") return &w.moneyWindows()->geld();
+            if (name == "frm_Geld") return &w.moneyWindows()->moneyWindow();
             for (QWidget* t : QApplication::topLevelWidgets()) {
                 if (name == "frm_Regeln" && qobject_cast<RulesWindow*>(t)) return t;
                 if (name == "frm_LRW" && qobject_cast<DiceWindow*>(t)) return t;
@@ -237,20 +237,21 @@ private slots:
             w.menuAction("mnu_Sprache")->trigger();
             QCOMPARE(w.game().language, language);
             for (const texts::Caption& c : texts::captions) {
-                QWidget* f = fenster(c.window);
+                QWidget* f = window(c.window);
                 QVERIFY2(f, c.window.data());
-                QString ist;
+                QString shown;
                 if (c.control == texts::windowCaption)
-                    ist = f->windowTitle();
+                    shown = f->windowTitle();
                 else if (c.window == "frm_Quib" && c.control != "cmd_Wuerfeln")
-                    ist =
+                    shown =
                         w.menuAction(QString::fromUtf8(c.control.data(), c.control.size()))->text();
                 else
-                    ist = f->findChild<QObject*>(
-                               QString::fromUtf8(c.control.data(), c.control.size()))
-                              ->property("text")
-                              .toString();
-                QCOMPARE(ist, QString::fromUtf8(c.text(language).data(), c.text(language).size()));
+                    shown = f->findChild<QObject*>(
+                                 QString::fromUtf8(c.control.data(), c.control.size()))
+                                ->property("text")
+                                .toString();
+                QCOMPARE(shown,
+                         QString::fromUtf8(c.text(language).data(), c.text(language).size()));
             }
             QCOMPARE(w.messageLabel()->text(),
                      QString(language == Language::German ? "Würfeln Sie endlich" : "Play dice"));
@@ -275,21 +276,21 @@ private slots:
 
     // An unusable results file is kept aside and the person is told.
     void unusableResultsAreReported() {
-        QString gezeigt;
+        QString told;
         QTimer::singleShot(50, [&] {
             for (QWidget* t : QApplication::topLevelWidgets())
                 if (auto* m = qobject_cast<QMessageBox*>(t)) {
-                    gezeigt = m->text();
+                    told = m->text();
                     m->accept();
                 }
         });
         MainWindow& w = start(QByteArray("3\r\nabc\r\n"));
-        QTRY_VERIFY(!gezeigt.isEmpty());
-        QVERIFY(gezeigt.contains("Quib_.dat.bak"));
+        QTRY_VERIFY(!told.isEmpty());
+        QVERIFY(told.contains("Quib_.dat.bak"));
         QVERIFY(QFile::exists("Quib_.dat.bak"));
         QCOMPARE(w.game().credit, 5000);
     }
 };
 
-QTEST_MAIN(TstQuib)
+QTEST_MAIN(TestMainWindow)
 #include "tst_main_window.moc"

@@ -26,37 +26,37 @@ using namespace quib;
 
 namespace {
 
-const QString zuHoch = QString::fromUtf8(texts::betTooHigh.data());
+const QString betTooHigh = QString::fromUtf8(texts::betTooHigh.data());
 
 // The main window's side of the view: the money calls reach the pair of windows as they do in
 // the game, everything else draws nothing.
-class GeldView : public NullView {
+class MoneyView : public NullView {
 public:
-    MoneyWindows* fenster = nullptr;
+    MoneyWindows* windows = nullptr;
 
     void setMoneyMessage(const std::string& text) override {
-        fenster->setMessage(QString::fromStdString(text));
+        windows->setMessage(QString::fromStdString(text));
     }
-    void showBet(std::int32_t einsatz) override { fenster->showBet(einsatz); }
-    void showCredit(std::int32_t kredit) override { fenster->showCredit(kredit); }
-    void showMoneyWindow() override { fenster->zeigenModeless(); }
+    void showBet(std::int32_t bet) override { windows->showBet(bet); }
+    void showCredit(std::int32_t credit) override { windows->showCredit(credit); }
+    void showMoneyWindow() override { windows->showModeless(); }
 };
 
 // A game with its main window and the pair of money windows beside it.
-struct Spiel {
-    GeldView view;
+struct MoneyFixture {
+    MoneyView view;
     QueuedRandom random{7};
-    MemoryStore ablage;
-    Game game{view, random, ablage};
+    MemoryStore store;
+    Game game{view, random, store};
     QWidget main;
-    MoneyWindows fenster{game, &main};
+    MoneyWindows windows{game, &main};
 
-    Spiel(int einsatz, int kredit) {
-        view.fenster = &fenster;
-        game.bet = einsatz;
-        game.credit = kredit;
+    MoneyFixture(int bet, int credit) {
+        view.windows = &windows;
+        game.bet = bet;
+        game.credit = credit;
     }
-    MoneyWindow& geld() { return fenster.geld(); }
+    MoneyWindow& moneyWindow() { return windows.moneyWindow(); }
 };
 
 template <typename T> T* control(QWidget& window, const char* name) {
@@ -85,7 +85,7 @@ int textRoom(QLineEdit* edit) {
 
 } // namespace
 
-class TestGeld : public QObject {
+class TestMoneyWindows : public QObject {
     Q_OBJECT
 
 private slots:
@@ -104,12 +104,12 @@ private slots:
     void rulesPrintNineLinesInTheLanguageOfThePaint();
 };
 
-void TestGeld::betThroughTheButtons_data() {
-    QTest::addColumn<int>("einsatz");
-    QTest::addColumn<int>("kredit");
+void TestMoneyWindows::betThroughTheButtons_data() {
+    QTest::addColumn<int>("bet");
+    QTest::addColumn<int>("credit");
     // Each step: the press or key, the bet shown afterwards, "!" when the message line then
     // reads "bet zu hoch!!!" (else it is empty), "hidden" when the window has hidden.
-    QTest::addColumn<QString>("schritte");
+    QTest::addColumn<QString>("steps");
 
     QTest::newRow("raised past the credit, refused, lowered")
         << 4990 << 5000
@@ -126,184 +126,185 @@ void TestGeld::betThroughTheButtons_data() {
         << 0 << 5000 << "space 10, space 20";
 }
 
-void TestGeld::betThroughTheButtons() {
-    QFETCH(int, einsatz);
-    QFETCH(int, kredit);
-    QFETCH(QString, schritte);
+void TestMoneyWindows::betThroughTheButtons() {
+    QFETCH(int, bet);
+    QFETCH(int, credit);
+    QFETCH(QString, steps);
 
-    Spiel s(einsatz, kredit);
-    MoneyWindow& w = s.geld();
-    s.fenster.zeigenModeless();
+    MoneyFixture s(bet, credit);
+    MoneyWindow& w = s.moneyWindow();
+    s.windows.showModeless();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(box(w, "txt_Einsatz")->text(), QString::number(einsatz));
+    QCOMPARE(box(w, "txt_Einsatz")->text(), QString::number(bet));
 
-    for (const QString& schritt : schritte.split(QStringLiteral(", "))) {
-        const QStringList teile = schritt.split(QLatin1Char(' '));
-        const QString was = teile[0];
-        QPushButton* einsatzTaste = button(w, "cmd_Einsatz");
-        if (was == "raise") {
-            QTest::mouseClick(einsatzTaste, Qt::LeftButton);
-        } else if (was == "right") {
-            QTest::mousePress(einsatzTaste, Qt::RightButton);
-            QTest::mouseRelease(einsatzTaste, Qt::RightButton);
-        } else if (was == "rightdouble") {
+    for (const QString& step : steps.split(QStringLiteral(", "))) {
+        const QStringList parts = step.split(QLatin1Char(' '));
+        const QString what = parts[0];
+        QPushButton* betButton = button(w, "cmd_Einsatz");
+        if (what == "raise") {
+            QTest::mouseClick(betButton, Qt::LeftButton);
+        } else if (what == "right") {
+            QTest::mousePress(betButton, Qt::RightButton);
+            QTest::mouseRelease(betButton, Qt::RightButton);
+        } else if (what == "rightdouble") {
             // Through the window, so that the second press turns into a double click as it
             // does on the screen.
             QTest::mouseDClick(w.windowHandle(), Qt::RightButton, {},
-                               einsatzTaste->mapTo(&w, einsatzTaste->rect().center()));
-        } else if (was == "clear") {
+                               betButton->mapTo(&w, betButton->rect().center()));
+        } else if (what == "clear") {
             QTest::mouseClick(button(w, "cmd_Loeschen"), Qt::LeftButton);
-        } else if (was == "ok") {
+        } else if (what == "ok") {
             QTest::mouseClick(button(w, "cmd_OK"), Qt::LeftButton);
-        } else if (was == "space") {
-            QCOMPARE(QApplication::focusWidget(), einsatzTaste);
+        } else if (what == "space") {
+            QCOMPARE(QApplication::focusWidget(), betButton);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        } else if (was == "escape") {
+        } else if (what == "escape") {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         } else {
             QFAIL("unknown step");
         }
-        const QByteArray wo = schritt.toUtf8();
-        QVERIFY2(box(w, "txt_Einsatz")->text() == teile[1], wo);
-        QVERIFY2(label(w, "lbl_Meldg")->text() == (teile.contains("!") ? zuHoch : QString()), wo);
-        QVERIFY2(w.isVisible() == !teile.contains("hidden"), wo);
-        QVERIFY2(QString::number(s.game.bet) == teile[1], wo);
+        const QByteArray where = step.toUtf8();
+        QVERIFY2(box(w, "txt_Einsatz")->text() == parts[1], where);
+        QVERIFY2(label(w, "lbl_Meldg")->text() == (parts.contains("!") ? betTooHigh : QString()),
+                 where);
+        QVERIFY2(w.isVisible() == !parts.contains("hidden"), where);
+        QVERIFY2(QString::number(s.game.bet) == parts[1], where);
     }
-    QCOMPARE(s.game.credit, kredit);
-    QCOMPARE(box(w, "txt_Kredit")->text(), QString::number(kredit));
+    QCOMPARE(s.game.credit, credit);
+    QCOMPARE(box(w, "txt_Kredit")->text(), QString::number(credit));
 }
 
-void TestGeld::modalOpeningThenTheWindowsAlternate() {
-    Spiel s(20, 5000);
-    MoneyWindow& geld = s.geld();
-    QPointer<MoneyWindow> bleibt = &geld;
+void TestMoneyWindows::modalOpeningThenTheWindowsAlternate() {
+    MoneyFixture s(20, 5000);
+    MoneyWindow& money = s.moneyWindow();
+    QPointer<MoneyWindow> kept = &money;
 
     bool modal = false;
-    QString einsatz, kredit;
-    QTimer::singleShot(0, &geld, [&] {
-        modal = QApplication::activeModalWidget() == &geld;
-        einsatz = box(geld, "txt_Einsatz")->text();
-        kredit = box(geld, "txt_Kredit")->text();
-        rulesCommand(geld)->trigger();
-        if (geld.isVisible()) geld.hide(); // ends the modal showing, whatever happened
+    QString bet, credit;
+    QTimer::singleShot(0, &money, [&] {
+        modal = QApplication::activeModalWidget() == &money;
+        bet = box(money, "txt_Einsatz")->text();
+        credit = box(money, "txt_Kredit")->text();
+        rulesCommand(money)->trigger();
+        if (money.isVisible()) money.hide(); // ends the modal showing, whatever happened
     });
-    s.fenster.zeigenModal();
+    s.windows.showModal();
 
     QVERIFY(modal);
-    QCOMPARE(einsatz, QStringLiteral("20"));
-    QCOMPARE(kredit, QStringLiteral("5000"));
+    QCOMPARE(bet, QStringLiteral("20"));
+    QCOMPARE(credit, QStringLiteral("5000"));
     // The rules command ended the modal showing: the money window is hidden, not discarded.
-    QVERIFY(bleibt);
-    QVERIFY(!geld.isVisible());
-    MoneyWindowRegeln* regeln = s.fenster.regeln();
-    QVERIFY(regeln);
-    QVERIFY(regeln->isVisible());
+    QVERIFY(kept);
+    QVERIFY(!money.isVisible());
+    MoneyRulesWindow* rules = s.windows.rulesWindow();
+    QVERIFY(rules);
+    QVERIFY(rules->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
     // From here on the two alternate modeless, the same two windows each time.
-    for (int runde = 0; runde < 2; ++runde) {
-        QTest::mouseClick(button(*regeln, "cmd_OK"), Qt::LeftButton);
-        QVERIFY(!regeln->isVisible());
-        QVERIFY(geld.isVisible());
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(button(*rules, "cmd_OK"), Qt::LeftButton);
+        QVERIFY(!rules->isVisible());
+        QVERIFY(money.isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(&s.geld(), &geld);
+        QCOMPARE(&s.moneyWindow(), &money);
 
-        rulesCommand(geld)->trigger();
-        QVERIFY(!geld.isVisible());
-        QCOMPARE(s.fenster.regeln(), regeln);
-        QVERIFY(regeln->isVisible());
+        rulesCommand(money)->trigger();
+        QVERIFY(!money.isVisible());
+        QCOMPARE(s.windows.rulesWindow(), rules);
+        QVERIFY(rules->isVisible());
     }
 
     // The rules command does not look at the bet; OK does.
-    QTest::mouseClick(button(*regeln, "cmd_OK"), Qt::LeftButton);
+    QTest::mouseClick(button(*rules, "cmd_OK"), Qt::LeftButton);
     s.game.bet = 6000;
-    rulesCommand(geld)->trigger();
-    QVERIFY(!geld.isVisible());
-    QCOMPARE(label(geld, "lbl_Meldg")->text(), QString());
+    rulesCommand(money)->trigger();
+    QVERIFY(!money.isVisible());
+    QCOMPARE(label(money, "lbl_Meldg")->text(), QString());
 }
 
-void TestGeld::placedBesideTheMainWindowOnce() {
-    Spiel s(0, 5000);
+void TestMoneyWindows::placedBesideTheMainWindowOnce() {
+    MoneyFixture s(0, 5000);
     s.main.setGeometry(400, 300, 300, 200);
     s.main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s.main));
-    const QPoint erwartet = s.main.frameGeometry().topLeft() - QPoint(180, 0);
+    const QPoint expected = s.main.frameGeometry().topLeft() - QPoint(180, 0);
 
-    s.fenster.zeigenModeless();
-    QVERIFY(QTest::qWaitForWindowExposed(&s.geld()));
-    QCOMPARE(s.geld().frameGeometry().topLeft(), erwartet);
-    rulesCommand(s.geld())->trigger();
-    MoneyWindowRegeln* regeln = s.fenster.regeln();
-    QVERIFY(QTest::qWaitForWindowExposed(regeln));
-    QCOMPARE(regeln->frameGeometry().topLeft(), erwartet);
+    s.windows.showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.moneyWindow()));
+    QCOMPARE(s.moneyWindow().frameGeometry().topLeft(), expected);
+    rulesCommand(s.moneyWindow())->trigger();
+    MoneyRulesWindow* rules = s.windows.rulesWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(rules));
+    QCOMPARE(rules->frameGeometry().topLeft(), expected);
 
     // Only where the main window stood when they were created counts.
     s.main.move(600, 350);
-    QTest::mouseClick(button(*regeln, "cmd_OK"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(&s.geld()));
-    QCOMPARE(s.geld().frameGeometry().topLeft(), erwartet);
+    QTest::mouseClick(button(*rules, "cmd_OK"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(&s.moneyWindow()));
+    QCOMPARE(s.moneyWindow().frameGeometry().topLeft(), expected);
 }
 
-void TestGeld::closeBoxDiscardsAndNextUseCreatesAnew() {
-    Spiel s(40, 5000);
+void TestMoneyWindows::closeBoxDiscardsAndNextUseCreatesAnew() {
+    MoneyFixture s(40, 5000);
     s.game.language = Language::English;
-    s.fenster.applyLanguage(Language::English);
-    QPointer<MoneyWindow> alt = &s.geld();
-    s.fenster.zeigenModeless();
-    rulesCommand(*alt)->trigger();
-    QPointer<MoneyWindowRegeln> altRegeln = s.fenster.regeln();
-    QVERIFY(altRegeln && altRegeln->isVisible());
+    s.windows.applyLanguage(Language::English);
+    QPointer<MoneyWindow> old = &s.moneyWindow();
+    s.windows.showModeless();
+    rulesCommand(*old)->trigger();
+    QPointer<MoneyRulesWindow> oldRules = s.windows.rulesWindow();
+    QVERIFY(oldRules && oldRules->isVisible());
 
-    altRegeln->close();
-    QCOMPARE(s.fenster.regeln(), nullptr);
-    s.fenster.zeigenModeless();
-    alt->close();
-    QVERIFY(!s.fenster.geldExists());
+    oldRules->close();
+    QCOMPARE(s.windows.rulesWindow(), nullptr);
+    s.windows.showModeless();
+    old->close();
+    QVERIFY(!s.windows.moneyWindowExists());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(alt.isNull());
-    QVERIFY(altRegeln.isNull());
+    QVERIFY(old.isNull());
+    QVERIFY(oldRules.isNull());
 
     // The game's next message creates the window again, hidden, in the language in force.
     s.game.bet = 6000;
     QVERIFY(!s.game.betAllowed());
-    QVERIFY(s.fenster.geldExists());
-    MoneyWindow& neu = s.geld();
-    QVERIFY(neu.isVisible());
-    QCOMPARE(label(neu, "lbl_Meldg")->text(), zuHoch);
-    QCOMPARE(box(neu, "txt_Einsatz")->text(), QStringLiteral("6000"));
-    QCOMPARE(label(neu, "lbl_Einsatz")->text(), QStringLiteral("bet"));
-    QCOMPARE(rulesCommand(neu)->text(), QStringLiteral("&game-rules"));
+    QVERIFY(s.windows.moneyWindowExists());
+    MoneyWindow& fresh = s.moneyWindow();
+    QVERIFY(fresh.isVisible());
+    QCOMPARE(label(fresh, "lbl_Meldg")->text(), betTooHigh);
+    QCOMPARE(box(fresh, "txt_Einsatz")->text(), QStringLiteral("6000"));
+    QCOMPARE(label(fresh, "lbl_Einsatz")->text(), QStringLiteral("bet"));
+    QCOMPARE(rulesCommand(fresh)->text(), QStringLiteral("&game-rules"));
 
-    rulesCommand(neu)->trigger();
-    QVERIFY(s.fenster.regeln());
-    QVERIFY(s.fenster.regeln()->isVisible());
-    QCOMPARE(s.fenster.regeln()->windowTitle(), QStringLiteral("Regeln"));
+    rulesCommand(fresh)->trigger();
+    QVERIFY(s.windows.rulesWindow());
+    QVERIFY(s.windows.rulesWindow()->isVisible());
+    QCOMPARE(s.windows.rulesWindow()->windowTitle(), QStringLiteral("Regeln"));
 }
 
-void TestGeld::captionsFollowTheLanguage_data() {
-    QTest::addColumn<QList<bool>>("schalter"); // the switches, in order; empty: as created
-    QTest::addColumn<bool>("tyskBeimAnlegen");
+void TestMoneyWindows::captionsFollowTheLanguage_data() {
+    QTest::addColumn<QList<bool>>("switches"); // the switches, in order; empty: as created
+    QTest::addColumn<bool>("germanAtCreation");
     QTest::addColumn<QStringList>("captions"); // lbl_Einsatz, lbl_Kredit, cmd_Einsatz,
                                                // cmd_Loeschen, mnu_GeldRegeln
 
-    const QStringList deutsch{"Einsatz", "Kredit", "Klicken", "Löschen", "&Spiel-Regeln"};
-    const QStringList englisch{"bet", "credit", "click", "clear", "&game-rules"};
-    QTest::newRow("created German") << QList<bool>{} << true << deutsch;
-    QTest::newRow("switched to English") << QList<bool>{false} << true << englisch;
-    QTest::newRow("and back") << QList<bool>{false, true} << true << deutsch;
-    QTest::newRow("created while English") << QList<bool>{} << false << englisch;
+    const QStringList german{"Einsatz", "Kredit", "Klicken", "Löschen", "&Spiel-Regeln"};
+    const QStringList english{"bet", "credit", "click", "clear", "&game-rules"};
+    QTest::newRow("created German") << QList<bool>{} << true << german;
+    QTest::newRow("switched to English") << QList<bool>{false} << true << english;
+    QTest::newRow("and back") << QList<bool>{false, true} << true << german;
+    QTest::newRow("created while English") << QList<bool>{} << false << english;
 }
 
-void TestGeld::captionsFollowTheLanguage() {
-    QFETCH(QList<bool>, schalter);
-    QFETCH(bool, tyskBeimAnlegen);
+void TestMoneyWindows::captionsFollowTheLanguage() {
+    QFETCH(QList<bool>, switches);
+    QFETCH(bool, germanAtCreation);
     QFETCH(QStringList, captions);
 
-    Spiel s(0, 5000);
-    s.game.language = tyskBeimAnlegen ? Language::German : Language::English;
-    for (bool german : schalter)
-        s.fenster.applyLanguage(german ? Language::German : Language::English);
-    MoneyWindow& w = s.geld();
+    MoneyFixture s(0, 5000);
+    s.game.language = germanAtCreation ? Language::German : Language::English;
+    for (bool german : switches)
+        s.windows.applyLanguage(german ? Language::German : Language::English);
+    MoneyWindow& w = s.moneyWindow();
     QVERIFY(!w.isVisible()); // the switch shows no window
 
     QCOMPARE(label(w, "lbl_Einsatz")->text(), captions[0]);
@@ -316,12 +317,12 @@ void TestGeld::captionsFollowTheLanguage() {
     QCOMPARE(button(w, "cmd_OK")->text(), QStringLiteral("&OK"));
 }
 
-void TestGeld::paintShowsTheGameAndAnOpenWindowKeepsItsBoxes() {
-    Spiel s(100, 5000);
-    MoneyWindow& w = s.geld();
+void TestMoneyWindows::paintShowsTheGameAndAnOpenWindowKeepsItsBoxes() {
+    MoneyFixture s(100, 5000);
+    MoneyWindow& w = s.moneyWindow();
     // Written while hidden, then the paint of the showing replaces it with the game's values.
-    s.fenster.showCredit(1);
-    s.fenster.zeigenModeless();
+    s.windows.showCredit(1);
+    s.windows.showModeless();
     QCOMPARE(box(w, "txt_Einsatz")->text(), QStringLiteral("100"));
     QCOMPARE(box(w, "txt_Kredit")->text(), QStringLiteral("5000"));
 
@@ -334,27 +335,27 @@ void TestGeld::paintShowsTheGameAndAnOpenWindowKeepsItsBoxes() {
     QCOMPARE(box(w, "txt_Kredit")->text(), QStringLiteral("5000010"));
     QCOMPARE(box(w, "txt_Einsatz")->text(), QStringLiteral("100"));
     w.hide();
-    s.fenster.zeigenModeless();
+    s.windows.showModeless();
     QCOMPARE(box(w, "txt_Kredit")->text(), QStringLiteral("5000"));
     QCOMPARE(box(w, "txt_Einsatz")->text(), QStringLiteral("0"));
 }
 
-void TestGeld::layoutColoursAndNothingCutOff_data() {
+void TestMoneyWindows::layoutColoursAndNothingCutOff_data() {
     QTest::addColumn<bool>("german");
     QTest::newRow("German") << true;
     QTest::newRow("English") << false;
 }
 
-void TestGeld::layoutColoursAndNothingCutOff() {
+void TestMoneyWindows::layoutColoursAndNothingCutOff() {
     QFETCH(bool, german);
     const Language language = german ? Language::German : Language::English;
     // The widest values the window shows: a credit just past 5,000,000 in the bold face, and
     // a bet from an edited results file.
-    Spiel s(-2'000'000'000, 5'000'010);
+    MoneyFixture s(-2'000'000'000, 5'000'010);
     s.game.language = language;
-    MoneyWindow& w = s.geld();
-    s.fenster.zeigenModeless();
-    s.fenster.setMessage(zuHoch);
+    MoneyWindow& w = s.moneyWindow();
+    s.windows.showModeless();
+    s.windows.setMessage(betTooHigh);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
     // The inner area of 4620 x 2490 twips lies below the menu bar, and the window is fixed.
@@ -386,87 +387,88 @@ void TestGeld::layoutColoursAndNothingCutOff() {
         QVERIFY2(textRoom(e) >= e->fontMetrics().horizontalAdvance(e->text()), name);
     }
     // A short number keeps the design's size.
-    s.fenster.showCredit(5000);
+    s.windows.showCredit(5000);
     QCOMPARE(box(w, "txt_Kredit")->font().pointSizeF(), 18.0);
     QVERIFY(box(w, "txt_Kredit")->font().bold());
 
     // The colours a player sees, sampled just inside each control's edge and in its middle.
     const QImage board = w.grab().toImage();
-    auto farbe = [&](QWidget* c, QPoint p) {
+    auto colourAt = [&](QWidget* c, QPoint p) {
         return board.pixelColor(c->mapTo(&w, p) * board.devicePixelRatio());
     };
-    QCOMPARE(farbe(area, QPoint(300, 160)), QColor(0, 0, 64));
-    QCOMPARE(farbe(button(w, "cmd_Einsatz"), QPoint(4, 4)), QColor(192, 0, 0));
-    QCOMPARE(farbe(button(w, "cmd_OK"), QPoint(4, 4)), QColor(192, 0, 192));
-    QCOMPARE(farbe(button(w, "cmd_Loeschen"), QPoint(4, 4)), QColor(128, 128, 0));
-    QCOMPARE(farbe(box(w, "txt_Kredit"), QPoint(4, 4)), QColor(128, 128, 128));
-    QCOMPARE(farbe(label(w, "lbl_Kredit"), QPoint(1, 1)), QColor(0, 0, 64));
+    QCOMPARE(colourAt(area, QPoint(300, 160)), QColor(0, 0, 64));
+    QCOMPARE(colourAt(button(w, "cmd_Einsatz"), QPoint(4, 4)), QColor(192, 0, 0));
+    QCOMPARE(colourAt(button(w, "cmd_OK"), QPoint(4, 4)), QColor(192, 0, 192));
+    QCOMPARE(colourAt(button(w, "cmd_Loeschen"), QPoint(4, 4)), QColor(128, 128, 0));
+    QCOMPARE(colourAt(box(w, "txt_Kredit"), QPoint(4, 4)), QColor(128, 128, 128));
+    QCOMPARE(colourAt(label(w, "lbl_Kredit"), QPoint(1, 1)), QColor(0, 0, 64));
     // Black digits in the disabled boxes, red captions, the green message.
-    auto hat = [&](QWidget* c, const QColor& gesucht) {
+    auto shows = [&](QWidget* c, const QColor& wanted) {
         const QRect r(c->mapTo(&w, QPoint(0, 0)) * board.devicePixelRatio(),
                       c->size() * board.devicePixelRatio());
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                if (board.pixelColor(x, y) == gesucht) return true;
+                if (board.pixelColor(x, y) == wanted) return true;
         return false;
     };
-    QVERIFY(hat(box(w, "txt_Einsatz"), Qt::black));
-    QVERIFY(hat(box(w, "txt_Kredit"), Qt::black));
-    QVERIFY(hat(label(w, "lbl_Einsatz"), QColor(255, 0, 0)));
-    QVERIFY(hat(label(w, "lbl_Meldg"), QColor(0, 192, 0)));
+    QVERIFY(shows(box(w, "txt_Einsatz"), Qt::black));
+    QVERIFY(shows(box(w, "txt_Kredit"), Qt::black));
+    QVERIFY(shows(label(w, "lbl_Einsatz"), QColor(255, 0, 0)));
+    QVERIFY(shows(label(w, "lbl_Meldg"), QColor(0, 192, 0)));
 }
 
-void TestGeld::rulesPrintNineLinesInTheLanguageOfThePaint() {
-    Spiel s(0, 5000);
-    s.fenster.zeigenModeless();
-    rulesCommand(s.geld())->trigger();
-    MoneyWindowRegeln* regeln = s.fenster.regeln();
-    QVERIFY(regeln);
-    Surface* area = regeln->surface();
-    QPushButton* ok = button(*regeln, "cmd_OK");
+void TestMoneyWindows::rulesPrintNineLinesInTheLanguageOfThePaint() {
+    MoneyFixture s(0, 5000);
+    s.windows.showModeless();
+    rulesCommand(s.moneyWindow())->trigger();
+    MoneyRulesWindow* rules = s.windows.rulesWindow();
+    QVERIFY(rules);
+    Surface* area = rules->surface();
+    QPushButton* ok = button(*rules, "cmd_OK");
 
     // At least the design's 4860 x 2745 twips; the button keeps its size and its height.
-    QVERIFY(regeln->width() >= 324);
-    QCOMPARE(regeln->height(), 183);
-    QCOMPARE(regeln->minimumSize(), regeln->maximumSize());
+    QVERIFY(rules->width() >= 324);
+    QCOMPARE(rules->height(), 183);
+    QCOMPARE(rules->minimumSize(), rules->maximumSize());
     QCOMPARE(ok->size(), QSize(105, 33));
     QCOMPARE(ok->y(), 120);
     QCOMPARE(ok->font().pointSizeF(), 12.0);
-    QCOMPARE(area->geometry(), regeln->rect());
+    QCOMPARE(area->geometry(), rules->rect());
 
     area->setCurrentX(0);
     area->tab(5);
-    const double einzug = area->currentX();
-    const double zeile = area->textHeight();
+    const double indent = area->currentX();
+    const double lineHeight = area->textHeight();
 
-    QImage bilder[2];
+    QImage images[2];
     for (Language language : {Language::German, Language::English}) {
-        // The language is read when the window is drawn, not when it was created.
+        // The language is read when the window is drawn, not when it what created.
         s.game.language = language;
-        regeln->hide();
-        regeln->show();
+        rules->hide();
+        rules->show();
         const QImage board = area->image();
         const qreal ratio = board.devicePixelRatio();
         const QColor back = area->backColor();
         for (int k = 0; k < 9; ++k) {
             QRect band;
-            for (int y = qFloor(k * zeile * ratio); y < qFloor((k + 1) * zeile * ratio); ++y)
+            for (int y = qFloor(k * lineHeight * ratio); y < qFloor((k + 1) * lineHeight * ratio);
+                 ++y)
                 for (int x = 0; x < board.width(); ++x)
                     if (board.pixelColor(x, y) != back) band |= QRect(x, y, 1, 1);
-            const bool leer = texts::moneyRules[std::size_t(k)](language).empty();
-            const QByteArray wo =
+            const bool empty = texts::moneyRules[std::size_t(k)](language).empty();
+            const QByteArray where =
                 QByteArray::number(k + 1) + (language == Language::German ? " de" : " en");
-            QVERIFY2(band.isEmpty() == leer, wo);
-            if (leer) continue;
-            QVERIFY2(band.left() / ratio >= einzug - 1 && band.left() / ratio <= einzug + 3, wo);
+            QVERIFY2(band.isEmpty() == empty, where);
+            if (empty) continue;
+            QVERIFY2(band.left() / ratio >= indent - 1 && band.left() / ratio <= indent + 3, where);
             // Nothing runs off the right edge or into the button.
-            QVERIFY2(band.right() / ratio < area->width() - einzug / 2, wo);
-            QVERIFY2(band.bottom() / ratio < ok->y(), wo);
+            QVERIFY2(band.right() / ratio < area->width() - indent / 2, where);
+            QVERIFY2(band.bottom() / ratio < ok->y(), where);
         }
-        bilder[language == Language::German ? 0 : 1] = board;
+        images[language == Language::German ? 0 : 1] = board;
     }
-    QVERIFY(bilder[0] != bilder[1]);
+    QVERIFY(images[0] != images[1]);
 }
 
-QTEST_MAIN(TestGeld)
+QTEST_MAIN(TestMoneyWindows)
 #include "tst_money_windows.moc"

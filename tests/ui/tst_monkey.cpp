@@ -114,7 +114,7 @@ QString brokenState(const Game& g) {
 
 } // namespace
 
-class TstMonkey : public QObject {
+class TestMonkey : public QObject {
     Q_OBJECT
 
 private slots:
@@ -216,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMonkey)
+QTEST_MAIN(TestMonkey)
 #include "tst_monkey.moc"

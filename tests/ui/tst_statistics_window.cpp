@@ -38,24 +38,24 @@ bool allBackground(const QImage& image) {
 }
 
 // A game started with the given results, as the results file would leave them.
-Results results(qint64 won, qint64 lost, qint64 total, int punkte = 0) {
+Results results(qint64 won, qint64 lost, qint64 total, int points = 0) {
     Results e;
     e.gewonnen = won;
     e.verloren = lost;
     e.gesamt = total;
-    e.punkte = punkte;
+    e.punkte = points;
     return e;
 }
 
-QStringList anzahlTexts(const StatisticsWindow& window) {
+QStringList valueTexts(const StatisticsWindow& window) {
     QStringList texts;
-    for (int i = 0; i < 5; ++i) texts << window.anzahl(i);
+    for (int i = 0; i < 5; ++i) texts << window.value(i);
     return texts;
 }
 
 } // namespace
 
-class TestStatistik : public QObject {
+class TestStatisticsWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -71,11 +71,11 @@ private slots:
     void okHidesAndTheCloseBoxDestroys();
 };
 
-void TestStatistik::showingPaintsTheValues_data() {
+void TestStatisticsWindow::showingPaintsTheValues_data() {
     QTest::addColumn<Results>("loaded");
-    QTest::addColumn<char>("trenner");
+    QTest::addColumn<char>("separator");
     QTest::addColumn<QStringList>("expected");
-    QTest::addColumn<QString>("punkteLabel"); // the main window's lbl_Punkte afterwards
+    QTest::addColumn<QString>("pointsLabel"); // the main window's lbl_Punkte afterwards
 
     const QString untouched = QStringLiteral("untouched");
     QTest::newRow("3 won, 5 lost")
@@ -92,25 +92,25 @@ void TestStatistik::showingPaintsTheValues_data() {
         << results(2, 1, 3, 3) << ',' << QStringList{" 2", " 1", " 3", "66,67", "70"} << "70";
 }
 
-void TestStatistik::showingPaintsTheValues() {
+void TestStatisticsWindow::showingPaintsTheValues() {
     QFETCH(Results, loaded);
-    QFETCH(char, trenner);
+    QFETCH(char, separator);
     QFETCH(QStringList, expected);
-    QFETCH(QString, punkteLabel);
+    QFETCH(QString, pointsLabel);
 
     Fixture f(&loaded);
-    f.game.decimalSeparator = trenner;
+    f.game.decimalSeparator = separator;
     f.view.punkte = "untouched";
     QWidget main;
     auto* window = new StatisticsWindow(f.game, &main);
     window->show();
 
-    QCOMPARE(anzahlTexts(*window), expected);
-    QCOMPARE(QString::fromStdString(f.view.punkte), punkteLabel);
+    QCOMPARE(valueTexts(*window), expected);
+    QCOMPARE(QString::fromStdString(f.view.punkte), pointsLabel);
     QCOMPARE(f.game.gamesTotal, loaded.gewonnen + loaded.verloren);
 }
 
-void TestStatistik::barsReachTheShares_data() {
+void TestStatisticsWindow::barsReachTheShares_data() {
     QTest::addColumn<Results>("loaded");
     QTest::addColumn<double>("wonShare");
     QTest::addColumn<double>("lostShare");
@@ -121,7 +121,7 @@ void TestStatistik::barsReachTheShares_data() {
     QTest::newRow("stored total corrected") << results(2, 3, 10) << 0.4 << 0.6;
 }
 
-void TestStatistik::barsReachTheShares() {
+void TestStatisticsWindow::barsReachTheShares() {
     QFETCH(Results, loaded);
     QFETCH(double, wonShare);
     QFETCH(double, lostShare);
@@ -145,7 +145,7 @@ void TestStatistik::barsReachTheShares() {
     }
 }
 
-void TestStatistik::clearWritesTheResultsAndEmptiesTheWindow() {
+void TestStatisticsWindow::clearWritesTheResultsAndEmptiesTheWindow() {
     Results loaded = results(3, 5, 8, 4);
     loaded.einsatz = 20;
     loaded.kredit = 5400;
@@ -156,9 +156,9 @@ void TestStatistik::clearWritesTheResultsAndEmptiesTheWindow() {
     QVERIFY(!allBackground(window->chart()->image()));
     const int writes = f.store.writes;
 
-    auto* loeschen = window->findChild<QPushButton*>("cmd_Loeschen");
-    QVERIFY(loeschen);
-    QTest::mouseClick(loeschen, Qt::LeftButton);
+    auto* clearButton = window->findChild<QPushButton*>("cmd_Loeschen");
+    QVERIFY(clearButton);
+    QTest::mouseClick(clearButton, Qt::LeftButton);
 
     QCOMPARE(f.store.writes, writes + 1);
     Results written = results(0, 0, 0);
@@ -168,19 +168,19 @@ void TestStatistik::clearWritesTheResultsAndEmptiesTheWindow() {
     QCOMPARE(f.game.bet, 20);
     QCOMPARE(f.game.credit, 5400);
     QCOMPARE(f.game.points, 0);
-    QCOMPARE(anzahlTexts(*window), (QStringList{" 0", " 0", " 0", "000", "000"}));
+    QCOMPARE(valueTexts(*window), (QStringList{" 0", " 0", " 0", "000", "000"}));
     QVERIFY(allBackground(window->chart()->image()));
     // The main window's points label keeps what the showing wrote.
     QCOMPARE(f.view.punkte, std::string("42"));
     QVERIFY(window->isVisible());
 }
 
-void TestStatistik::captionsFollowTheLanguage_data() {
-    QTest::addColumn<bool>("tyskAtCreation");
+void TestStatisticsWindow::captionsFollowTheLanguage_data() {
+    QTest::addColumn<bool>("germanAtCreation");
     QTest::addColumn<QString>("switches"); // 'e' to English, 'g' to German, in order
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("labels");
-    QTest::addColumn<QString>("loeschen");
+    QTest::addColumn<QString>("clearCaption");
 
     const QStringList english{"won games", "lost games", "total games", "percent", "points"};
     QTest::newRow("created German") << true << ""
@@ -200,15 +200,15 @@ void TestStatistik::captionsFollowTheLanguage_data() {
                                      << "statistics" << english << "&Clear";
 }
 
-void TestStatistik::captionsFollowTheLanguage() {
-    QFETCH(bool, tyskAtCreation);
+void TestStatisticsWindow::captionsFollowTheLanguage() {
+    QFETCH(bool, germanAtCreation);
     QFETCH(QString, switches);
     QFETCH(QString, title);
     QFETCH(QStringList, labels);
-    QFETCH(QString, loeschen);
+    QFETCH(QString, clearCaption);
 
     Fixture f;
-    f.game.language = tyskAtCreation ? Language::German : Language::English;
+    f.game.language = germanAtCreation ? Language::German : Language::English;
     QWidget main;
     auto* window = new StatisticsWindow(f.game, &main);
     for (QChar s : switches) window->applyLanguage(s == 'g' ? Language::German : Language::English);
@@ -217,11 +217,11 @@ void TestStatistik::captionsFollowTheLanguage() {
     QStringList shown;
     for (int i = 0; i < 5; ++i) shown << window->label(i);
     QCOMPARE(shown, labels);
-    QCOMPARE(window->findChild<QPushButton*>("cmd_Loeschen")->text(), loeschen);
+    QCOMPARE(window->findChild<QPushButton*>("cmd_Loeschen")->text(), clearCaption);
     QCOMPARE(window->findChild<QPushButton*>("cmd_OK")->text(), QStringLiteral("&OK"));
 }
 
-void TestStatistik::placedOnceBesideTheMainWindow() {
+void TestStatisticsWindow::placedOnceBesideTheMainWindow() {
     Fixture f;
     QWidget main;
     main.setGeometry(700, 200, 500, 400);
@@ -238,7 +238,7 @@ void TestStatistik::placedOnceBesideTheMainWindow() {
     QCOMPARE(window->frameGeometry().topLeft(), place);
 }
 
-void TestStatistik::layoutIsFixedAndTextsFit() {
+void TestStatisticsWindow::layoutIsFixedAndTextsFit() {
     Fixture f;
     QWidget main;
     auto* window = new StatisticsWindow(f.game, &main);
@@ -280,13 +280,13 @@ void TestStatistik::layoutIsFixedAndTextsFit() {
     }
 }
 
-void TestStatistik::okHidesAndTheCloseBoxDestroys() {
+void TestStatisticsWindow::okHidesAndTheCloseBoxDestroys() {
     Results loaded = results(1, 1, 2);
     Fixture f(&loaded);
     QWidget main;
     QPointer<StatisticsWindow> window = new StatisticsWindow(f.game, &main);
     auto* ok = window->findChild<QPushButton*>("cmd_OK");
-    auto* loeschen = window->findChild<QPushButton*>("cmd_Loeschen");
+    auto* clearButton = window->findChild<QPushButton*>("cmd_Loeschen");
 
     // Opened modally: OK holds the focus, Tab walks OK, clear, chart; OK returns from the wait.
     QWidget* focusAtOpening = nullptr;
@@ -305,7 +305,7 @@ void TestStatistik::okHidesAndTheCloseBoxDestroys() {
     QVERIFY(!window->isVisible());
     QCOMPARE(focusAtOpening, ok);
     QVERIFY(ok->isDefault());
-    QCOMPARE(tabbed, (QList<QWidget*>{loeschen, window->chart(), ok}));
+    QCOMPARE(tabbed, (QList<QWidget*>{clearButton, window->chart(), ok}));
 
     // The close box discards it.
     window->show();
@@ -313,5 +313,5 @@ void TestStatistik::okHidesAndTheCloseBoxDestroys() {
     QTRY_VERIFY(window.isNull());
 }
 
-QTEST_MAIN(TestStatistik)
+QTEST_MAIN(TestStatisticsWindow)
 #include "tst_statistics_window.moc"
