@@ -62,8 +62,10 @@ QIcon quibIcon() {
 } // namespace
 
 MainWindow::MainWindow(const QString& resultsPath)
-    : store_(resultsPath.toStdString()), game_(*this, random_, store_),
-      bildLinks_(twipsToPx(2640)) {
+    : MainWindow(std::make_unique<ResultsFile>(resultsPath.toStdString())) {}
+
+MainWindow::MainWindow(std::unique_ptr<ResultsStore> store)
+    : store_(std::move(store)), game_(*this, random_, *store_), bildLinks_(twipsToPx(2640)) {
     bauen();
     menueBauen();
     const QString trenner = QLocale().decimalPoint();
