@@ -1,5 +1,6 @@
 // Quib: reads the command line, then builds the application and the main window, nothing more.
 #include "app/command_line.h"
+#include "ui/app_icon.h"
 #include "ui/first_paint_probe.h"
 #include "ui/game_start.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     const quib::CommandLine line = quib::parseCommandLine(QApplication::arguments());
     if (line.action != quib::CommandLine::Action::Play) return quib::answer(line);
 
+    QApplication::setWindowIcon(quib::appIcon());
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
