@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench-startup clean
+.PHONY: all deps configure build run test bench-startup clean install package
 
 all: build
 
@@ -24,6 +24,17 @@ test: build
 	@mkdir -p $(BUILD)/xdg && chmod 700 $(BUILD)/xdg
 	@cd $(BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg QT_QPA_PLATFORM=offscreen \
 		ctest --output-on-failure -j $(JOBS)
+
+# `make install`: the game, quib-sim, the desktop entry, icons, metadata and manual pages under
+# PREFIX in the Debian layout for games (programs in PREFIX/games); DESTDIR is honoured.
+PREFIX ?= /usr/local
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# `make package`: the same as a Debian package under /usr, in $(BUILD)/quib_VERSION_ARCH.deb.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 # Start-up time to the first paint against a bare Qt window, under Xvfb.
 bench-startup: build

@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "app_icon.h"
+
 #include "dice_window.h"
 #include "look.h"
 #include "money_windows.h"
@@ -39,31 +41,13 @@ const QColor kDay = rgb(0, 255, 0);   // the window's day background
 const QColor kNight = rgb(0, 0, 128); // palette colour 1, the night background
 const QColor kBoardBackground = rgb(255, 0, 255);
 
-// The window's icon: a small board with the red Quib below a blue chip,
-// drawn in a handful of the 16 classic colours.
-QIcon quibIcon() {
-    QPixmap pm(32, 32);
-    pm.fill(kBoardBackground);
-    QPainter p(&pm);
-    p.setPen(Qt::black);
-    for (int i = 0; i <= 32; i += 8) {
-        p.drawLine(i, 0, i, 32);
-        p.drawLine(0, i, 32, i);
-    }
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(rgb(0, 0, 255));
-    p.drawEllipse(QPointF(12, 4), 3, 3);
-    p.drawEllipse(QPointF(28, 12), 3, 3);
-    p.setBrush(rgb(255, 0, 0));
-    p.drawEllipse(QPointF(12, 28), 3.2, 3.2);
-    return QIcon(pm);
-}
-
 } // namespace
 
 MainWindow::MainWindow(const QString& resultsPath)
-    : store_(resultsPath.toStdString()), game_(*this, random_, store_),
-      boardLeft_(twipsToPx(2640)) {
+    : MainWindow(std::make_unique<ResultsFile>(resultsPath.toStdString())) {}
+
+MainWindow::MainWindow(std::unique_ptr<ResultsStore> store)
+    : store_(std::move(store)), game_(*this, random_, *store_), boardLeft_(twipsToPx(2640)) {
     buildWindow();
     buildMenu();
     const QString separator = QLocale().decimalPoint();
@@ -81,7 +65,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildWindow() {
     setWindowTitle(qs(texts::mainTitle));
-    setWindowIcon(quibIcon());
+    setWindowIcon(appIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(sansFont(8.25, true));

@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -29,6 +31,8 @@ public:
     // Builds the window, runs the game's load step and places the window;
     // `resultsPath` is the results file (the working directory's by default).
     explicit MainWindow(const QString& resultsPath = QStringLiteral("Quib_.dat"));
+    // The same on another store of the results, e.g. in memory only.
+    explicit MainWindow(std::unique_ptr<ResultsStore> store);
     ~MainWindow() override;
 
     Game& game() { return game_; }
@@ -96,7 +100,7 @@ private:
     void showFileProblems();
 
     QueuedRandom random_;
-    ResultsFile store_;
+    std::unique_ptr<ResultsStore> store_;
     Game game_;
 
     Surface* area_ = nullptr;  // the inner area, in window units

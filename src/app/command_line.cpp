@@ -1,0 +1,102 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace quib {
+
+namespace {
+
+const QString kDataFolderOption = QStringLiteral("results-in-data-folder");
+
+CommandLine failed(const QString& why) {
+    CommandLine c;
+    c.action = CommandLine::Action::Error;
+    c.text = why;
+    return c;
+}
+
+// The player's data folder for the game, e.g. ~/.local/share/Quib; empty without a home.
+QString dataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Quib, a board-and-dice game: steer the red Quib from the bottom row to "
+                       "the top while the dice push the blue chips down towards it."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and quit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and quit."));
+    const QCommandLineOption results(
+        QStringLiteral("results"),
+        QStringLiteral("Keep the results in <file> (default: Quib_.dat in the working "
+                       "directory)."),
+        QStringLiteral("file"));
+    const QCommandLineOption inDataFolder(
+        kDataFolderOption,
+        QStringLiteral("Keep the results in Quib_.dat in your data folder (%1), as the game "
+                       "started from the desktop does.")
+            .arg(QDir::toNativeSeparators(dataFolder())));
+    parser.addOptions({help, version, results, inDataFolder});
+
+    if (!parser.parse(arguments)) return failed(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return failed(QStringLiteral("Unexpected argument '%1'.")
+                          .arg(parser.positionalArguments().constFirst()));
+
+    CommandLine c;
+    if (parser.isSet(help)) {
+        c.action = CommandLine::Action::Help;
+        c.text = parser.helpText();
+        return c;
+    }
+    if (parser.isSet(version)) {
+        c.action = CommandLine::Action::Version;
+        c.text = QStringLiteral("quib " QUIB_VERSION "\n");
+        return c;
+    }
+    if (parser.isSet(results) && parser.isSet(inDataFolder))
+        return failed(QStringLiteral("Choose either --results or --%1.").arg(kDataFolderOption));
+    if (parser.isSet(results)) {
+        c.results = parser.value(results);
+        if (c.results.isEmpty()) return failed(QStringLiteral("--results needs a file name."));
+    }
+    c.resultsInDataFolder = parser.isSet(inDataFolder);
+    return c;
+}
+
+int answer(const CommandLine& line) {
+    const QByteArray text = line.text.toLocal8Bit();
+    switch (line.action) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        std::fputs(text.constData(), stdout);
+        return 0;
+    case CommandLine::Action::Error:
+        std::fprintf(stderr, "quib: %s\nTry 'quib --help' for the options.\n", text.constData());
+        return 2;
+    case CommandLine::Action::Play:
+        break;
+    }
+    return 0;
+}
+
+QString resultsPath(const CommandLine& line) {
+    if (!line.resultsInDataFolder) return line.results;
+    const QString folder = dataFolder();
+    // Without a home there is no data folder: the results stay in the working directory.
+    if (folder.isEmpty()) return line.results;
+    // A folder that cannot be made shows when the results are saved: the game says so then.
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QStringLiteral("Quib_.dat"));
+}
+
+} // namespace quib
