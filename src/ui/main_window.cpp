@@ -196,14 +196,18 @@ QAction* MainWindow::menuAction(const QString& name) const {
     return nullptr;
 }
 
-// The window stands at a quarter of the screen's width from the left and a
-// fifth of its height from the top. Its inner area is fixed rather than its
-// outer size, since frames and menu bars differ between window systems.
+// The window's outer frame stands at a quarter of the screen's width from the
+// left and a fifth of its height from the top. Its inner area is fixed rather
+// than its outer size, since frames and menu bars differ between window
+// systems. The size is settled before the place is given: move() names the
+// frame's place, but a window resized between the move and its first showing
+// (the fixed layout's first pass would do it) is placed by its inner area.
 void MainWindow::placeWindow() {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(static_cast<int>(screen.width() / 4.4), screen.height() / 5);
     game_.cellSize = 500;
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(static_cast<int>(screen.width() / 4.4), screen.height() / 5);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
