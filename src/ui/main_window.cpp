@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -21,11 +22,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace quib {
 
@@ -306,11 +308,30 @@ void MainWindow::drawPiece(int column, int row, Piece how) {
     board_->circle(offset + column * cell - cell / 2, offset + row * cell - cell / 2, 180, outline);
 }
 
-// Each erase/draw pair of a flash reaches the screen before the next.
+// Each state of a flash, erased or drawn, is put on the screen and stays there
+// for the pause. The pauses of one flash keep a beat, so that the time the
+// painting takes does not add up over its 200 pauses; a pause long after the
+// last one starts a new beat. The wait keeps the window painting (a window
+// uncovered meanwhile shows the board) but holds the player's input back until
+// the flash is over, and a close of the window waits for its end as well, so
+// nothing runs the game again in the middle of a flash.
 void MainWindow::flashPause() {
-    if (flashPauseMs_ <= 0) return;
+    using namespace std::chrono;
+    if (flashPauseMs_ <= 0 || !board_->isVisible()) return;
+    const milliseconds pause(flashPauseMs_);
+    if (steady_clock::now() > flashBeat_ + pause) flashBeat_ = steady_clock::now();
+    flashBeat_ += pause;
+
+    // Painted now; the wait's event loop sends it to the window system before it sleeps.
     board_->repaint();
-    QThread::msleep(static_cast<unsigned long>(flashPauseMs_));
+    const milliseconds left = ceil<milliseconds>(flashBeat_ - steady_clock::now());
+    flashing_ = true;
+    QEventLoop wait;
+    QTimer::singleShot(std::max(left, milliseconds(0)), Qt::PreciseTimer, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    flashing_ = false;
+    // Asked again from the event loop: during the next pause it waits once more.
+    if (std::exchange(closeAfterFlash_, false)) QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void MainWindow::printColumnNumbers() {
@@ -449,11 +470,13 @@ void MainWindow::emblem(float x, float y, float size, Rgb c) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // One of our windows that covered the board goes away: the board is
-    // exposed and paints itself again, which hands the turn to the dice.
+    // exposed and paints itself again, which hands the turn to the dice. Not
+    // during a flash: the game ends with it and starts anew on a new board.
     if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         const QRect boardArea(board_->mapToGlobal(QPoint(0, 0)), board_->size());
-        if (w->isWindow() && isVisible() && !quitting_ && w->frameGeometry().intersects(boardArea))
+        if (w->isWindow() && isVisible() && !quitting_ && !flashing_ &&
+            w->frameGeometry().intersects(boardArea))
             board_->requestRepaint();
         return false;
     }
@@ -534,6 +557,11 @@ void MainWindow::showFileProblems() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (flashing_) { // the end of the game is saved, not its middle
+        closeAfterFlash_ = true;
+        event->ignore();
+        return;
+    }
     saveAndQuit();
     event->accept();
 }
