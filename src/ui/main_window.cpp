@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -23,11 +24,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace quib {
 
@@ -180,14 +182,18 @@ QAction* MainWindow::menuAction(const QString& name) const {
     return nullptr;
 }
 
-// The window stands at a quarter of the screen's width from the left and a
-// fifth of its height from the top. Its inner area is fixed rather than its
-// outer size, since frames and menu bars differ between window systems.
+// The window's outer frame stands at a quarter of the screen's width from the
+// left and a fifth of its height from the top. Its inner area is fixed rather
+// than its outer size, since frames and menu bars differ between window
+// systems. The size is settled before the place is given: move() names the
+// frame's place, but a window resized between the move and its first showing
+// (the fixed layout's first pass would do it) is placed by its inner area.
 void MainWindow::placeWindow() {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(static_cast<int>(screen.width() / 4.4), screen.height() / 5);
     game_.cellSize = 500;
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(static_cast<int>(screen.width() / 4.4), screen.height() / 5);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -286,11 +292,30 @@ void MainWindow::drawPiece(int column, int row, Piece how) {
     board_->circle(offset + column * cell - cell / 2, offset + row * cell - cell / 2, 180, outline);
 }
 
-// Each erase/draw pair of a flash reaches the screen before the next.
+// Each state of a flash, erased or drawn, is put on the screen and stays there
+// for the pause. The pauses of one flash keep a beat, so that the time the
+// painting takes does not add up over its 200 pauses; a pause long after the
+// last one starts a new beat. The wait keeps the window painting (a window
+// uncovered meanwhile shows the board) but holds the player's input back until
+// the flash is over, and a close of the window waits for its end as well, so
+// nothing runs the game again in the middle of a flash.
 void MainWindow::flashPause() {
-    if (flashPauseMs_ <= 0) return;
+    using namespace std::chrono;
+    if (flashPauseMs_ <= 0 || !board_->isVisible()) return;
+    const milliseconds pause(flashPauseMs_);
+    if (steady_clock::now() > flashBeat_ + pause) flashBeat_ = steady_clock::now();
+    flashBeat_ += pause;
+
+    // Painted now; the wait's event loop sends it to the window system before it sleeps.
     board_->repaint();
-    QThread::msleep(static_cast<unsigned long>(flashPauseMs_));
+    const milliseconds left = ceil<milliseconds>(flashBeat_ - steady_clock::now());
+    flashing_ = true;
+    QEventLoop wait;
+    QTimer::singleShot(std::max(left, milliseconds(0)), Qt::PreciseTimer, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    flashing_ = false;
+    // Asked again from the event loop: during the next pause it waits once more.
+    if (std::exchange(closeAfterFlash_, false)) QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void MainWindow::printColumnNumbers() {
@@ -429,11 +454,13 @@ void MainWindow::emblem(float x, float y, float size, Rgb c) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // One of our windows that covered the board goes away: the board is
-    // exposed and paints itself again, which hands the turn to the dice.
+    // exposed and paints itself again, which hands the turn to the dice. Not
+    // during a flash: the game ends with it and starts anew on a new board.
     if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         const QRect boardArea(board_->mapToGlobal(QPoint(0, 0)), board_->size());
-        if (w->isWindow() && isVisible() && !quitting_ && w->frameGeometry().intersects(boardArea))
+        if (w->isWindow() && isVisible() && !quitting_ && !flashing_ &&
+            w->frameGeometry().intersects(boardArea))
             board_->requestRepaint();
         return false;
     }
@@ -514,6 +541,11 @@ void MainWindow::showFileProblems() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (flashing_) { // the end of the game is saved, not its middle
+        closeAfterFlash_ = true;
+        event->ignore();
+        return;
+    }
     saveAndQuit();
     event->accept();
 }

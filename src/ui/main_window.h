@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <chrono>
 #include <memory>
 
 class QAction;
@@ -37,7 +38,9 @@ public:
 
     Game& game() { return game_; }
     QueuedRandom& random() { return random_; } // tests and replays queue draws here
-    // Milliseconds each state of a flash (erased, drawn) stays on the screen.
+    // Milliseconds each state of a flash (erased, drawn) stays on the screen; a flash shows
+    // 100 of each, so the default of 5 makes it last a second. 0 leaves the pauses out.
+    static constexpr int kFlashPauseMs = 5;
     void setFlashPause(int ms) { flashPauseMs_ = ms; }
 
     // Controls, for tests and the other windows.
@@ -129,7 +132,10 @@ private:
 
     std::vector<FileProblem> pendingProblems_; // found before the window was shown
     bool quitting_ = false;
-    int flashPauseMs_ = 5;
+    int flashPauseMs_ = kFlashPauseMs;
+    std::chrono::steady_clock::time_point flashBeat_; // when the current pause of a flash ends
+    bool flashing_ = false;                           // inside the wait of a flash's pause
+    bool closeAfterFlash_ = false;                    // the window was closed during that wait
 };
 
 } // namespace quib

@@ -5,6 +5,7 @@
 #include "ui/money_window.h"
 #include "ui/twips.h"
 
+#include <QLayout>
 #include <QWidget>
 
 namespace quib {
@@ -38,8 +39,11 @@ MoneyRulesWindow& MoneyWindows::ensureRulesWindow() {
     return *rulesWindow_;
 }
 
+// Outer frame beside outer frame. The window's size is settled first: a window resized between
+// its move() and its first showing is placed by its inner area instead of its frame.
 void MoneyWindows::place(QWidget& window) const {
     if (!main_) return;
+    if (QLayout* layout = window.layout()) layout->activate();
     window.move(main_->frameGeometry().topLeft() - QPoint(twipsToPxRounded(2700), 0));
 }
 

@@ -14,13 +14,17 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace quib;
+
+Q_DECLARE_METATYPE(quib::Cell)
 
 namespace {
 
@@ -68,6 +72,29 @@ void answerStatistics() {
     });
 }
 
+// The colour that reached the screen at the centre of a board cell: the main window's image as
+// the window system holds it, not the board's own drawing.
+QColor onScreen(MainWindow& w, Cell cell) {
+    const QPointF at =
+        w.board()->toPixels(w.game().cellCentreX(cell.column), w.game().cellCentreY(cell.row));
+    const QPoint p = w.board()->mapTo(&w, at.toPoint());
+    return w.screen()->grabWindow(w.winId(), p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+// The main window that looks at the screen after each pause of a flash.
+class FlashWatch : public MainWindow {
+public:
+    Cell cell;                   // the flashing cell
+    QList<QColor> seen;          // its colour on the screen at each pause
+    std::function<void()> pause; // runs after each look
+
+    void flashPause() override {
+        MainWindow::flashPause();
+        seen << onScreen(*this, cell);
+        if (pause) pause();
+    }
+};
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -76,7 +103,7 @@ class TestMainWindow : public QObject {
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<MainWindow> w_;
 
-    MainWindow& start(const QByteArray& file = {}) {
+    template <typename Window = MainWindow> Window& start(const QByteArray& file = {}) {
         dir_ = std::make_unique<QTemporaryDir>();
         QDir::setCurrent(dir_->path());
         if (!file.isNull()) {
@@ -84,11 +111,12 @@ class TestMainWindow : public QObject {
             f.open(QIODevice::WriteOnly);
             f.write(file);
         }
-        w_ = std::make_unique<MainWindow>();
-        w_->setFlashPause(0);
-        w_->show();
-        if (!QTest::qWaitForWindowExposed(w_.get())) qWarning("window not exposed");
-        return *w_;
+        auto* w = new Window;
+        w_.reset(w);
+        w->setFlashPause(0);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+        return *w;
     }
     QPointF cellPoint(MainWindow& w, int c, int r) {
         return w.board()->toPixels(w.game().cellCentreX(c), w.game().cellCentreY(r));
@@ -201,6 +229,107 @@ private slots:
         QCOMPARE(w.board()->pixelAt(g.cellCentreX(5), g.cellCentreY(9)), kRed);
         QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
         QCOMPARE(w.statistics()->value(1), QString(" 1"));
+    }
+
+    // Every pause of a flash finds its state on the screen: erased, then drawn, a hundred
+    // times, in the flash's colour and at the last in the colour it ends in.
+    void flashShowsBothStatesAtEveryPause_data() {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<Cell>("cell");
+        QTest::addColumn<QColor>("drawn");
+        QTest::addColumn<QColor>("last");
+        QTest::newRow("won: the Quib reaches row 1") << "win" << Cell{5, 1} << kBlue << kRed;
+        QTest::newRow("lost: a chip reaches the base row")
+            << "base row" << Cell{5, 9} << kRed << kBlue;
+        QTest::newRow("lost: a chip lands on the Quib") << "hit" << Cell{5, 6} << kRed << kRed;
+    }
+
+    void flashShowsBothStatesAtEveryPause() {
+        QFETCH(QString, end);
+        QFETCH(Cell, cell);
+        QFETCH(QColor, drawn);
+        QFETCH(QColor, last);
+
+        FlashWatch& w = start<FlashWatch>();
+        // Played as configured, the 200 pauses last between half a second and one and a half.
+        const int flashMs = 200 * MainWindow::kFlashPauseMs;
+        QVERIFY(flashMs >= 500 && flashMs <= 1500);
+        w.setFlashPause(1);
+        w.cell = cell;
+        Game& g = w.game();
+        answerStatistics();
+        if (end == "win") {
+            g.quib = {5, 2};
+            g.playerToMove = true;
+            clickCell(w, 5, 1);
+        } else {
+            if (end == "hit") g.quib = {5, 6};
+            g.chipRows(5) = end == "hit" ? 5 : 8;
+            queueRoll(w, 5, 2, 8);
+            QTest::mouseClick(w.rollButton(), Qt::LeftButton);
+        }
+
+        QCOMPARE(w.seen.size(), 200);
+        for (int i = 0; i < 200; ++i) {
+            const QColor expected = i % 2 == 0 ? kMagenta : i == 199 ? last : drawn;
+            QVERIFY2(w.seen[i] == expected,
+                     qPrintable(QString("pause %1: %2").arg(i + 1).arg(w.seen[i].name())));
+        }
+    }
+
+    // During a flash the window keeps painting what changes on it, but a press of the close
+    // box waits: the flash plays to its end on the screen, then the window closes and the won
+    // game is saved.
+    void aFlashPaintsOnButACloseWaitsForItsEnd() {
+        FlashWatch& w = start<FlashWatch>();
+        w.setFlashPause(1);
+        w.cell = {5, 1};
+        QLabel* points = w.pointsLabel();
+        const QPoint inPoints = points->mapTo(&w, QPoint(5, 5));
+        QColor pointsSeen;
+        qsizetype seenWhen = -1;
+        int shown = 0;
+        w.pause = [&] {
+            shown += w.isVisible();
+            if (w.seen.size() == 50) {
+                // Within the next pause, made longer: the label turns yellow, the screen is
+                // looked at, and the close box is pressed.
+                w.setFlashPause(40);
+                QTimer::singleShot(0, points, [points] {
+                    QPalette yellow = points->palette();
+                    yellow.setColor(QPalette::Window, Qt::yellow);
+                    points->setPalette(yellow);
+                });
+                QTimer::singleShot(20, &w, [&] {
+                    seenWhen = w.seen.size();
+                    pointsSeen = w.screen()
+                                     ->grabWindow(w.winId(), inPoints.x(), inPoints.y(), 1, 1)
+                                     .toImage()
+                                     .pixelColor(0, 0);
+                });
+                QTimer::singleShot(0, &w, &QWidget::close);
+            }
+            if (w.seen.size() == 51) w.setFlashPause(1);
+        };
+        // Should the close never come, the statistics window is answered after a while.
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        connect(&rescue, &QTimer::timeout, [] {
+            if (QWidget* m = QApplication::activeModalWidget()) m->hide();
+        });
+        rescue.start(10'000);
+        w.game().quib = {5, 2};
+        w.game().playerToMove = true;
+        clickCell(w, 5, 1);
+
+        QCOMPARE(seenWhen, 50);
+        QCOMPARE(pointsSeen, QColor(Qt::yellow));
+        QCOMPARE(w.seen.size(), 200);
+        QCOMPARE(shown, 200);
+        QVERIFY(!w.isVisible());
+        QFile f("Quib_.dat");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY2(f.readAll().startsWith("1\r\n0\r\n"), "one game won, none lost");
     }
 
     // The statistics opened from the menu cover part of the board; when they
