@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench-startup clean
+.PHONY: all deps configure build run test bench-startup bench-memory clean
 
 all: build
 
@@ -29,6 +29,13 @@ test: build
 bench-startup: build
 	@mkdir -p $(BUILD)/bench-run && cd $(BUILD)/bench-run && \
 		xvfb-run -a ../tools/bench-startup/bench-startup ../src/quib ../tools/bench-startup/bare-window 15
+
+# Resident memory of the game over one long game (offscreen): after 100, 500 and 2,000 rolls.
+bench-memory: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target bench-memory
+	@mkdir -p $(BUILD)/xdg && chmod 700 $(BUILD)/xdg
+	@XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg QT_QPA_PLATFORM=offscreen \
+		$(BUILD)/tools/bench-memory/bench-memory 2000
 
 clean:
 	rm -rf $(BUILD)
