@@ -144,7 +144,12 @@ int main(int argc, char** argv) {
 
     std::printf("one game, offscreen, rolls of chips 4 and 6 only (%zu positions)\n",
                 endless.size());
-    std::printf("%6s rolls: VmRSS %7.1f MiB\n", "0", residentKb() / 1024.0);
+    auto report = [&w](int rolls) {
+        std::printf("%6d rolls: VmRSS %6.1f MiB, drawing steps kept: inner area %zu, board %zu\n",
+                    rolls, residentKb() / 1024.0, w.area()->recordedSteps(),
+                    w.board()->recordedSteps());
+    };
+    report(0);
     std::mt19937 pick(20240601);
     for (int roll = 1; roll <= last; ++roll) {
         auto choices = turnsFrom(positionOf(w.game()), rolls);
@@ -158,8 +163,7 @@ int main(int argc, char** argv) {
         if (!(positionOf(w.game()) == t.after))
             return std::fprintf(stderr, "the game left the planned positions at roll %d\n", roll),
                    1;
-        if (roll == 100 || roll == 500 || roll % 1000 == 0 || roll == last)
-            std::printf("%6d rolls: VmRSS %7.1f MiB\n", roll, residentKb() / 1024.0);
+        if (roll == 100 || roll == 500 || roll % 1000 == 0 || roll == last) report(roll);
     }
     std::fflush(stdout);
     return 0;
