@@ -25,10 +25,18 @@ test: build
 	@cd $(BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg QT_QPA_PLATFORM=offscreen \
 		ctest --output-on-failure -j $(JOBS)
 
-# Start-up time to the first paint against a bare Qt window, under Xvfb.
-bench-startup: build
-	@mkdir -p $(BUILD)/bench-run && cd $(BUILD)/bench-run && \
-		xvfb-run -a ../tools/bench-startup/bench-startup ../src/quib ../tools/bench-startup/bare-window 15
+# Start-up time until the first paint is on the screen, against a bare Qt window of the same
+# size with one line of text: under Xvfb and on the offscreen platform, pairs run in turns.
+STARTUP_PAIRS ?= 21
+
+bench-startup: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quib bench-startup bare-window
+	@mkdir -p $(BUILD)/bench-run $(BUILD)/xdg && chmod 700 $(BUILD)/xdg
+	@cd $(BUILD)/bench-run && export XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg && \
+		env -u QT_QPA_PLATFORM xvfb-run -a ../tools/bench-startup/bench-startup \
+			../src/quib ../tools/bench-startup/bare-window $(STARTUP_PAIRS) && \
+		QT_QPA_PLATFORM=offscreen ../tools/bench-startup/bench-startup \
+			../src/quib ../tools/bench-startup/bare-window $(STARTUP_PAIRS)
 
 # Resident memory of the game over one long game (offscreen): after 100, 500 and 2,000 rolls.
 bench-memory: configure
