@@ -1,5 +1,6 @@
 // Quib: builds the application and the main window, nothing more.
 #include "ui/first_paint_probe.h"
+#include "ui/lazy_icon_style.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
+    QApplication::setStyle(new quib::LazyIconStyle(QApplication::style()));
     quib::FirstPaintProbe::installIfAsked(app);
     quib::MainWindow window;
     window.show();

@@ -300,18 +300,26 @@ QFont Surface::textFont() const {
 
 // ---- The image ---------------------------------------------------------------------------
 
-void Surface::ensureImage() const {
+bool Surface::imageIsCurrent() const {
     const qreal ratio = devicePixelRatioF();
     const QSize logical = size().expandedTo(QSize(1, 1));
     const QSize device(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio));
-    if (!image_.isNull() && image_.size() == device && image_.devicePixelRatio() == ratio) return;
+    return !image_.isNull() && image_.size() == device && image_.devicePixelRatio() == ratio;
+}
 
-    QImage fresh(device, QImage::Format_RGB32);
+void Surface::ensureImage() const {
+    if (imageIsCurrent()) return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize logical = size().expandedTo(QSize(1, 1));
+    QImage fresh(QSize(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio)),
+                 QImage::Format_RGB32);
     fresh.setDevicePixelRatio(ratio);
     fresh.setDotsPerMeterX(dotsPerMeter96);
     fresh.setDotsPerMeterY(dotsPerMeter96);
     fresh.fill(backColor_);
+    blank_ = backColor_.rgba();
     if (!image_.isNull()) {
+        blank_.reset();
         QPainter painter(&fresh);
         if (image_.devicePixelRatio() == ratio) {
             painter.drawImage(QPointF(0, 0), image_); // a resize: the pixels stay top left
@@ -327,8 +335,16 @@ void Surface::ensureImage() const {
 }
 
 void Surface::clearImage() {
-    ensureImage();
-    image_.fill(backColor_);
+    // An image of another size is dropped: the next use makes it anew, all BackColor. One that
+    // is still all BackColor (a surface cleared again before anything was drawn, as at the
+    // start) is left as it is.
+    if (!imageIsCurrent()) {
+        image_ = QImage();
+        blank_.reset();
+    } else if (blank_ != backColor_.rgba()) {
+        image_.fill(backColor_);
+        blank_ = backColor_.rgba();
+    }
     record_->clear();
     update();
 }
@@ -339,6 +355,7 @@ void Surface::draw(Step step) {
         QPainter painter(&image_);
         step.render(painter);
     }
+    blank_.reset();
     record_->add(std::move(step));
     update();
 }
@@ -481,10 +498,16 @@ void Surface::showEvent(QShowEvent* event) {
     if (!persistent_ && !event->spontaneous()) raisePaint();
 }
 
-void Surface::paintEvent(QPaintEvent*) {
+void Surface::paintEvent(QPaintEvent* event) {
     ensureImage();
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), image_);
+    // Rectangle by rectangle: the region to paint leaves out the controls on the surface, and
+    // under a clip of that shape QPainter takes its general path, which starts helper threads
+    // to draw a large image; under a rectangle it copies the lines.
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawImage(QPointF(0, 0), image_);
+    }
 }
 
 void Surface::resizeEvent(QResizeEvent* event) {

@@ -161,6 +161,7 @@ private:
     QTransform userToPixels() const;
     QFont textFont() const;
     double lineHeightPx() const;
+    bool imageIsCurrent() const; // of the widget's size at its pixel ratio
     void ensureImage() const;
     void clearImage();
     // A box, circle or arc step inside `rect`: outlined, and filled as the state says.
@@ -188,7 +189,8 @@ private:
     // The image is a rendering of the drawing steps for the current screen; const readers
     // bring it up to date with the widget's size and pixel ratio first.
     mutable QImage image_;
-    std::unique_ptr<Record> record_; // the steps since the last clear, in logical pixels
+    mutable std::optional<QRgb> blank_; // the one colour of the whole image, if nothing was drawn
+    std::unique_ptr<Record> record_;    // the steps since the last clear, in logical pixels
 };
 
 } // namespace quib

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -85,6 +86,7 @@ private slots:
     void clearingResetsColourAndPosition();
     void paintHandlerRunsOnShowAndRequestOnly_data();
     void paintHandlerRunsOnShowAndRequestOnly();
+    void paintShowsTheImageAroundControls();
     void resizeKeepsTheDrawingTopLeft();
     void imageFollowsThePixelRatio();
     void screenChangeRedrawsAtTheNewRatio_data();
@@ -447,6 +449,45 @@ void TestSurface::paintHandlerRunsOnShowAndRequestOnly() {
     QCOMPARE(requests.count(), 3 * perRequest);
     QVERIFY(foundCleared);
     QCOMPARE(surface->pixelAt(40, 50), persistent ? white : blue);
+}
+
+// The surface shows its image also around the controls placed on it (the main window's button
+// and labels), which the region to paint leaves out.
+void TestSurface::paintShowsTheImageAroundControls() {
+    QWidget window;
+    window.resize(200, 160);
+    auto* surface = new Surface(&window);
+    surface->setGeometry(0, 0, 200, 160);
+    surface->setBackColor(white);
+    surface->setPersistent(true);
+    const QList<QRect> controls = {QRect(20, 20, 40, 30), QRect(110, 90, 60, 40)};
+    for (const QRect& r : controls) {
+        auto* control = new QWidget(surface);
+        control->setGeometry(r);
+        control->setAutoFillBackground(true);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    surface->setDrawWidth(3);
+    surface->line(0, 0, 199, 159, red);
+    surface->line(0, 140, 199, 10, blue);
+    surface->box(5, 100, 90, 150, black);
+
+    const QImage image = surface->image();
+    const QImage shown = window.grab().toImage();
+    QCOMPARE(shown.size(), image.size());
+    int compared = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPoint logical(int(x / image.devicePixelRatio()),
+                                 int(y / image.devicePixelRatio()));
+            if (std::any_of(controls.begin(), controls.end(),
+                            [&](const QRect& r) { return r.contains(logical); }))
+                continue;
+            QCOMPARE(shown.pixel(x, y), image.pixel(x, y));
+            ++compared;
+        }
+    QVERIFY(compared > image.width() * image.height() / 2);
 }
 
 void TestSurface::resizeKeepsTheDrawingTopLeft() {
