@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench-startup clean install package
+.PHONY: all deps configure build run test bench-startup bench-memory clean install package
 
 all: build
 
@@ -36,10 +36,25 @@ install: build
 package: build
 	@cd $(BUILD) && cpack -G DEB
 
-# Start-up time to the first paint against a bare Qt window, under Xvfb.
-bench-startup: build
-	@mkdir -p $(BUILD)/bench-run && cd $(BUILD)/bench-run && \
-		xvfb-run -a ../tools/bench-startup/bench-startup ../src/quib ../tools/bench-startup/bare-window 15
+# Start-up time until the first paint is on the screen, against a bare Qt window of the same
+# size with one line of text: under Xvfb and on the offscreen platform, pairs run in turns.
+STARTUP_PAIRS ?= 21
+
+bench-startup: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quib bench-startup bare-window
+	@mkdir -p $(BUILD)/bench-run $(BUILD)/xdg && chmod 700 $(BUILD)/xdg
+	@cd $(BUILD)/bench-run && export XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg && \
+		env -u QT_QPA_PLATFORM xvfb-run -a ../tools/bench-startup/bench-startup \
+			../src/quib ../tools/bench-startup/bare-window $(STARTUP_PAIRS) && \
+		QT_QPA_PLATFORM=offscreen ../tools/bench-startup/bench-startup \
+			../src/quib ../tools/bench-startup/bare-window $(STARTUP_PAIRS)
+
+# Resident memory of the game over one long game (offscreen): after 100, 500 and 2,000 rolls.
+bench-memory: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target bench-memory
+	@mkdir -p $(BUILD)/xdg && chmod 700 $(BUILD)/xdg
+	@XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg QT_QPA_PLATFORM=offscreen \
+		$(BUILD)/tools/bench-memory/bench-memory 2000
 
 clean:
 	rm -rf $(BUILD)

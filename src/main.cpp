@@ -3,6 +3,7 @@
 #include "ui/app_icon.h"
 #include "ui/first_paint_probe.h"
 #include "ui/game_start.h"
+#include "ui/lazy_icon_style.h"
 
 #include <QApplication>
 #include <QFont>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
+    QApplication::setStyle(new quib::LazyIconStyle(QApplication::style()));
     quib::FirstPaintProbe::installIfAsked(app);
     const quib::StartedGame game = quib::startGame(quib::resultsPath(line));
     game.window->show();

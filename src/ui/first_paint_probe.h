@@ -1,15 +1,24 @@
-// For the start-up benchmark: when QUIB_BENCH_FIRST_PAINT is set, the first
-// paint of a top-level window prints the monotonic clock in nanoseconds and
-// ends the process at once.
+// For the start-up benchmark: when QUIB_BENCH_FIRST_PAINT is set, the process ends as soon as
+// its first paint cycle is on the screen, after printing the monotonic clock in nanoseconds
+// and the size of the window that was painted: "<ns> <width> <height>".
+//
+// The first paint event of a shown window only starts the cycle: the window's children (the
+// inner area, the board, the labels, the menu bar) paint after it in the same cycle, and the
+// backing store is flushed to the window system at its end. So the probe waits for the event
+// loop to come back (a zero timer posted from that first paint event), and on X11 it then makes
+// a round trip to the server, which has then drawn every request sent before it.
 #pragma once
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <dlfcn.h>
 
 namespace quib {
 
@@ -22,16 +31,47 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint && o->isWidgetType() &&
-            static_cast<QWidget*>(o)->window()->isVisible()) {
-            timespec t{};
-            clock_gettime(CLOCK_MONOTONIC, &t);
-            std::printf("%lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
+        if (window_ || e->type() != QEvent::Paint || !o->isWidgetType()) return false;
+        QWidget* window = static_cast<QWidget*>(o)->window();
+        if (!window->isVisible()) return false;
+        window_ = window;
+        QTimer::singleShot(0, this, &FirstPaintProbe::finish);
         return false;
     }
+
+private:
+    void finish() {
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) syncWithXServer();
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        std::printf("%lld %d %d\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec,
+                    window_->width(), window_->height());
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+
+    // A request with a reply (the input focus): the server answers it only after it has
+    // handled everything before it, the flushed image included. libxcb is already loaded by
+    // Qt's platform plugin; it is looked up rather than linked, so the game does not need it.
+    static void syncWithXServer() {
+#if QT_CONFIG(xcb)
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        if (!x11 || !xcb) return;
+        struct Cookie {
+            unsigned int sequence;
+        };
+        using Request = Cookie (*)(xcb_connection_t*);
+        using Reply = void* (*)(xcb_connection_t*, Cookie, void**);
+        auto request = reinterpret_cast<Request>(dlsym(xcb, "xcb_get_input_focus"));
+        auto reply = reinterpret_cast<Reply>(dlsym(xcb, "xcb_get_input_focus_reply"));
+        if (request && reply)
+            std::free(reply(x11->connection(), request(x11->connection()), nullptr));
+        dlclose(xcb);
+#endif
+    }
+
+    QWidget* window_ = nullptr;
 };
 
 } // namespace quib

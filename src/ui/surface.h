@@ -26,6 +26,13 @@
 // A change of the device pixel ratio (the window moved to another screen) replays the recorded
 // drawing steps since the last clear into a new image, so it stays sharp and never counts as
 // a paint request. Resizing keeps the image's pixels at the top left.
+//
+// The record keeps only the steps that can still show. A step that draws the same figure again
+// (same kind, place, size, draw width, fill or none, font and text) in opaque colours covers
+// exactly the pixels of the earlier one at every pixel ratio, so the earlier step is forgotten:
+// the roll display erases by drawing over and the labels print over themselves, so a long game
+// keeps about one step for each figure it ever drew. Beyond a megabyte of steps between two
+// clears the record is dropped, and a change of screen scales the image instead.
 
 #include <QColor>
 #include <QImage>
@@ -34,8 +41,8 @@
 #include <QTransform>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
-#include <vector>
 
 class QPainter;
 
@@ -128,6 +135,8 @@ public:
     // point of the user scale; an invalid colour outside the surface.
     QImage image() const;
     QColor pixelAt(double x, double y) const;
+    // How many drawing steps are kept for a change of pixel ratio; 0 once the record is dropped.
+    std::size_t recordedSteps() const;
 
 signals:
     // A surface without persistent drawing must be drawn: see the header comment.
@@ -145,15 +154,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    struct Stroke;
+    enum class StepKind : unsigned char { Line, Box, Ellipse, Arc, Text, Covered };
+    struct Step;
+    class Record;
 
     QTransform userToPixels() const;
     QFont textFont() const;
     double lineHeightPx() const;
+    bool imageIsCurrent() const; // of the widget's size at its pixel ratio
     void ensureImage() const;
     void clearImage();
-    void draw(Stroke stroke);
-    static void render(QPainter& painter, const Stroke& stroke);
+    // A box, circle or arc step inside `rect`: outlined, and filled as the state says.
+    Step outlined(StepKind kind, const QRectF& rect, const std::optional<QColor>& color) const;
+    void draw(Step step);
     void raisePaint();
 
     double scaleLeft_ = 0;
@@ -176,8 +189,8 @@ private:
     // The image is a rendering of the drawing steps for the current screen; const readers
     // bring it up to date with the widget's size and pixel ratio first.
     mutable QImage image_;
-    std::vector<Stroke> strokes_; // since the last clear, in logical pixels
-    bool strokesComplete_ = true; // false once too many steps to keep were drawn
+    mutable std::optional<QRgb> blank_; // the one colour of the whole image, if nothing was drawn
+    std::unique_ptr<Record> record_;    // the steps since the last clear, in logical pixels
 };
 
 } // namespace quib

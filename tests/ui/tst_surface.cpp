@@ -16,8 +16,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 using quib::Surface;
 
@@ -84,8 +86,10 @@ private slots:
     void clearingResetsColourAndPosition();
     void paintHandlerRunsOnShowAndRequestOnly_data();
     void paintHandlerRunsOnShowAndRequestOnly();
+    void paintShowsTheImageAroundControls();
     void resizeKeepsTheDrawingTopLeft();
     void imageFollowsThePixelRatio();
+    void screenChangeRedrawsAtTheNewRatio_data();
     void screenChangeRedrawsAtTheNewRatio();
     void mousePressReportsUserUnits_data();
     void mousePressReportsUserUnits();
@@ -447,6 +451,45 @@ void TestSurface::paintHandlerRunsOnShowAndRequestOnly() {
     QCOMPARE(surface->pixelAt(40, 50), persistent ? white : blue);
 }
 
+// The surface shows its image also around the controls placed on it (the main window's button
+// and labels), which the region to paint leaves out.
+void TestSurface::paintShowsTheImageAroundControls() {
+    QWidget window;
+    window.resize(200, 160);
+    auto* surface = new Surface(&window);
+    surface->setGeometry(0, 0, 200, 160);
+    surface->setBackColor(white);
+    surface->setPersistent(true);
+    const QList<QRect> controls = {QRect(20, 20, 40, 30), QRect(110, 90, 60, 40)};
+    for (const QRect& r : controls) {
+        auto* control = new QWidget(surface);
+        control->setGeometry(r);
+        control->setAutoFillBackground(true);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    surface->setDrawWidth(3);
+    surface->line(0, 0, 199, 159, red);
+    surface->line(0, 140, 199, 10, blue);
+    surface->box(5, 100, 90, 150, black);
+
+    const QImage image = surface->image();
+    const QImage shown = window.grab().toImage();
+    QCOMPARE(shown.size(), image.size());
+    int compared = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPoint logical(int(x / image.devicePixelRatio()),
+                                 int(y / image.devicePixelRatio()));
+            if (std::any_of(controls.begin(), controls.end(),
+                            [&](const QRect& r) { return r.contains(logical); }))
+                continue;
+            QCOMPARE(shown.pixel(x, y), image.pixel(x, y));
+            ++compared;
+        }
+    QVERIFY(compared > image.width() * image.height() / 2);
+}
+
 void TestSurface::resizeKeepsTheDrawingTopLeft() {
     Surface surface;
     prepare(surface, 100, 100);
@@ -475,8 +518,19 @@ void TestSurface::imageFollowsThePixelRatio() {
 }
 
 // Moved to a denser screen, the surface draws its steps anew: the result is the same image
-// as drawing there in the first place, not a blown-up copy.
+// as drawing there in the first place, not a blown-up copy. In a long game most steps draw a
+// figure over an earlier one (erasing in the background colour, labels over themselves); the
+// surface keeps about one step a figure, and the replay must still give exactly that image: a
+// figure drawn again without its fill, in a colour that shows through, or a different text in
+// the same place must not lose what it leaves visible.
+void TestSurface::screenChangeRedrawsAtTheNewRatio_data() {
+    QTest::addColumn<int>("overdraws");
+    QTest::newRow("a few figures") << 0;
+    QTest::newRow("a long game of figures drawn over") << 5000;
+}
+
 void TestSurface::screenChangeRedrawsAtTheNewRatio() {
+    QFETCH(int, overdraws);
     QScreen* from = QGuiApplication::primaryScreen();
     QScreen* to = nullptr;
     for (QScreen* screen : QGuiApplication::screens())
@@ -491,16 +545,63 @@ void TestSurface::screenChangeRedrawsAtTheNewRatio() {
         surface.setFillColor(red);
         surface.setDrawWidth(3);
     };
-    auto drawOn = [](Surface& surface) {
+    // Three figures, then twelve drawn over and over, each with a fill or without: at most 27
+    // different ones, and one step that shows through the last of its figure.
+    const int figures = 27;
+    auto drawOn = [overdraws](Surface& surface) {
         surface.circle(1250, 1250, 900);
         surface.arc(3000, 1500, 800, 5.6, 1.58, blue);
         surface.setCurrentX(300);
         surface.setCurrentY(2200);
         surface.print(QStringLiteral("Quib"));
+        std::mt19937 pick(5);
+        const QColor colours[] = {white, red, blue, black, white};
+        for (int i = 0; i < overdraws; ++i) {
+            const int n = int(pick() % 12);
+            const QColor colour = colours[pick() % 5];
+            surface.setFillStyle(pick() % 2 ? Surface::FillStyle::Solid
+                                            : Surface::FillStyle::Transparent);
+            surface.setFillColor(colours[pick() % 5]);
+            surface.setDrawWidth(n % 3 + 1);
+            if (n < 4) {
+                surface.line(600 + 900 * n, 2900, 600 + 900 * n, 2900 - 400 * (n + 1), colour);
+            } else if (n < 6) {
+                surface.box(300 + 1800 * (n - 4), 200, 1400 + 1800 * (n - 4), 900, colour);
+            } else if (n < 9) {
+                surface.circle(900 + 1200 * (n - 6), 1800, 250 + 100 * n, colour);
+            } else if (n < 10) {
+                surface.arc(2600, 1200, 700, 0.4, 4.0, colour);
+            } else {
+                surface.setForeColor(colour);
+                surface.setCurrentX(3450);
+                surface.setCurrentY(0);
+                surface.print(n == 10 ? QStringLiteral("7") : QStringLiteral("12"));
+            }
+        }
+        if (overdraws == 0) return;
+        // Drawn over, yet still showing: a filled box under its outline alone, a circle under
+        // a translucent one, and one label under another.
+        surface.setDrawWidth(2);
+        surface.setFillStyle(Surface::FillStyle::Solid);
+        surface.setFillColor(red);
+        surface.box(300, 200, 1400, 900, black);
+        surface.setFillStyle(Surface::FillStyle::Transparent);
+        surface.box(300, 200, 1400, 900, blue);
+        surface.circle(900, 1800, 850, red);
+        surface.circle(900, 1800, 850, QColor(0, 160, 0, 120));
+        surface.setForeColor(blue);
+        surface.setCurrentX(3450);
+        surface.setCurrentY(0);
+        surface.print(QStringLiteral("7"));
+        surface.setForeColor(red);
+        surface.setCurrentX(3450);
+        surface.setCurrentY(0);
+        surface.print(QStringLiteral("12"));
     };
     Surface moved;
     setUp(moved);
     drawOn(moved);
+    if (overdraws > 0) QVERIFY(moved.recordedSteps() <= figures + 1);
     moved.show();
     QVERIFY(QTest::qWaitForWindowExposed(&moved));
     QCOMPARE(moved.screen(), from);

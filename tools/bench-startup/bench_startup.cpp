@@ -1,6 +1,8 @@
-// Start-up benchmark: time from process start to the first paint of the main
-// window, for the game and for a bare Qt window, run alternately side by side.
-// Prints the median and the peak memory (maximum resident set) of each.
+// Start-up benchmark: time from process start until the first paint cycle of the main window
+// is on the screen (see ui/first_paint_probe.h), for the game and for a bare Qt window of the
+// same outer size that paints one line of text. The two run in turns, in alternating order, and
+// the ratio is taken pair by pair; the report gives the median of those ratios, their spread,
+// and the medians of each program's time and peak memory (maximum resident set).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -20,66 +22,102 @@ long long now() {
 }
 
 struct Run {
-    double ms;
-    long rssKb;
+    double ms = 0;
+    double cpuMs = 0; // user and system time of the process, all threads
+    long rssKb = 0;
+    int width = 0, height = 0;
 };
 
-// Starts `program`, reads the monotonic time it printed at its first paint.
-bool once(const char* program, Run& run) {
+// Starts `program` with `args`, reads the time and window size it printed once painted.
+bool once(const char* program, const std::vector<std::string>& args, Run& run) {
     int fd[2];
     if (pipe(fd) != 0) return false;
     const long long start = now();
-    pid_t pid = fork();
+    const pid_t pid = fork();
     if (pid == 0) {
         dup2(fd[1], 1);
         close(fd[0]);
+        close(fd[1]);
         setenv("QUIB_BENCH_FIRST_PAINT", "1", 1);
-        execl(program, program, static_cast<char*>(nullptr));
+        std::vector<char*> argv{const_cast<char*>(program)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(program, argv.data());
         _exit(127);
     }
     close(fd[1]);
-    char buf[64] = {};
-    ssize_t n = read(fd[0], buf, sizeof buf - 1);
+    std::string out;
+    char buf[128];
+    for (ssize_t n; (n = read(fd[0], buf, sizeof buf)) > 0;) out.append(buf, std::size_t(n));
     close(fd[0]);
     int status = 0;
     rusage ru{};
     wait4(pid, &status, 0, &ru);
-    if (n <= 0) return false;
-    run.ms = static_cast<double>(std::atoll(buf) - start) / 1e6;
+    long long painted = 0;
+    if (std::sscanf(out.c_str(), "%lld %d %d", &painted, &run.width, &run.height) != 3)
+        return false;
+    run.ms = static_cast<double>(painted - start) / 1e6;
+    run.cpuMs = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 +
+                static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
     run.rssKb = ru.ru_maxrss;
     return true;
 }
 
 template <typename T> T median(std::vector<T> v) {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: bench-startup GAME BARE_WINDOW [RUNS]\n");
+        std::fprintf(stderr, "usage: bench-startup GAME BARE_WINDOW [PAIRS]\n");
         return 2;
     }
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 15;
-    std::vector<double> gameMs, bareMs;
+    const char* game = argv[1];
+    const char* bare = argv[2];
+    const int pairs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+
+    // The first runs warm the caches and tell the game window's size.
+    Run g, b;
+    if (!once(game, {}, g)) return std::fprintf(stderr, "the game did not paint\n"), 1;
+    const std::vector<std::string> size{std::to_string(g.width), std::to_string(g.height)};
+    if (!once(bare, size, b)) return std::fprintf(stderr, "the bare window did not paint\n"), 1;
+    if (b.width != g.width || b.height != g.height)
+        return std::fprintf(stderr, "the bare window is %dx%d, the game %dx%d\n", b.width, b.height,
+                            g.width, g.height),
+               1;
+
+    std::vector<double> gameMs, bareMs, ratios, gameCpu, bareCpu, cpuRatios;
     std::vector<long> gameKb, bareKb;
-    Run r{};
-    once(argv[1], r); // warm the caches for both
-    once(argv[2], r);
-    for (int i = 0; i < runs; ++i) {
-        if (!once(argv[1], r)) return std::fprintf(stderr, "the game did not paint\n"), 1;
-        gameMs.push_back(r.ms), gameKb.push_back(r.rssKb);
-        if (!once(argv[2], r)) return std::fprintf(stderr, "the bare window did not paint\n"), 1;
-        bareMs.push_back(r.ms), bareKb.push_back(r.rssKb);
+    for (int i = 0; i < pairs; ++i) {
+        // Alternate which of the pair goes first, so neither always finds the caches warmer.
+        const bool gameFirst = i % 2 == 0;
+        for (int k = 0; k < 2; ++k) {
+            const bool isGame = (k == 0) == gameFirst;
+            if (!(isGame ? once(game, {}, g) : once(bare, size, b)))
+                return std::fprintf(stderr, "a run did not paint\n"), 1;
+        }
+        gameMs.push_back(g.ms), gameKb.push_back(g.rssKb);
+        bareMs.push_back(b.ms), bareKb.push_back(b.rssKb);
+        ratios.push_back(g.ms / b.ms);
+        gameCpu.push_back(g.cpuMs), bareCpu.push_back(b.cpuMs);
+        cpuRatios.push_back(g.cpuMs / b.cpuMs);
     }
-    const double g = median(gameMs), b = median(bareMs);
-    std::printf("runs: %d each, alternating\n", runs);
-    std::printf("game:        median %.1f ms to first paint, peak memory %.1f MiB\n", g,
-                median(gameKb) / 1024.0);
-    std::printf("bare window: median %.1f ms to first paint, peak memory %.1f MiB\n", b,
-                median(bareKb) / 1024.0);
-    std::printf("ratio: %.2f (target: at most 1.50)\n", g / b);
+    const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("platform %s, window %dx%d, %d pairs in turns\n", platform ? platform : "xcb",
+                g.width, g.height, pairs);
+    std::printf("  game:        median %6.1f ms to the first paint on screen (%5.1f ms of CPU), "
+                "peak memory %.1f MiB\n",
+                median(gameMs), median(gameCpu), median(gameKb) / 1024.0);
+    std::printf("  bare window: median %6.1f ms to the first paint on screen (%5.1f ms of CPU), "
+                "peak memory %.1f MiB\n",
+                median(bareMs), median(bareCpu), median(bareKb) / 1024.0);
+    std::printf("  ratio game / bare window, median of the pairs: %.2f (pairs %.2f to %.2f; "
+                "target at most 1.10); of CPU time %.2f\n",
+                median(ratios), *lo, *hi, median(cpuRatios));
     return 0;
 }
