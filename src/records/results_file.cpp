@@ -292,7 +292,9 @@ struct WriteFailure {
 // Writes `bytes` to a new file beside `target`, makes them durable and renames the new file
 // over `target`. An `unnamed` new file gets its temporary name only after its content is
 // durable, so that a game killed before then leaves nothing behind. The new file is locked
-// from its creation until the rename: a starting game leaves a locked leftover alone.
+// from its creation until the rename: a starting game leaves a locked leftover alone. (A named
+// new file is unlocked for the instant between its creation and the lock; should a starting
+// game remove it then, the rename fails and this write reports that it did not save.)
 std::optional<WriteFailure> replaceWith(const QByteArray& target, std::string_view bytes,
                                         const struct stat* old, bool unnamed) {
     NewFile file;
