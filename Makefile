@@ -4,7 +4,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench-startup bench-memory clean install package
+.PHONY: all deps configure build run display test bench-startup bench-memory clean install \
+	package
 
 all: build
 
@@ -17,8 +18,23 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# `make run` builds only the game. A build tree once configured is not configured again
+# here: its own build configures again when a CMakeLists.txt has changed.
+run: display deps $(BUILD)/CMakeCache.txt
+	@cmake --build $(BUILD) -j $(JOBS) --target quib -- --no-print-directory
 	@$(BUILD)/src/quib
+
+$(BUILD)/CMakeCache.txt:
+	@echo "configuring $(BUILD)/"
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+# The game is a desktop window: without an X11 or Wayland display Qt can only abort. A Qt
+# platform that needs none (QT_QPA_PLATFORM=offscreen, say) is left to the person who set it.
+needs-display = $(if $(filter-out xcb% wayland%,$(QT_QPA_PLATFORM)),,yes)
+display:
+	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(if $(needs-display),$(error The game needs a desktop \
+	session (an X11 or Wayland display): run it from one, or try it without one with \
+	`xvfb-run -a make run`)))
 
 test: build
 	@mkdir -p $(BUILD)/xdg && chmod 700 $(BUILD)/xdg

@@ -3,17 +3,20 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QString>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace quib {
 
@@ -92,10 +95,10 @@ std::optional<Results> parse(std::string_view bytes, bool complete, std::string*
         return readValue(text, line, value, reason);
     };
 
-    Results e;
-    if (take(e.gewonnen) && take(e.verloren) && take(e.gesamt) && take(e.einsatz) &&
-        take(e.kredit) && take(e.punkte)) {
-        return e;
+    Results results;
+    if (take(results.gewonnen) && take(results.verloren) && take(results.gesamt) &&
+        take(results.einsatz) && take(results.kredit) && take(results.punkte)) {
+        return results;
     }
     if (why) *why = empty ? std::string("the file is empty") : reason;
     return std::nullopt;
@@ -193,21 +196,231 @@ bool readStart(const QFileInfo& info, std::string& bytes, bool& complete, std::s
     return true;
 }
 
+// --- writing: the new content takes the file's name in one step -----------------------------
+
+// While a write is under way its new file has a name of its own beside the file it replaces:
+// that file's name, this infix and six letters or digits. A game killed in between leaves it.
+constexpr std::string_view kSavingInfix = ".saving-";
+constexpr int kSavingRandom = 6;
+// The longest content a write makes: six lines of a sign, 19 digits and CR LF.
+constexpr std::size_t kMaxWritten = 6 * 22;
+
+bool isLetterOrDigit(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+QByteArray savingName(const QByteArray& target) {
+    static constexpr std::string_view kChars =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = target + QByteArray(kSavingInfix.data(), kSavingInfix.size());
+    for (int i = 0; i < kSavingRandom; ++i)
+        name += kChars[QRandomGenerator::global()->bounded(int(kChars.size()))];
+    return name;
+}
+
+bool isSavingName(std::string_view name, std::string_view target) {
+    return name.size() == target.size() + kSavingInfix.size() + kSavingRandom &&
+           name.starts_with(target) &&
+           name.substr(target.size(), kSavingInfix.size()) == kSavingInfix &&
+           std::all_of(name.end() - kSavingRandom, name.end(), isLetterOrDigit);
+}
+
+// Whether `bytes` are what a write writes, or the start of it: at most six lines, each an
+// optional '-' and at most 19 digits ended by CR LF.
+bool startOfWritten(std::string_view bytes) {
+    for (int line = 0; line < 6 && !bytes.empty(); ++line) {
+        const std::size_t first = bytes.starts_with('-') ? 1 : 0;
+        std::size_t end = first;
+        while (end < bytes.size() && bytes[end] >= '0' && bytes[end] <= '9') ++end;
+        if (end - first > 19) return false;
+        const std::string_view rest = bytes.substr(end);
+        if (rest.empty() || rest == "\r") return true; // cut off within the line
+        if (end == first || !rest.starts_with("\r\n")) return false;
+        bytes.remove_prefix(end + 2);
+    }
+    return bytes.empty();
+}
+
+// The file a write replaces: the results file itself, or where its chain of symbolic links
+// ends (the link stays a link and its target gets the new content). Returns 0 or the errno.
+int writeTarget(const QString& path, QByteArray& target) {
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int links = 0; links < 40; ++links) {
+        const QFileInfo info(current);
+        if (!info.isSymLink()) {
+            target = QFile::encodeName(current);
+            return 0;
+        }
+        current = info.symLinkTarget();
+    }
+    return ELOOP;
+}
+
+QByteArray directoryOf(const QByteArray& absolutePath) {
+    return absolutePath.left(std::max<qsizetype>(absolutePath.lastIndexOf('/'), 1));
+}
+
+int writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        bytes.remove_prefix(std::size_t(n));
+    }
+    return 0;
+}
+
+// The new file of a write: closed when the write ends, and its temporary name removed unless
+// the rename took it.
+struct NewFile {
+    int fd = -1;
+    QByteArray name;
+    NewFile() = default;
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+    ~NewFile() {
+        if (!name.isEmpty()) ::unlink(name.constData());
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+struct WriteFailure {
+    enum Step { Create, Write, Name, Rename } step;
+    int err;
+};
+
+// Writes `bytes` to a new file beside `target`, makes them durable and renames the new file
+// over `target`. An `unnamed` new file gets its temporary name only after its content is
+// durable, so that a game killed before then leaves nothing behind. The new file is locked
+// from its creation until the rename: a starting game leaves a locked leftover alone. (A named
+// new file is unlocked for the instant between its creation and the lock; should a starting
+// game remove it then, the rename fails and this write reports that it did not save.)
+std::optional<WriteFailure> replaceWith(const QByteArray& target, std::string_view bytes,
+                                        const struct stat* old, bool unnamed) {
+    NewFile file;
+    if (unnamed) {
+        file.fd = ::open(directoryOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    }
+    for (int attempt = 0; !unnamed && file.fd < 0; ++attempt) {
+        const QByteArray name = savingName(target);
+        file.fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file.fd >= 0) file.name = name;
+        if (file.fd < 0 && (errno != EEXIST || attempt == 100)) break;
+    }
+    if (file.fd < 0) return WriteFailure{WriteFailure::Create, errno};
+    ::flock(file.fd, LOCK_EX);
+    // The new content keeps the permissions the player gave the file.
+    if (old && ::fchmod(file.fd, old->st_mode & 0777) != 0)
+        return WriteFailure{WriteFailure::Create, errno};
+
+    if (const int err = writeAll(file.fd, bytes)) return WriteFailure{WriteFailure::Write, err};
+    if (::fdatasync(file.fd) != 0) return WriteFailure{WriteFailure::Write, errno};
+
+    if (unnamed) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.fd);
+        for (int attempt = 0; file.name.isEmpty(); ++attempt) {
+            const QByteArray name = savingName(target);
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
+                         AT_SYMLINK_FOLLOW) == 0) {
+                file.name = name;
+            } else if (errno != EEXIST || attempt == 100) {
+                return WriteFailure{WriteFailure::Name, errno};
+            }
+        }
+    }
+    if (::rename(file.name.constData(), target.constData()) != 0)
+        return WriteFailure{WriteFailure::Rename, errno};
+    file.name.clear(); // it is the file's name now
+    return std::nullopt;
+}
+
+// Makes the rename itself durable. A failure here is not reported: the rename has happened
+// and the file holds the new content, so "not saved, the file keeps its earlier content"
+// would be untrue; at worst a power loss brings back the earlier content, whole, and the
+// next save syncs again. Some file systems cannot sync a directory (EINVAL), and a directory
+// without read permission cannot be opened for it, while the save itself went through.
+void syncDirectory(const QByteArray& dir) {
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Replaces the content of `target` by `bytes` in one step. Returns nothing, or why the file
+// was not replaced: it then keeps its earlier content and nothing is left beside it.
+std::optional<std::string> replaceFile(const QByteArray& target, std::string_view bytes) {
+    struct stat old;
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    // A file the player made read-only is not replaced, though its directory would allow it.
+    if (exists && ::access(target.constData(), W_OK) != 0) return systemText(errno);
+    const struct stat* keep = exists && S_ISREG(old.st_mode) ? &old : nullptr;
+
+    auto failure = replaceWith(target, bytes, keep, true);
+    // Without unnamed files on this file system (or without /proc to name one), a named one.
+    if (failure && ((failure->step == WriteFailure::Create &&
+                     (failure->err == EOPNOTSUPP || failure->err == EISDIR)) ||
+                    (failure->step == WriteFailure::Name && failure->err == ENOENT))) {
+        failure = replaceWith(target, bytes, keep, false);
+    }
+    if (failure) return systemText(failure->err);
+    syncDirectory(directoryOf(target));
+    return std::nullopt;
+}
+
+// A leftover of a killed write is removed only when it is ours for certain: a regular file
+// with no other name, named exactly as a write names its new file, holding what a write
+// writes or the start of it, and not locked. A game writing the same file right now holds
+// the lock until its rename, so its new file is never taken for a leftover.
+void removeIfLeftover(int dir, const char* name) {
+    struct stat st;
+    if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return;
+    const int fd = ::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    char bytes[kMaxWritten + 1];
+    struct stat opened, now;
+    const bool ours = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+                      opened.st_nlink == 1 && opened.st_size <= off_t(kMaxWritten) &&
+                      ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                      ::read(fd, bytes, sizeof bytes) == opened.st_size &&
+                      startOfWritten(std::string_view(bytes, std::size_t(opened.st_size))) &&
+                      ::fstatat(dir, name, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      now.st_dev == opened.st_dev && now.st_ino == opened.st_ino;
+    if (ours) ::unlinkat(dir, name, 0);
+    ::close(fd);
+}
+
+// Removes what games killed in the middle of a write left beside the file a write replaces.
+void removeLeftovers(const QString& path) {
+    QByteArray target;
+    if (writeTarget(path, target) != 0) return;
+    const QByteArray dirPath = directoryOf(target);
+    const QByteArray base = target.mid(target.lastIndexOf('/') + 1);
+    DIR* dir = ::opendir(dirPath.constData());
+    if (!dir) return;
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (isSavingName(entry->d_name, std::string_view(base.constData(), base.size())))
+            names.emplace_back(entry->d_name);
+    }
+    for (const std::string& name : names) removeIfLeftover(::dirfd(dir), name.c_str());
+    ::closedir(dir);
+}
+
 } // namespace
 
 std::optional<Results> parseResults(std::string_view bytes, std::string* why) {
     return parse(bytes, true, why);
 }
 
-std::string formatResults(const Results& e) {
+std::string formatResults(const Results& results) {
     std::string out;
     auto line = [&out](auto value) { out += std::to_string(value) + "\r\n"; };
-    line(e.gewonnen);
-    line(e.verloren);
-    line(e.gesamt);
-    line(e.einsatz);
-    line(e.kredit);
-    line(e.punkte);
+    line(results.gewonnen);
+    line(results.verloren);
+    line(results.gesamt);
+    line(results.einsatz);
+    line(results.kredit);
+    line(results.punkte);
     return out;
 }
 
@@ -216,6 +429,7 @@ ResultsFile::ResultsFile(std::string path) : path_(std::move(path)) {}
 ResultsStore::Loaded ResultsFile::load() {
     protected_ = false;
     guardedWhy_.clear();
+    removeLeftovers(QString::fromStdString(path_));
     const QFileInfo info(QString::fromStdString(path_));
     if (!info.exists() && !info.isSymLink()) return {};
 
@@ -239,7 +453,7 @@ ResultsStore::Loaded ResultsFile::load() {
     return {false, kStartResults, problem};
 }
 
-FileProblem ResultsFile::write(const Results& e) {
+FileProblem ResultsFile::write(const Results& results) {
     const QFileInfo info(QString::fromStdString(path_));
     const std::string path = info.absoluteFilePath().toStdString();
     FileProblem result;
@@ -260,15 +474,13 @@ FileProblem ResultsFile::write(const Results& e) {
         guardedWhy_.clear();
     }
 
-    // QSaveFile follows a symbolic link and replaces its target, so a link stays a link.
-    QSaveFile file(info.filePath());
-    const QByteArray bytes = QByteArray::fromStdString(formatResults(e));
-    // commit() overlooks a failure while emptying the write buffer (a full disk would leave
-    // a cut-off file), so the buffer is flushed and checked first.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit()) {
-        return {FileProblem::Kind::NotSaved, path, result.backup, file.errorString().toStdString()};
-    }
+    QByteArray target;
+    std::optional<std::string> failure;
+    if (const int err = writeTarget(info.filePath(), target))
+        failure = systemText(err);
+    else
+        failure = replaceFile(target, formatResults(results));
+    if (failure) return {FileProblem::Kind::NotSaved, path, result.backup, *failure};
     return result;
 }
 

@@ -17,7 +17,7 @@ namespace quib {
 std::optional<Results> parseResults(std::string_view bytes, std::string* why = nullptr);
 
 // The six values in file order, each as a decimal number followed by CR LF.
-std::string formatResults(const Results& e);
+std::string formatResults(const Results& results);
 
 // The results file on disk. A file that exists but cannot be read or understood is never
 // replaced: it is renamed to "<name>.bak" (or ".bak1", ".bak2", ... whichever is free), and
@@ -27,11 +27,15 @@ public:
     // `path` is taken relative to the working directory at each call.
     explicit ResultsFile(std::string path = "Quib_.dat");
 
+    // Also removes what an earlier game killed in the middle of a write left beside the file
+    // (its new file under the temporary name "<name>.saving-XXXXXX"), and only that.
     Loaded load() override;
-    // Replaces the file atomically; a symbolic link stays a link and its target is replaced.
-    // Returns KeptAside (with the backup's name) when the write succeeded only after an
-    // unusable file from the start-up read could at last be renamed.
-    FileProblem write(const Results& e) override;
+    // Replaces the file atomically and durably: the new content is synced before it takes the
+    // file's name, and the directory after. A symbolic link stays a link and its target is
+    // replaced; a file without write permission is not replaced. Returns KeptAside (with the
+    // backup's name) when the write succeeded only after an unusable file from the start-up
+    // read could at last be renamed.
+    FileProblem write(const Results& results) override;
 
     // Backups tried before keeping a file aside gives up: ".bak", ".bak1" ... ".bak99".
     static constexpr int kMaxBackups = 100;

@@ -8,7 +8,7 @@ namespace quib::texts {
 
 namespace {
 
-constexpr std::string_view Wuerfel_de[] = {
+constexpr std::string_view germanDice[] = {
     "",
     "Die Lurev'schen Würfel:",
     "",
@@ -33,7 +33,7 @@ constexpr std::string_view Wuerfel_de[] = {
     "Quib ist eines davon.",
 };
 
-constexpr std::string_view Wuerfel_en[] = {
+constexpr std::string_view englishDice[] = {
     "",
     "",
     "Lurev Dice",
@@ -58,8 +58,8 @@ constexpr std::string_view Wuerfel_en[] = {
 } // namespace
 
 std::span<const std::string_view> diceText(Language language) {
-    if (language == Language::German) return Wuerfel_de;
-    return Wuerfel_en;
+    if (language == Language::German) return germanDice;
+    return englishDice;
 }
 
 } // namespace quib::texts

@@ -8,11 +8,11 @@ namespace quib::texts {
 
 namespace {
 
-constexpr std::string_view Trennlinie =
+constexpr std::string_view separatorLine =
     "=====================================================================";
-static_assert(Trennlinie.size() == 69);
+static_assert(separatorLine.size() == 69);
 
-constexpr std::string_view Regeln_de[] = {
+constexpr std::string_view germanRules[] = {
     "Spielregeln für das Spiel Quib",
     "",
     "Ziel des Spiels ist es, den Quib, den roten Stein, auf die gegenüberliegende Seite zu "
@@ -46,7 +46,7 @@ constexpr std::string_view Regeln_de[] = {
     "",
     "Einen Zug lassen Sie aus, indem Sie auf den Quib selbst klicken.",
     "",
-    Trennlinie,
+    separatorLine,
     "Bemerkung:",
     "Die Spalten des Spielfelds sind von links nach rechts mit 1 bis 9 nummeriert.",
     "Jede gewürfelte Zahl nennt die Spalte, deren Stein ein Feld vorrückt.",
@@ -90,7 +90,7 @@ constexpr std::string_view Regeln_de[] = {
     "",
 };
 
-constexpr std::string_view Regeln_en[] = {
+constexpr std::string_view englishRules[] = {
     "Rules of the game QUIB",
     "",
     "The aim is to bring the Quib, the red piece, to the opposite side. The Quib moves one cell "
@@ -120,7 +120,7 @@ constexpr std::string_view Regeln_en[] = {
     "",
     "You may pass a move by clicking on the Quib itself.",
     "",
-    Trennlinie,
+    separatorLine,
     "Notes:",
     "The columns of the board are numbered 1 to 9 from left to right; each number rolled names "
     "the column whose chip moves one cell forward, and two equal numbers (a pair) move that chip "
@@ -157,14 +157,14 @@ constexpr std::string_view Regeln_en[] = {
 } // namespace
 
 std::span<const std::string_view> rulesLines(Language language) {
-    if (language == Language::German) return Regeln_de;
-    return Regeln_en;
+    if (language == Language::German) return germanRules;
+    return englishRules;
 }
 
 std::string rulesText(Language language) {
     std::string text;
-    for (std::string_view zeile : rulesLines(language)) {
-        text += zeile;
+    for (std::string_view line : rulesLines(language)) {
+        text += line;
         text += '\n';
     }
     return text;

@@ -3,6 +3,7 @@
 // beside it, and the person is told whenever the results could not be read or saved.
 // Every case runs in a fresh temporary directory as the working directory.
 #include "../engine/recording_view.h"
+#include "child_process.h"
 #include "records/results_file.h"
 
 #include <QDir>
@@ -150,26 +151,31 @@ private slots:
         row("read-only directory, usable file", "rodir", kValid, 0, true, notSaved);
         // The unusable file can be neither renamed nor replaced: the start's write of the
         // starting values and the exit's write are both refused.
-        row("read-only directory, unusable file", "rodir", "kaputt", 0, false,
+        row("read-only directory, unusable file", "rodir", "broken", 0, false,
             {int(Kind::Unusable), int(Kind::NotSaved), int(Kind::NotSaved)});
         row("read-only directory, no file", "rodir-empty", {}, 0, false,
             {int(Kind::NotSaved), int(Kind::NotSaved)});
         row("link to a usable file", "link", kValid, 0, true, nothing);
-        row("link to an unusable file", "link", "kaputt", 0, false, unusable);
+        row("link to an unusable file", "link", "broken", 0, false, unusable);
         row("link that leads nowhere", "dangling", {}, 0, false, unreadable);
         row("link to itself", "loop", {}, 0, false, unreadable);
     }
 
     void startPlayExit() {
         QFETCH(QString, setup);
+        if (setup == "noread" || setup.startsWith("rodir"))
+            test::asUnprivileged([this] { startPlayExitCase(); });
+        else
+            startPlayExitCase();
+    }
+
+private:
+    void startPlayExitCase() {
+        QFETCH(QString, setup);
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, size);
         QFETCH(bool, used);
         QFETCH(QList<int>, told);
-
-        const bool root = ::geteuid() == 0;
-        if ((setup == "noread" || setup.startsWith("rodir")) && root)
-            QSKIP("permissions are not enforced for root");
 
         // The entry under the results file's name.
         const QString target = "elsewhere/results.dat";

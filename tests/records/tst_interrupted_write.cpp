@@ -1,10 +1,12 @@
 // A game killed while it writes the results file leaves the file whole: the old six lines or
-// the new six lines, never a mixture, a cut-off file or no file at all.
+// the new six lines, never a mixture, a cut-off file or no file at all. Beside it the kill may
+// leave the write's new file under its temporary name, which the next start removes.
 #include "records/results_file.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,8 +28,16 @@ QByteArray contentOf(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-QByteArray bytesOf(const Results& e) {
-    return QByteArray::fromStdString(formatResults(e));
+QByteArray bytesOf(const Results& results) {
+    return QByteArray::fromStdString(formatResults(results));
+}
+
+// Every entry of the working directory but the results file.
+QStringList besideIt() {
+    QStringList names =
+        QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    names.removeOne(kName);
+    return names;
 }
 
 // Writes the results file again and again, alternating two sets of values and counting the
@@ -82,6 +92,7 @@ private slots:
             for (int n = 0; n < 5; ++n) QVERIFY(!store.write(a));
         }
         const int perWrite = static_cast<int>(clock.nsecsElapsed() / 5000);
+        const QRegularExpression savingName("^Quib_\\.dat\\.saving-[A-Za-z0-9]{6}$");
         std::mt19937 rng(20240611);
         std::uniform_int_distribution<int> micros(0, 3 * perWrite + 200);
         constexpr int kRounds = 200;
@@ -115,20 +126,28 @@ private slots:
                      qPrintable(QString("round %1: %2").arg(round).arg(QString(now.toHex(' ')))));
             beforeFirst += written->load() == 0;
             writes += written->load();
+            // All that may lie beside it is a write's new file, whole or the start of it.
+            for (const QString& name : besideIt()) {
+                const QByteArray left = contentOf(name);
+                QVERIFY2(savingName.match(name).hasMatch() &&
+                             (bytesOf(a).startsWith(left) || bytesOf(b).startsWith(left)),
+                         qPrintable(QString("round %1: %2 holds %3")
+                                        .arg(round)
+                                        .arg(name, QString(left.toHex(' ')))));
+            }
         }
+        const qsizetype leftBehind = besideIt().size();
 
-        // The file reads as it should, and nothing was put aside.
+        // The next start reads the file as it should, puts nothing aside and removes what the
+        // kills left beside it.
         ResultsFile store;
         const auto loaded = store.load();
         QVERIFY(loaded.found);
         QVERIFY(!loaded.problem);
-        QVERIFY(QDir().entryList({kName + ".bak*"}).isEmpty());
+        QCOMPARE(besideIt(), QStringList());
         qInfo("%d kills, %d before the first write returned, %ld writes in all, %d us a write, "
-              "%lld temporary files left beside it by kills between link and rename",
-              kRounds, beforeFirst, writes, perWrite,
-              qint64(
-                  QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size()) -
-                  1);
+              "%lld new files left beside it by kills and removed at the next start",
+              kRounds, beforeFirst, writes, perWrite, qint64(leftBehind));
     }
 };
 

@@ -1,5 +1,6 @@
 // The results file: what is read, what is written, and that a file the game cannot use is
 // never lost. Every test runs in a fresh temporary directory as the working directory.
+#include "child_process.h"
 #include "records/results_file.h"
 
 #include <QDir>
@@ -11,7 +12,11 @@
 #include <csignal>
 #include <limits>
 #include <memory>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <system_error>
 #include <unistd.h>
 
 using quib::FileProblem;
@@ -50,10 +55,6 @@ bool entryExists(const QString& path) {
 
 std::string absolute(const QString& name) {
     return QFileInfo(name).absoluteFilePath().toStdString();
-}
-
-bool permissionsIgnored() {
-    return ::geteuid() == 0;
 }
 
 } // namespace
@@ -191,6 +192,16 @@ private slots:
             "0\r\n0\r\n0\r\n0\r\n0\r\n" + QByteArray(ResultsFile::kMaxBytes - 17, ' ') +
                 "12345\r\n",
             false, Kind::Unusable, start);
+        // The last number ends exactly at the read limit of 4 KiB, without a line end, or one
+        // byte past it. The limit is part of what the game promises about the file.
+        const QByteArray fiveLines = "0\r\n0\r\n0\r\n0\r\n0\r\n";
+        const qsizetype limit = 4096;
+        row("last number ends at the read limit", "file",
+            fiveLines + QByteArray(limit - fiveLines.size() - 5, ' ') + "12345", true, Kind::None,
+            results(0, 0, 0, 0, 0, 12345));
+        row("last number ends one byte past the read limit", "file",
+            fiveLines + QByteArray(limit - fiveLines.size() - 4, ' ') + "12345", false,
+            Kind::Unusable, start);
         row("directory", "dir", {}, false, Kind::Unreadable, start);
         row("dangling link", "link", {}, false, Kind::Unreadable, start);
         row("no permission", "noperm", "0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n", false, Kind::Unreadable,
@@ -203,34 +214,39 @@ private slots:
         QFETCH(int, kind);
         QFETCH(Results, want);
 
-        if (setup == "noperm" && permissionsIgnored()) QSKIP("permissions are not enforced");
-        if (setup == "file" || setup == "noperm") put(kName, bytes);
-        if (setup == "noperm") QVERIFY(QFile::setPermissions(kName, {}));
-        if (setup == "dir") QVERIFY(QDir().mkpath(kName + "/inside"));
-        if (setup == "link") QVERIFY(QFile::link("nowhere/results.dat", kName));
+        const auto run = [&] {
+            if (setup == "file" || setup == "noperm") put(kName, bytes);
+            if (setup == "noperm") QVERIFY(QFile::setPermissions(kName, {}));
+            if (setup == "dir") QVERIFY(QDir().mkpath(kName + "/inside"));
+            if (setup == "link") QVERIFY(QFile::link("nowhere/results.dat", kName));
 
-        ResultsFile store;
-        const auto loaded = store.load();
-        QCOMPARE(loaded.found, found);
-        QVERIFY(loaded.results == want);
-        QCOMPARE(int(loaded.problem.kind), kind);
+            ResultsFile store;
+            const auto loaded = store.load();
+            QCOMPARE(loaded.found, found);
+            QVERIFY(loaded.results == want);
+            QCOMPARE(int(loaded.problem.kind), kind);
 
-        if (loaded.problem) {
-            const QString backup = kName + ".bak";
-            QCOMPARE(loaded.problem.path, absolute(kName));
-            QCOMPARE(loaded.problem.backup, absolute(backup));
-            QVERIFY(!loaded.problem.detail.empty());
-            QVERIFY(!entryExists(kName));
-            if (setup == "noperm") QFile::setPermissions(backup, QFile::ReadOwner);
-            if (setup == "file" || setup == "noperm") QCOMPARE(contentOf(backup), bytes);
-            if (setup == "dir") QVERIFY(QFileInfo::exists(backup + "/inside"));
-            if (setup == "link") QVERIFY(QFileInfo(backup).isSymLink());
-        } else if (found) {
-            QCOMPARE(contentOf(kName), bytes); // reading changes nothing
-        }
+            if (loaded.problem) {
+                const QString backup = kName + ".bak";
+                QCOMPARE(loaded.problem.path, absolute(kName));
+                QCOMPARE(loaded.problem.backup, absolute(backup));
+                QVERIFY(!loaded.problem.detail.empty());
+                QVERIFY(!entryExists(kName));
+                if (setup == "noperm") QFile::setPermissions(backup, QFile::ReadOwner);
+                if (setup == "file" || setup == "noperm") QCOMPARE(contentOf(backup), bytes);
+                if (setup == "dir") QVERIFY(QFileInfo::exists(backup + "/inside"));
+                if (setup == "link") QVERIFY(QFileInfo(backup).isSymLink());
+            } else if (found) {
+                QCOMPARE(contentOf(kName), bytes); // reading changes nothing
+            }
 
-        QCOMPARE(int(store.write(loaded.results).kind), int(Kind::None));
-        QCOMPARE(contentOf(kName), QByteArray::fromStdString(quib::formatResults(want)));
+            QCOMPARE(int(store.write(loaded.results).kind), int(Kind::None));
+            QCOMPARE(contentOf(kName), QByteArray::fromStdString(quib::formatResults(want)));
+        };
+        if (setup == "noperm")
+            quib::test::asUnprivileged(run);
+        else
+            run();
     }
 
     void backupsNeverOverwritten() {
@@ -258,48 +274,52 @@ private slots:
     }
     void keepAsideFails() {
         QFETCH(QString, obstacle);
-        if (obstacle == "readonly" && permissionsIgnored()) QSKIP("permissions are not enforced");
-
-        const QByteArray original = "3\r\n5\r\nsieben\r\n";
-        put(kName, original);
-        QString freed = kName + ".bak";
-        if (obstacle == "names") {
-            for (int n = 0; n < ResultsFile::kMaxBackups; ++n) {
-                put(kName + ".bak" + (n ? QString::number(n) : QString()), "older");
+        const auto run = [&] {
+            const QByteArray original = "3\r\n5\r\nseven\r\n";
+            put(kName, original);
+            QString freed = kName + ".bak";
+            if (obstacle == "names") {
+                for (int n = 0; n < ResultsFile::kMaxBackups; ++n) {
+                    put(kName + ".bak" + (n ? QString::number(n) : QString()), "older");
+                }
+                freed = kName + ".bak57";
+            } else {
+                QVERIFY(QFile::setPermissions(".", QFile::ReadOwner | QFile::ExeOwner));
             }
-            freed = kName + ".bak57";
-        } else {
-            QVERIFY(QFile::setPermissions(".", QFile::ReadOwner | QFile::ExeOwner));
-        }
 
-        ResultsFile store;
-        const auto loaded = store.load();
-        QVERIFY(!loaded.found);
-        QCOMPARE(int(loaded.problem.kind), int(Kind::Unusable));
-        QVERIFY(loaded.problem.backup.empty());
-        QVERIFY2(QString::fromStdString(loaded.problem.detail).contains("line 3"),
-                 loaded.problem.detail.c_str());
+            ResultsFile store;
+            const auto loaded = store.load();
+            QVERIFY(!loaded.found);
+            QCOMPARE(int(loaded.problem.kind), int(Kind::Unusable));
+            QVERIFY(loaded.problem.backup.empty());
+            QVERIFY2(QString::fromStdString(loaded.problem.detail).contains("line 3"),
+                     loaded.problem.detail.c_str());
 
-        const Results e = results(1, 0, 1, 0, 5000, 2);
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            const FileProblem refused = store.write(e);
-            QCOMPARE(int(refused.kind), int(Kind::NotSaved));
-            QVERIFY(!refused.detail.empty());
-            QCOMPARE(contentOf(kName), original);
-        }
+            const Results e = results(1, 0, 1, 0, 5000, 2);
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                const FileProblem refused = store.write(e);
+                QCOMPARE(int(refused.kind), int(Kind::NotSaved));
+                QVERIFY(!refused.detail.empty());
+                QCOMPARE(contentOf(kName), original);
+            }
 
-        if (obstacle == "names") {
-            QVERIFY(QFile::remove(freed));
-        } else {
-            QVERIFY(
-                QFile::setPermissions(".", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        }
-        const FileProblem saved = store.write(e);
-        QCOMPARE(int(saved.kind), int(Kind::KeptAside));
-        QCOMPARE(saved.backup, absolute(freed));
-        QCOMPARE(contentOf(freed), original);
-        QCOMPARE(contentOf(kName), QByteArray::fromStdString(quib::formatResults(e)));
-        QCOMPARE(int(store.write(e).kind), int(Kind::None));
+            if (obstacle == "names") {
+                QVERIFY(QFile::remove(freed));
+            } else {
+                QVERIFY(QFile::setPermissions(".", QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner));
+            }
+            const FileProblem saved = store.write(e);
+            QCOMPARE(int(saved.kind), int(Kind::KeptAside));
+            QCOMPARE(saved.backup, absolute(freed));
+            QCOMPARE(contentOf(freed), original);
+            QCOMPARE(contentOf(kName), QByteArray::fromStdString(quib::formatResults(e)));
+            QCOMPARE(int(store.write(e).kind), int(Kind::None));
+        };
+        if (obstacle == "readonly")
+            quib::test::asUnprivileged(run);
+        else
+            run();
     }
 
     // A link named like the results file is followed for reading and writing and stays a
@@ -318,53 +338,177 @@ private slots:
         QVERIFY(QFileInfo(kName).isSymLink());
         QCOMPARE(contentOf(target), kStart);
 
-        put(target, "kaputt");
+        put(target, "broken");
         QCOMPARE(int(store.load().problem.kind), int(Kind::Unusable));
         QVERIFY(QFileInfo(kName + ".bak").isSymLink());
-        QCOMPARE(contentOf(target), QByteArray("kaputt"));
+        QCOMPARE(contentOf(target), QByteArray("broken"));
         QCOMPARE(int(store.write(quib::kStartResults).kind), int(Kind::None));
         QVERIFY(!QFileInfo(kName).isSymLink());
         QCOMPARE(contentOf(kName), kStart);
+    }
+
+    // A write keeps the permissions the player gave the file, and never replaces a file the
+    // player made read-only.
+    void writeKeepsPermissions() {
+        put(kName, kStart);
+        QVERIFY(
+            QFile::setPermissions(kName, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const Results e = results(1, 0, 1, 0, 5000, 2);
+        ResultsFile store;
+        QCOMPARE(int(store.write(e).kind), int(Kind::None));
+        struct stat st;
+        QVERIFY(::stat("Quib_.dat", &st) == 0);
+        QCOMPARE(st.st_mode & 0777, mode_t(0640));
+        QCOMPARE(contentOf(kName), QByteArray::fromStdString(quib::formatResults(e)));
     }
 
     void writeFailureKeepsOldContent_data() {
         QTest::addColumn<QString>("cause");
         QTest::newRow("file size limit") << "fsize";
         QTest::newRow("read-only directory") << "readonly";
+        QTest::newRow("read-only file") << "readonly file";
     }
     void writeFailureKeepsOldContent() {
         QFETCH(QString, cause);
-        if (cause == "readonly" && permissionsIgnored()) QSKIP("permissions are not enforced");
+        const auto run = [&] {
+            const QByteArray old = "3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n";
+            put(kName, old);
+            ResultsFile store;
+            QVERIFY(store.load().found);
 
+            const Results e = results(100, 200, 300, 40, 5000, 60);
+            FileProblem problem;
+            if (cause == "fsize") {
+                // No file may grow past 8 bytes: the write fails as on a full disk.
+                const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+                rlimit previous{};
+                QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
+                rlimit small = previous;
+                small.rlim_cur = 8;
+                QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+                problem = store.write(e);
+                ::setrlimit(RLIMIT_FSIZE, &previous);
+                std::signal(SIGXFSZ, previousSignal);
+            } else if (cause == "readonly") {
+                QVERIFY(QFile::setPermissions(".", QFile::ReadOwner | QFile::ExeOwner));
+                problem = store.write(e);
+            } else {
+                QVERIFY(QFile::setPermissions(kName, QFile::ReadOwner | QFile::ReadGroup));
+                problem = store.write(e);
+            }
+
+            QCOMPARE(int(problem.kind), int(Kind::NotSaved));
+            QCOMPARE(problem.path, absolute(kName));
+            QVERIFY(!problem.detail.empty());
+            QCOMPARE(contentOf(kName), old);
+            QCOMPARE(QDir().entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                     QStringList{kName});
+        };
+        if (cause.startsWith("readonly"))
+            quib::test::asUnprivileged(run);
+        else
+            run();
+    }
+
+    // A disk that fails to make the new content durable: the file keeps its earlier content
+    // and nothing is left beside it. Once the new content has taken the file's name, a
+    // failure to sync the directory no longer undoes the save. Without a way to give an
+    // unnamed file a name (no /proc), the write takes a named new file.
+    void failingDisk_data() {
+        QTest::addColumn<QList<long>>("calls");
+        QTest::addColumn<int>("err");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("file sync") << QList<long>{SYS_fdatasync} << EIO << false;
+        QList<long> renames{SYS_renameat2};
+#ifdef SYS_rename
+        renames << SYS_rename;
+#endif
+#ifdef SYS_renameat
+        renames << SYS_renameat;
+#endif
+        QTest::newRow("rename") << renames << EIO << false;
+        QTest::newRow("directory sync") << QList<long>{SYS_fsync} << EIO << true;
+        QTest::newRow("no name for an unnamed file") << QList<long>{SYS_linkat} << ENOENT << true;
+    }
+    void failingDisk() {
+        QFETCH(QList<long>, calls);
+        QFETCH(int, err);
+        QFETCH(bool, saved);
         const QByteArray old = "3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n";
         put(kName, old);
-        ResultsFile store;
-        QVERIFY(store.load().found);
-
         const Results e = results(100, 200, 300, 40, 5000, 60);
-        FileProblem problem;
-        if (cause == "fsize") {
-            // No file may grow past 8 bytes: the write fails as on a full disk.
-            const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit previous{};
-            QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
-            rlimit small = previous;
-            small.rlim_cur = 8;
-            QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-            problem = store.write(e);
-            ::setrlimit(RLIMIT_FSIZE, &previous);
-            std::signal(SIGXFSZ, previousSignal);
-        } else {
-            QVERIFY(QFile::setPermissions(".", QFile::ReadOwner | QFile::ExeOwner));
-            problem = store.write(e);
+        const QByteArray written = QByteArray::fromStdString(quib::formatResults(e));
+        quib::test::withFailingCalls(calls, err, [&] {
+            ResultsFile store;
+            const FileProblem problem = store.write(e);
+            QCOMPARE(int(problem.kind), int(saved ? Kind::None : Kind::NotSaved));
+            if (!saved) QCOMPARE(problem.detail, std::generic_category().message(err));
+            QCOMPARE(contentOf(kName), saved ? written : old);
+            QCOMPARE(QDir().entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                     QStringList{kName});
+        });
+    }
+
+    // What a killed write left beside the file goes at the next start, and only that: not a
+    // file of the player's with a name or content like it, nor the new file of a game that is
+    // writing right now (locked).
+    void leftovers_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("removed");
+        const QByteArray whole = QByteArray::fromStdString(quib::formatResults(
+            results(std::numeric_limits<std::int64_t>::min(), 5, 8, -20, 4000, -2)));
+        auto row = [](const char* name, const char* setup, const char* file,
+                      const QByteArray& bytes,
+                      bool removed) { QTest::newRow(name) << setup << file << bytes << removed; };
+        row("whole", "file", "Quib_.dat.saving-a1B2c3", whole, true);
+        row("cut off in a line end", "file", "Quib_.dat.saving-Zz0099", whole.left(17), true);
+        row("cut off in a number", "file", "Quib_.dat.saving-000000", "3\r\n5\r\n-1", true);
+        row("empty", "file", "Quib_.dat.saving-abcdef", "", true);
+        row("beside a link's target", "link", "real/results.dat.saving-QwErTy", whole, true);
+        row("being written", "locked", "Quib_.dat.saving-a1B2c3", whole, false);
+        row("five random letters", "file", "Quib_.dat.saving-a1B2c", whole, false);
+        row("seven random letters", "file", "Quib_.dat.saving-a1B2c3d", whole, false);
+        row("another infix", "file", "Quib_.dat.backup", whole, false);
+        row("seventh line", "file", "Quib_.dat.saving-a1B2c3", whole + "0\r\n", false);
+        row("LF ends", "file", "Quib_.dat.saving-a1B2c3", "3\n5\n", false);
+        row("20 digits", "file", "Quib_.dat.saving-a1B2c3", "12345678901234567890\r\n", false);
+        row("the player's notes", "file", "Quib_.dat.saving-notes1", "won on Sunday\n", false);
+        row("second name of a file", "hardlink", "Quib_.dat.saving-a1B2c3", whole, false);
+        row("link to a leftover", "symlink", "Quib_.dat.saving-a1B2c3", whole, false);
+    }
+    void leftovers() {
+        QFETCH(QString, setup);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, removed);
+
+        QString results = kName;
+        if (setup == "link") {
+            QVERIFY(QDir().mkdir("real"));
+            QVERIFY(QFile::link("real/results.dat", kName));
+            results = "real/results.dat";
+        }
+        put(results, kStart);
+        QString file = name;
+        if (setup == "hardlink" || setup == "symlink") file = "elsewhere";
+        put(file, bytes);
+        if (setup == "hardlink") QVERIFY(::link("elsewhere", QFile::encodeName(name)) == 0);
+        if (setup == "symlink") QVERIFY(QFile::link("elsewhere", name));
+        QFile locked(name);
+        if (setup == "locked") {
+            QVERIFY(locked.open(QIODevice::ReadOnly));
+            QVERIFY(::flock(locked.handle(), LOCK_EX) == 0);
         }
 
-        QCOMPARE(int(problem.kind), int(Kind::NotSaved));
-        QCOMPARE(problem.path, absolute(kName));
-        QVERIFY(!problem.detail.empty());
-        QCOMPARE(contentOf(kName), old);
-        QCOMPARE(QDir().entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                 QStringList{kName});
+        ResultsFile store;
+        const auto loaded = store.load();
+        QVERIFY(loaded.found);
+        QVERIFY(!loaded.problem);
+        QCOMPARE(entryExists(name), !removed);
+        if (!removed) QCOMPARE(contentOf(name), bytes);
+        QCOMPARE(contentOf(results), kStart);
     }
 };
 

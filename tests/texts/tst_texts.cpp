@@ -391,17 +391,17 @@ void TstTexts::diceText() {
 }
 
 void TstTexts::diceTable() {
-    std::array<int, 10> dice_per_number{};
+    std::array<int, 10> dicePerNumber{};
     for (const auto& die : Dice) {
         QCOMPARE(std::accumulate(die.begin(), die.end(), 0), 30);
         QCOMPARE(std::set<int>(die.begin(), die.end()).size(), std::size_t(6));
         QVERIFY(oppositeSumsFit(die));
         for (int n : die) {
             QVERIFY(n >= 1 && n <= 9);
-            ++dice_per_number[n];
+            ++dicePerNumber[n];
         }
     }
-    for (int n = 1; n <= 9; ++n) QCOMPARE(dice_per_number[n], 2);
+    for (int n = 1; n <= 9; ++n) QCOMPARE(dicePerNumber[n], 2);
 
     // The cycle: die 1 beats die 2, die 2 die 3, die 3 die 1.
     using Pairing = std::pair<int, int>;
@@ -434,8 +434,8 @@ void TstTexts::diceTable() {
 void TstTexts::textsStateTheDiceFacts() {
     // The numbers the help texts give, worked out from the dice.
     const Duel d = duel(0, 1);
-    const std::string odds_de = std::to_string(d.first) + ":" + std::to_string(d.second);
-    const std::string odds_en = std::to_string(d.first) + " to " + std::to_string(d.second);
+    const std::string germanOdds = std::to_string(d.first) + ":" + std::to_string(d.second);
+    const std::string englishOdds = std::to_string(d.first) + " to " + std::to_string(d.second);
     int comes = 0, pair = 0;
     for (int x : Dice[0])
         for (int y : Dice[1])
@@ -456,7 +456,7 @@ void TstTexts::textsStateTheDiceFacts() {
     for (Language language : {Language::German, Language::English}) {
         const std::string text = joined(quib::texts::diceText(language));
         for (const std::string& fact :
-             {language == Language::German ? odds_de : odds_en, chance, twice, sum, mean})
+             {language == Language::German ? germanOdds : englishOdds, chance, twice, sum, mean})
             QVERIFY2(text.find(fact) != std::string::npos, fact.c_str());
     }
     for (Language language : {Language::German, Language::English}) {

@@ -3,10 +3,13 @@
 #include "sim_view.h"
 
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace quib {
@@ -17,12 +20,36 @@ struct BadLine {
     std::string expected;
 };
 
-template <typename T> T zahl(const std::string& tok, const std::string& expected) {
-    T v{};
-    const char* end = tok.data() + tok.size();
-    auto [p, ec] = std::from_chars(tok.data(), end, v);
-    if (ec != std::errc{} || p != end) throw BadLine{expected};
-    return v;
+// A longer line is refused as soon as it passes this length; no script needs one.
+constexpr std::size_t kMaxLine = 64 * 1024;
+
+// A number argument: the whole token, and finite (from_chars also reads "nan" and "inf").
+template <typename T> T number(const std::string& token, const std::string& expected) {
+    T value{};
+    const char* end = token.data() + token.size();
+    const auto [stop, ec] = std::from_chars(token.data(), end, value);
+    if (ec != std::errc{} || stop != end) throw BadLine{expected};
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) throw BadLine{expected};
+    }
+    return value;
+}
+
+enum class LineRead { Line, End, TooLong };
+
+// Reads the next line, without its line end, into `line`. A line longer than kMaxLine is
+// not read further: memory stays bounded whatever the input.
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof())
+            return line.empty() ? LineRead::End : LineRead::Line;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxLine) return LineRead::TooLong;
+        line.push_back(char(c));
+    }
 }
 
 // One replay: the game is started (load step and first board paint) at the
@@ -39,28 +66,28 @@ public:
         if (cmd == "draws") {
             if (w.size() < 2) throw BadLine{"draws r1 r2 ... with numbers in [0, 1)"};
             for (std::size_t i = 1; i < w.size(); ++i) {
-                double r = zahl<double>(w[i], "numbers in [0, 1) after draws");
+                double r = number<double>(w[i], "numbers in [0, 1) after draws");
                 if (!(r >= 0.0 && r < 1.0)) throw BadLine{"numbers in [0, 1) after draws"};
                 random_.push(r);
             }
         } else if (cmd == "seed") {
             args(1, "seed N with a whole number N >= 0");
-            random_.seed(zahl<std::uint64_t>(w[1], "seed N with a whole number N >= 0"));
+            random_.seed(number<std::uint64_t>(w[1], "seed N with a whole number N >= 0"));
         } else if (cmd == "load") {
             const char* what = "load W L T E K P: six whole numbers (E, K, P within 32 bits)";
             args(6, what);
             if (game_) throw BadLine{"load before the first game command"};
             store_.present = true;
-            store_.saved = {zahl<std::int64_t>(w[1], what), zahl<std::int64_t>(w[2], what),
-                            zahl<std::int64_t>(w[3], what), zahl<std::int32_t>(w[4], what),
-                            zahl<std::int32_t>(w[5], what), zahl<std::int32_t>(w[6], what)};
+            store_.saved = {number<std::int64_t>(w[1], what), number<std::int64_t>(w[2], what),
+                            number<std::int64_t>(w[3], what), number<std::int32_t>(w[4], what),
+                            number<std::int32_t>(w[5], what), number<std::int32_t>(w[6], what)};
         } else {
-            spiel(w, args);
+            gameCommand(w, args);
         }
     }
 
 private:
-    template <typename Args> void spiel(const std::vector<std::string>& w, Args args) {
+    template <typename Args> void gameCommand(const std::vector<std::string>& w, Args args) {
         const std::string& cmd = w[0];
         Game& g = game();
         if (cmd == "roll") {
@@ -68,14 +95,14 @@ private:
             g.rollDice();
         } else if (cmd == "press") {
             args(2, "press X Y with two numbers in board units");
-            g.pressBoard(zahl<float>(w[1], "press X Y with two numbers in board units"),
-                         zahl<float>(w[2], "press X Y with two numbers in board units"));
+            g.pressBoard(number<float>(w[1], "press X Y with two numbers in board units"),
+                         number<float>(w[2], "press X Y with two numbers in board units"));
         } else if (cmd == "cell") {
             const int lo = g.borderless ? 0 : 1, hi = g.borderless ? 10 : 9;
             std::string what =
                 "cell C R with whole numbers " + std::to_string(lo) + " to " + std::to_string(hi);
             args(2, what.c_str());
-            int c = zahl<int>(w[1], what), r = zahl<int>(w[2], what);
+            int c = number<int>(w[1], what), r = number<int>(w[2], what);
             if (c < lo || c > hi || r < lo || r > hi) throw BadLine{what};
             g.pressBoard(g.cellCentreX(c), g.cellCentreY(r));
         } else if (cmd == "new") {
@@ -173,7 +200,16 @@ std::string stateJson(const Game& g, const SimView& view) {
 int replay(std::istream& in, std::ostream& out, std::ostream& err) {
     Replay r(out);
     std::string line;
-    for (int nr = 1; std::getline(in, line); ++nr) {
+    for (int nr = 1;; ++nr) {
+        const LineRead read = readLine(in, line);
+        if (read == LineRead::End) break;
+        if (read == LineRead::TooLong) {
+            err << "quib-sim: line " << nr << ": expected a line of at most " << kMaxLine
+                << " bytes\n";
+            return 2;
+        }
+        // A script saved with a byte-order mark starts with it, as a results file may.
+        if (nr == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream ws(line);
         std::vector<std::string> w;
