@@ -1,4 +1,5 @@
-// Small value types of the board and 1-based arrays that read like the rules.
+// Small value types of the board, and arrays numbered from 1 as the game
+// numbers columns, the places of a roll, faces and dice.
 #pragma once
 
 #include <array>
@@ -7,39 +8,55 @@
 
 namespace quib {
 
-// An array indexed 1..N, as the rules count columns, rows, faces and dice.
-template <typename T, int N> class Arr1 {
+inline constexpr int kColumns = 9; // and as many rows
+inline constexpr int kBaseRow = 9; // the row the Quib starts from and chips must not reach
+inline constexpr int kGoalRow = 1; // the row the Quib must reach, where chips start
+inline constexpr int kDice = 3;    // the numbers of a roll, one from each die
+inline constexpr int kFaces = 6;
+
+// An array numbered 1..N. The number is checked in debug builds.
+template <typename T, int N> class Numbered {
 public:
-    T& operator()(int i) {
-        assert(i >= 1 && i <= N);
-        return v_[static_cast<std::size_t>(i - 1)];
+    T& operator()(int number) {
+        assert(number >= 1 && number <= N);
+        return v_[static_cast<std::size_t>(number - 1)];
     }
-    const T& operator()(int i) const {
-        assert(i >= 1 && i <= N);
-        return v_[static_cast<std::size_t>(i - 1)];
+    const T& operator()(int number) const {
+        assert(number >= 1 && number <= N);
+        return v_[static_cast<std::size_t>(number - 1)];
     }
     void fill(const T& x) { v_.fill(x); }
     const std::array<T, N>& values() const { return v_; }
-    bool operator==(const Arr1&) const = default;
+    bool operator==(const Numbered&) const = default;
 
 private:
     std::array<T, N> v_{};
 };
 
-// A table indexed (1..R, 1..C): chipRows(i), faces(face, die).
-template <typename T, int R, int C> class Arr2 {
+// One value for each column 1..9: a chip's row, how often a number was rolled.
+template <typename T> using PerColumn = Numbered<T, kColumns>;
+
+// One value for each place 1..3 of a roll, in the order the chips advance.
+template <typename T> using PerRollPlace = Numbered<T, kDice>;
+
+// The three numbers of a roll, in the order their chips advance. Each number
+// is the column of the chip it moves.
+using Roll = PerRollPlace<int>;
+
+// The numbers on the dice: faces(face, die), face 1..6 and die 1..3.
+class DiceFaces {
 public:
-    T& operator()(int r, int c) {
-        assert(r >= 1 && r <= R && c >= 1 && c <= C);
-        return v_[static_cast<std::size_t>((r - 1) * C + (c - 1))];
+    int& operator()(int face, int die) {
+        assert(face >= 1 && face <= kFaces && die >= 1 && die <= kDice);
+        return v_[static_cast<std::size_t>((face - 1) * kDice + (die - 1))];
     }
-    const T& operator()(int r, int c) const {
-        assert(r >= 1 && r <= R && c >= 1 && c <= C);
-        return v_[static_cast<std::size_t>((r - 1) * C + (c - 1))];
+    int operator()(int face, int die) const {
+        assert(face >= 1 && face <= kFaces && die >= 1 && die <= kDice);
+        return v_[static_cast<std::size_t>((face - 1) * kDice + (die - 1))];
     }
 
 private:
-    std::array<T, R * C> v_{};
+    std::array<int, kFaces * kDice> v_{};
 };
 
 // A cell of the board: column 1 to 9 from the left, row 1 (the top) to 9 (the
@@ -58,8 +75,8 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-// How drawPiece draws a piece: erased in the board's background, or
-// filled red or blue (the colour follows playerToMove at the moment of drawing).
+// How a piece is drawn: erased in the board's background, or filled red (the
+// Quib, mostly) or blue (the chips, mostly; the flashes mix them).
 enum class Piece { Erase, Red, Blue };
 
 } // namespace quib

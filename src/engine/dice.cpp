@@ -1,24 +1,30 @@
 // The three dice: drawing a roll, the pair, the history counts and the
 // state that the roll's display steps own.
+#include "dice.h"
+
 #include "game.h"
+
+#include <map>
 
 namespace quib {
 
 namespace {
-int ganz(double x) {
+// The whole part of a draw scaled to [0, n): 0 to n - 1.
+int wholePart(double x) {
     return static_cast<int>(x);
-} // Int() of a number in [0, 6)
+}
 } // namespace
 
 void Game::drawRoll() {
-    d_(1) = ganz(3 * random_.next()) + 1;
+    dieOrder_(1) = wholePart(3 * random_.next()) + 1;
     do {
-        d_(2) = ganz(3 * random_.next()) + 1;
-    } while (d_(2) == d_(1));
-    d_(3) = 6 - d_(2) - d_(1);
-    int faceOf[3];
-    for (int& f : faceOf) f = ganz(6 * random_.next()) + 1;
-    for (int k = 1; k <= 3; ++k) roll(k) = face(d_(k), faceOf[k - 1]);
+        dieOrder_(2) = wholePart(3 * random_.next()) + 1;
+    } while (dieOrder_(2) == dieOrder_(1));
+    dieOrder_(3) = 6 - dieOrder_(2) - dieOrder_(1);
+    int faceOf[kDice];
+    for (int& f : faceOf) f = wholePart(6 * random_.next()) + 1;
+    for (int place = 1; place <= kDice; ++place)
+        roll(place) = face(dieOrder_(place), faceOf[place - 1]);
 }
 
 void Game::detectPair() {
@@ -33,33 +39,55 @@ void Game::detectPair() {
 }
 
 void Game::countRoll() {
-    for (int k = 1; k <= 3; ++k) rollCounts(roll(k)) += 1;
+    for (int place = 1; place <= kDice; ++place) rollCounts(roll(place)) += 1;
     if (pair) pairCounts(pairNumber_) += 1;
 }
 
 void Game::drawHistory() {
-    const bool zeichnen = view_.drawsPictures; // a headless view keeps only the counts
-    if (zeichnen) view_.printColumnNumbers();
-    for (int i = 1; i <= 9; ++i) {
+    const bool drawing = view_.drawsPictures; // a headless view keeps only the counts
+    if (drawing) view_.printColumnNumbers();
+    for (int column = 1; column <= kColumns; ++column) {
         // A count above 10 loses its bar and starts again from nothing.
-        if (rollCounts(i) > 10) {
-            if (zeichnen) view_.drawHistoryBar(i, false, rollCounts(i), true);
-            rollCounts(i) = 0;
+        if (rollCounts(column) > 10) {
+            if (drawing) view_.drawHistoryBar(column, false, rollCounts(column), true);
+            rollCounts(column) = 0;
         }
-        if (pairCounts(i) > 10) {
-            if (zeichnen) view_.drawHistoryBar(i, true, pairCounts(i), true);
-            pairCounts(i) = 0;
+        if (pairCounts(column) > 10) {
+            if (drawing) view_.drawHistoryBar(column, true, pairCounts(column), true);
+            pairCounts(column) = 0;
         }
-        if (!zeichnen) continue;
-        if (rollCounts(i) > 0) view_.drawHistoryBar(i, false, rollCounts(i), false);
-        if (pairCounts(i) > 0) view_.drawHistoryBar(i, true, pairCounts(i), false);
+        if (!drawing) continue;
+        if (rollCounts(column) > 0) view_.drawHistoryBar(column, false, rollCounts(column), false);
+        if (pairCounts(column) > 0) view_.drawHistoryBar(column, true, pairCounts(column), false);
     }
-    if (zeichnen) view_.drawHistoryFrame();
+    if (drawing) view_.drawHistoryFrame();
 }
 
 void Game::drawRollMarkers() {
     if (view_.drawsPictures) view_.drawRollMarkers(roll, pair ? pairNumber_ : 0);
     pair = false;
+}
+
+std::vector<RollChance> rollChances(const DiceFaces& faces) {
+    std::map<std::array<int, kDice>, int> ways;
+    for (int d1 = 1; d1 <= kDice; ++d1)
+        for (int d2 = 1; d2 <= kDice; ++d2) {
+            if (d2 == d1) continue;
+            const int d3 = 6 - d1 - d2;
+            for (int f1 = 1; f1 <= kFaces; ++f1)
+                for (int f2 = 1; f2 <= kFaces; ++f2)
+                    for (int f3 = 1; f3 <= kFaces; ++f3)
+                        ++ways[{faces(f1, d1), faces(f2, d2), faces(f3, d3)}];
+        }
+    std::vector<RollChance> out;
+    for (const auto& [numbers, n] : ways) {
+        RollChance chance;
+        for (int place = 1; place <= kDice; ++place)
+            chance.roll(place) = numbers[static_cast<std::size_t>(place - 1)];
+        chance.weight = n;
+        out.push_back(chance);
+    }
+    return out;
 }
 
 } // namespace quib

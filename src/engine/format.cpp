@@ -11,7 +11,7 @@ namespace {
 // Digits of a whole double, without a sign, without exponent. The points
 // label is refreshed several times a roll, so whole numbers that fit a 64-bit
 // integer (all but absurd ones) skip the general formatter.
-std::string ganzeZiffern(double whole) {
+std::string wholeDigits(double whole) {
     const double a = std::fabs(whole);
     if (a < 0x1.0p62) {
         char buf[24];
@@ -37,7 +37,7 @@ std::string formatWhole(double v) {
     }
     double r = std::round(v); // halves away from zero
     if (r == 0 || !std::isfinite(r)) return {};
-    return (r < 0 ? "-" : "") + ganzeZiffern(r);
+    return (r < 0 ? "-" : "") + wholeDigits(r);
 }
 
 std::string formatPercent(double v, char decimalSeparator) {
@@ -46,7 +46,7 @@ std::string formatPercent(double v, char decimalSeparator) {
     double ganz = std::floor(hundertstel / 100.0);
     int rest = static_cast<int>(hundertstel - ganz * 100.0);
     std::string s = (v < 0 && hundertstel != 0) ? "-" : "";
-    if (ganz != 0) s += ganzeZiffern(ganz);
+    if (ganz != 0) s += wholeDigits(ganz);
     s += decimalSeparator;
     s += static_cast<char>('0' + rest / 10);
     s += static_cast<char>('0' + rest % 10);

@@ -7,10 +7,10 @@
 
 namespace quib {
 
-Game::Game(View& view, RandomSource& random, ResultsStore& ablage)
-    : view_(view), random_(random), store_(ablage) {
+Game::Game(View& view, RandomSource& random, ResultsStore& store)
+    : view_(view), random_(random), store_(store) {
     previousRoll(1) = 1, previousRoll(2) = 3, previousRoll(3) = 2;
-    quib.column = 5, quib.row = 9;
+    position.quib = {5, kBaseRow};
 }
 
 void Game::setMessage(std::string_view text) {
@@ -20,12 +20,12 @@ void Game::setMessage(std::string_view text) {
 
 void Game::start() {
     // The source of chance was seeded from the clock when it was made.
-    static constexpr int kAugen[6][3] = {{1, 1, 2}, {2, 3, 3}, {5, 4, 4},
-                                         {6, 5, 6}, {7, 8, 7}, {9, 9, 8}};
-    for (int face = 1; face <= 6; ++face)
-        for (int die = 1; die <= 3; ++die) faces(face, die) = kAugen[face - 1][die - 1];
+    static constexpr int kFaceNumbers[kFaces][kDice] = {{1, 1, 2}, {2, 3, 3}, {5, 4, 4},
+                                                        {6, 5, 6}, {7, 8, 7}, {9, 9, 8}};
+    for (int face = 1; face <= kFaces; ++face)
+        for (int die = 1; die <= kDice; ++die) faces(face, die) = kFaceNumbers[face - 1][die - 1];
     loadResults();
-    borderless = false;
+    position.borderless = false;
     setup = Setup::Y;
     language = Language::German;
     setUp();
@@ -41,14 +41,13 @@ std::string Game::setupCaption() const {
 
 void Game::setUp() {
     view_.clearWindow();
-    quib.column = 5;
-    quib.row = 9;
+    position.quib = {5, kBaseRow};
     const std::string caption = setupCaption(); // the same text in each pass
-    for (int i = 1; i <= 9; ++i) {
-        chipRows(i) = setup == Setup::Y ? 5 - std::abs(5 - i) : 1;
+    for (int column = 1; column <= kColumns; ++column) {
+        position.chipRows(column) = setup == Setup::Y ? 5 - std::abs(5 - column) : 1;
         view_.setSetupCaption(caption);
-        rollCounts(i) = 0;
-        pairCounts(i) = 0;
+        rollCounts(column) = 0;
+        pairCounts(column) = 0;
     }
     setMessage("");
     previousRoll(1) = 1, previousRoll(2) = 3, previousRoll(3) = 2;
@@ -60,8 +59,8 @@ void Game::newGame() {
 }
 
 void Game::toggleBorderless() {
-    view_.setBorderlessCheck(!borderless);
-    borderless = !borderless;
+    view_.setBorderlessCheck(!position.borderless);
+    position.borderless = !position.borderless;
     view_.clearWindow();
     setUp();
     paintBoard();
@@ -81,32 +80,28 @@ void Game::toggleLanguage() {
 }
 
 void Game::paintBoard() {
-    view_.drawBoardGrid(borderless);
+    view_.drawBoardGrid(position.borderless);
     scaleHeight = boardExtent();
     scaleWidth = boardExtent();
-    playerToMove = true;
-    drawPiece(quib.column, quib.row, 2);
-    playerToMove = false;
+    drawPiece(position.quib.column, position.quib.row, Piece::Red);
     drawChips();
+    playerToMove = false; // the paint hands the turn to the dice
     setMessage(texts::rollPrompt(language));
     view_.printColumnNumbers();
 }
 
-void Game::drawPiece(int column, int row, int mode) {
-    if (!view_.drawsPictures) return;
-    view_.drawPiece(column, row,
-                    mode == 1      ? Piece::Erase
-                    : playerToMove ? Piece::Red
-                                   : Piece::Blue);
+void Game::drawPiece(int column, int row, Piece how) {
+    if (view_.drawsPictures) view_.drawPiece(column, row, how);
 }
 
 void Game::drawChips() {
-    for (int i = 1; i <= 9; ++i) drawPiece(i, chipRows(i), 2);
+    for (int column = 1; column <= kColumns; ++column)
+        drawPiece(column, position.chipRows(column), Piece::Blue);
 }
 
-float Game::cellCentreX(int c) const {
-    float offset = borderless ? static_cast<float>(cellSize) : 0.0f;
-    return offset + static_cast<float>(c * cellSize) - static_cast<float>(cellSize) / 2.0f;
+float Game::cellCentreX(int column) const {
+    float offset = position.borderless ? static_cast<float>(cellSize) : 0.0f;
+    return offset + static_cast<float>(column * cellSize) - static_cast<float>(cellSize) / 2.0f;
 }
 
 // --- the results file --------------------------------------------------------
@@ -118,13 +113,13 @@ Results Game::currentResults() const {
 void Game::loadResults() {
     ResultsStore::Loaded loaded = store_.load();
     if (loaded.found) {
-        const Results& e = loaded.results;
-        gamesWon = e.gewonnen;
-        gamesLost = e.verloren;
-        gamesTotal = e.gesamt;
-        bet = e.einsatz;
-        credit = e.kredit;
-        points = e.punkte;
+        const Results& r = loaded.results;
+        gamesWon = r.won;
+        gamesLost = r.lost;
+        gamesTotal = r.total;
+        bet = r.bet;
+        credit = r.credit;
+        points = r.points;
         return;
     }
     // A file that could not be used has been kept aside (or is left alone
@@ -133,8 +128,8 @@ void Game::loadResults() {
     resetResults();
 }
 
-FileProblem Game::writeResults(const Results& e) {
-    FileProblem p = store_.write(e);
+FileProblem Game::writeResults(const Results& results) {
+    FileProblem p = store_.write(results);
     if (p) view_.reportFileProblem(p);
     return p;
 }
@@ -142,8 +137,8 @@ FileProblem Game::writeResults(const Results& e) {
 void Game::resetResults() {
     writeResults(kStartResults);
     gamesWon = gamesLost = gamesTotal = 0;
-    bet = kStartResults.einsatz;
-    credit = kStartResults.kredit;
+    bet = kStartResults.bet;
+    credit = kStartResults.credit;
     points = 0;
 }
 

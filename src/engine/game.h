@@ -5,40 +5,41 @@
 #pragma once
 
 #include "board.h"
+#include "position.h"
 #include "random.h"
 #include "results.h"
 #include "texts/texts.h"
 #include "view.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quib {
 
-// What the statistics window shows after its paint.
+// What the statistics window shows after its paint: the texts of its five
+// value labels: won, lost, total, percent, points.
 struct StatisticsTexts {
-    std::string anzahl[5]; // lbl_Anzahl(0..4): won, lost, total, percent, points
+    std::string values[5];
 };
 
 // What the statistics chart draws: nothing while there are no games, else
 // the won and lost shares as single-precision heights.
 struct ChartValues {
-    bool leer = true;
-    float gewonnen = 0;
-    float verloren = 0;
+    bool empty = true;
+    float won = 0;
+    float lost = 0;
 };
 
 class Game {
 public:
-    Game(View& view, RandomSource& random, ResultsStore& ablage);
+    Game(View& view, RandomSource& random, ResultsStore& store);
 
     // --- public values of the main window, read and written by other windows
     std::int64_t gamesWon = 0;
     std::int64_t gamesLost = 0;
     std::int64_t gamesTotal = 0;
-    // The turn: true while the player is to move. It is also the colour in
-    // which drawPiece draws a piece (true red, false blue), so every
-    // drawing sequence sets it for the time of drawing.
+    // The turn: true while the player is to move, false while the dice are to roll.
     bool playerToMove = false;
     Language language = Language::German;
     std::int32_t credit = 5000;
@@ -46,17 +47,14 @@ public:
     std::int32_t points = 0;
 
     // --- private state of the main window, readable for windows and tests --
-    Arr2<int, 6, 3> faces; // faces(face, die)
-    Cell quib;             // where the Quib stands
-    Arr1<int, 9> chipRows; // chipRows(column): the row of that column's chip
-    Arr1<int, 9> pairCounts;
-    Arr1<int, 9> rollCounts;
-    Arr1<int, 3> roll;
-    Arr1<int, 3> previousRoll;
+    DiceFaces faces;   // faces(face, die)
+    Position position; // the Quib, the chips, and whether the board is borderless
+    PerColumn<int> pairCounts;
+    PerColumn<int> rollCounts;
+    Roll roll;
+    Roll previousRoll;
     bool pair = false;
     int cellSize = 500;
-    bool noMove = false;
-    bool borderless = false;
     Setup setup = Setup::Y;
     int scaleHeight = 0;
     int scaleWidth = 0;
@@ -70,18 +68,18 @@ public:
     // setUp, the message. The window places itself afterwards.
     void start();
 
-    // --- Part of every game --------------------------------------------------
+    // --- every game ------------------------------------------------------------
     void setUp();
     void newGame();
-    void toggleBorderless(); // mnu_Option(1)
-    void toggleSetup();      // mnu_Option(2)
-    void toggleLanguage();   // mnu_Sprache: language and a new game; captions are the view's
-    // Caption of mnu_Option(2): the setup not in use, in the current language.
+    void toggleBorderless();
+    void toggleSetup();
+    void toggleLanguage(); // language and a new game; captions are the view's
+    // Caption of the setup menu entry: the setup not in use, in the current language.
     std::string setupCaption() const;
 
     // The board's paint: grid, pieces, hand-over to the dice, column numbers.
     void paintBoard();
-    void drawPiece(int column, int row, int mode);
+    void drawPiece(int column, int row, Piece how);
     void drawChips();
 
     // --- dice --------------------------------------------------------------
@@ -91,21 +89,20 @@ public:
     // --- the player's turn -------------------------------------------------
     // A press on the board at board units (x, y) as the board reports them.
     void pressBoard(float x, float y);
-    void checkNeighbours(int mode);
 
     // --- points and statistics ----------------------------------------------
     void showPoints();
-    StatisticsTexts statisticsTexts(); // also writes lbl_Punkte when there are games
+    StatisticsTexts statisticsTexts(); // also writes the points label when there are games
     ChartValues chartValues();
-    void clearStatistics(); // cmd_Loeschen of the statistics window
+    void clearStatistics(); // the clear button of the statistics window
 
     // --- stakes ------------------------------------------------------------
     bool betAllowed();
     void settleWin();
     void settleLoss();
-    void raiseBet();   // cmd_Einsatz Click
-    void lowerBet();   // cmd_Einsatz MouseDown with the right button
-    void clearBet();   // cmd_Loeschen of the money window
+    void raiseBet();   // the bet button
+    void lowerBet();   // the bet button pressed with the right mouse button
+    void clearBet();   // the clear button of the money window
     bool confirmBet(); // true: the money window may hide
     // What the money window's paint shows.
     void moneyWindowValues();
@@ -113,22 +110,23 @@ public:
     // --- the results file ----------------------------------------------------
     void loadResults();
     // Writes the six values; a failure is reported to the person and returned.
-    FileProblem writeResults(const Results& e);
+    FileProblem writeResults(const Results& results);
     void resetResults();
     Results currentResults() const;
     // saveAndQuit's first step: write the current values.
     FileProblem save();
 
     // --- the roll's transient values, for tests and the display -------------
-    const Arr1<int, 3>& dieOrder() const { return d_; }
+    // dieOrder()(place): the die that gave roll(place).
+    const PerRollPlace<int>& dieOrder() const { return dieOrder_; }
     int pairNumber() const { return pairNumber_; }
 
     // Board units: the centre of cell (c, r) in the current variant, as the
     // board would report a press there (margins included when borderless).
-    float cellCentreX(int c) const;
-    float cellCentreY(int r) const { return cellCentreX(r); }
+    float cellCentreX(int column) const;
+    float cellCentreY(int row) const { return cellCentreX(row); }
     // Extent of the board's scale in board units for the current variant.
-    int boardExtent() const { return (borderless ? 11 : 9) * cellSize; }
+    int boardExtent() const { return (position.borderless ? 11 : 9) * cellSize; }
 
 private:
     void setMessage(std::string_view text);
@@ -137,9 +135,13 @@ private:
     void countRoll();
     void drawHistory();
     void drawRollMarkers();
-    bool advanceChip(int c); // true when the game ended
-    void sendQuibBack();
-    void lostAtBaseRow(int c);
+    // The cell of the board's surface that holds the press at board units
+    // (x, y), in the board's numbering; none off the surface or on a grid line.
+    std::optional<Cell> pressedCell(float x, float y) const;
+    // Show the steps of a roll's advance or of a press as they happened.
+    void showAdvance(const Report& report);
+    void showMove(const Report& report);
+    void lostAtBaseRow(int column);
     void lostByHit();
     void loseGame();
     void winGame();
@@ -147,8 +149,8 @@ private:
     View& view_;
     RandomSource& random_;
     ResultsStore& store_;
-    Arr1<int, 3> d_;     // die order of the current roll
-    int pairNumber_ = 0; // the pair number of the current roll
+    PerRollPlace<int> dieOrder_; // the die of each number of the current roll
+    int pairNumber_ = 0;         // the pair number of the current roll
 };
 
 } // namespace quib

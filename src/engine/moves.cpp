@@ -1,103 +1,77 @@
-// The player's turn: a press on the board moves the Quib or passes; chips
-// beside the Quib go back to row 1; reaching row 1 wins.
-#include "game.h"
-
-#include "format.h"
-#include "texts/texts.h"
+// A press on the board: the nine cells it can mean, blocking, the wrap, the
+// pass, the chips sent back beside the Quib, the win.
+#include "moves.h"
 
 namespace quib {
 
 namespace {
-// The nine places a press can mean, in the order they are tested.
-struct Richtung {
+// The nine steps a press can mean, in the order the board tests them.
+struct Step {
     int dc, dr;
 };
-constexpr Richtung kTests[9] = {{0, 0},   {-1, 0}, {1, 0},  {0, -1}, {0, 1},
-                                {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+constexpr Step kSteps[9] = {{0, 0},   {-1, 0}, {1, 0},  {0, -1}, {0, 1},
+                            {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+
+// A column one step beyond the edge: the borderless board joins 9 and 1.
+int wrapped(const Position& p, int column) {
+    if (p.borderless && column == 0) return kColumns;
+    if (p.borderless && column == kColumns + 1) return 1;
+    return column;
+}
 } // namespace
 
-void Game::pressBoard(float x, float y) {
-    // The board reports presses only on its own surface.
-    const float ende = static_cast<float>(boardExtent());
-    if (!(x >= 0 && x <= ende && y >= 0 && y <= ende)) return;
-    if (borderless) {
-        x -= static_cast<float>(cellSize);
-        y -= static_cast<float>(cellSize);
+std::optional<Move> moveFor(const Position& p, Cell pressed) {
+    const int c = p.quib.column, r = p.quib.row;
+    const int dc = pressed.column - c, dr = pressed.row - r;
+    if (dc < -1 || dc > 1 || dr < -1 || dr > 1) return std::nullopt;
+    // Up or down onto a chip, or down from the base row, is blocked;
+    // sideways no chip can stand beside the Quib while it is to move.
+    if (dr != 0) {
+        const int target = wrapped(p, c + dc);
+        if (target < 1 || target > kColumns) return std::nullopt; // no such column
+        if (p.chipRows(target) == r + dr || (dr == 1 && r == kBaseRow)) return std::nullopt;
     }
-    if (!playerToMove) return;
-    noMove = true;
+    return Move{dc, dr, pressed};
+}
 
-    const float F = static_cast<float>(cellSize);
-    for (const Richtung& t : kTests) {
-        const int c = quib.column, r = quib.row;
-        // Open squares: a press on a grid line matches nothing.
-        if (!((c + t.dc - 1) * F < x && x < (c + t.dc) * F)) continue;
-        if (!((r + t.dr - 1) * F < y && y < (r + t.dr) * F)) continue;
+bool makeMove(Position& p, const Move& m, Report& out) {
+    if (m.isPass()) { // looks at no neighbour
+        out.add(Event::Kind::Passed, p.quib, p.quib);
+        return false;
+    }
+    const Cell from = p.quib;
+    p.quib = {wrapped(p, from.column + m.dc), from.row + m.dr};
+    out.add(Event::Kind::QuibMoved, from, p.quib);
+    checkNeighbours(p, out);
+    if (p.quib.row != kGoalRow) return false;
+    out.add(Event::Kind::Won, p.quib, p.quib);
+    return true;
+}
 
-        if (t.dc == 0 && t.dr == 0) { // the pass
-            noMove = false;
-            if (view_.drawsPictures) view_.drawEmblem(440, 380, 7, {255, 0, 0});
+void checkNeighbours(Position& p, Report& out) {
+    const int c = p.quib.column, r = p.quib.row;
+    for (int n : {wrapped(p, c - 1), wrapped(p, c + 1)}) {
+        if (n < 1 || n > kColumns) continue; // with the border: no such column
+        int& row = p.chipRows(n);
+        if (row != r) continue;
+        row = kGoalRow;
+        out.add(Event::Kind::ChipSentBack, {n, r}, {n, kGoalRow});
+    }
+    out.add(Event::Kind::NeighboursChecked);
+}
+
+int legalMoves(const Position& p, std::array<Move, 9>& out) {
+    // A press exists on the board's surface only: the borderless board has a
+    // margin one cell wide, the bordered one none.
+    const int lo = p.borderless ? 0 : 1, hi = p.borderless ? kColumns + 1 : kColumns;
+    int n = 0;
+    for (const Step& s : kSteps) {
+        const Cell pressed{p.quib.column + s.dc, p.quib.row + s.dr};
+        if (pressed.column < lo || pressed.column > hi || pressed.row < lo || pressed.row > hi)
             continue;
-        }
-        int ziel = c + t.dc;
-        if (borderless && ziel == 0) ziel = 9;
-        if (borderless && ziel == 10) ziel = 1;
-        // Up or down onto a chip, or down from the base row, is blocked;
-        // sideways no chip can stand beside the Quib while it is to move.
-        if (t.dr != 0) {
-            if (ziel < 1 || ziel > 9) return; // only with the border: no such column
-            if (chipRows(ziel) == r + t.dr || (t.dr == 1 && r == 9)) return;
-        }
-        drawPiece(c, r, 1);
-        quib.column = c + t.dc;
-        quib.row = r + t.dr;
-        if (borderless && quib.column == 0) quib.column = 9;
-        if (borderless && quib.column == 10) quib.column = 1;
-        drawPiece(quib.column, quib.row, 2);
-        checkNeighbours(1);
-        noMove = false;
+        if (std::optional<Move> m = moveFor(p, pressed)) out[static_cast<std::size_t>(n++)] = *m;
     }
-
-    if (quib.row == 1) {
-        winGame();
-    } else if (!noMove) {
-        playerToMove = false;
-        setMessage(texts::rollPrompt(language));
-    }
-}
-
-void Game::checkNeighbours(int mode) {
-    playerToMove = (mode == 2);
-    const int c = quib.column, r = quib.row;
-    int links = c - 1, rechts = c + 1;
-    if (borderless && c == 1) links = 9;
-    if (borderless && c == 9) rechts = 1;
-    for (int n : {links, rechts}) {
-        if (n < 1 || n > 9) continue;
-        if (chipRows(n) == r) {
-            drawPiece(n, r, 1);
-            chipRows(n) = 1;
-            drawPiece(n, 1, 2);
-            points = addSaturated32(points, 1);
-        }
-    }
-    showPoints();
-}
-
-void Game::winGame() {
-    gamesWon = addSaturated(gamesWon, 1);
-    for (int n = view_.drawsPictures ? 1 : 101; n <= 100; ++n) {
-        if (n == 100) playerToMove = true;
-        drawPiece(quib.column, quib.row, 1);
-        view_.flashPause();
-        drawPiece(quib.column, quib.row, 2);
-        view_.flashPause();
-    }
-    playerToMove = false;
-    setMessage(texts::youWin(language));
-    view_.showStatisticsModal();
-    if (bet > 0) settleWin();
-    newGame();
+    return n;
 }
 
 } // namespace quib

@@ -18,11 +18,11 @@ public:
     void drawBoardGrid(bool) override {}
     void drawPiece(int, int, Piece) override {}
     void printColumnNumbers() override {}
-    void showDice(const Arr1<int, 3>&, const Arr1<int, 3>&) override {}
-    void drawSquares(const Arr1<int, 3>&, const Arr1<int, 3>&) override {}
+    void showDice(const Roll&, const Roll&) override {}
+    void drawSquares(const PerRollPlace<int>&, const Roll&) override {}
     void drawHistoryBar(int, bool, int, bool) override {}
     void drawHistoryFrame() override {}
-    void drawRollMarkers(const Arr1<int, 3>&, int) override {}
+    void drawRollMarkers(const Roll&, int) override {}
     void drawEmblem(float, float, float, Rgb) override {}
     void showStatisticsModal() override {}
     void setMoneyMessage(const std::string&) override {}

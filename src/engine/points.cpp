@@ -9,32 +9,33 @@
 namespace quib {
 
 namespace {
-double prozent(std::int64_t gewonnen, std::int64_t gesamt) {
-    return static_cast<double>(gewonnen) * 100.0 / static_cast<double>(gesamt);
+double percent(std::int64_t won, std::int64_t total) {
+    return static_cast<double>(won) * 100.0 / static_cast<double>(total);
 }
 } // namespace
 
 void Game::showPoints() {
     if (!view_.showsTexts) return; // the label is all it changes
-    double wert = points;
+    double value = points;
     // The label cuts the percent; the statistics window rounds it.
-    if (gamesTotal != 0) wert += std::floor(prozent(gamesWon, gamesTotal));
-    view_.showPoints(formatWhole(wert));
+    if (gamesTotal != 0) value += std::floor(percent(gamesWon, gamesTotal));
+    view_.showPoints(formatWhole(value));
 }
 
 StatisticsTexts Game::statisticsTexts() {
     gamesTotal = addSaturated(gamesWon, gamesLost);
     StatisticsTexts t;
-    t.anzahl[0] = formatCount(gamesWon);
-    t.anzahl[1] = formatCount(gamesLost);
-    t.anzahl[2] = formatCount(gamesTotal);
+    if (!view_.showsTexts) return t; // the total is all a view without texts keeps
+    t.values[0] = formatCount(gamesWon);
+    t.values[1] = formatCount(gamesLost);
+    t.values[2] = formatCount(gamesTotal);
     if (gamesTotal > 0) {
-        double p = prozent(gamesWon, gamesTotal);
-        t.anzahl[3] = formatPercent(p, decimalSeparator);
-        t.anzahl[4] = formatWhole(points + p);
-        view_.showPoints(t.anzahl[4]);
+        double p = percent(gamesWon, gamesTotal);
+        t.values[3] = formatPercent(p, decimalSeparator);
+        t.values[4] = formatWhole(points + p);
+        view_.showPoints(t.values[4]);
     } else {
-        t.anzahl[3] = t.anzahl[4] = std::string(texts::noGames);
+        t.values[3] = t.values[4] = std::string(texts::noGames);
     }
     return t;
 }
@@ -42,9 +43,9 @@ StatisticsTexts Game::statisticsTexts() {
 ChartValues Game::chartValues() {
     gamesTotal = addSaturated(gamesWon, gamesLost);
     if (gamesTotal == 0) return {};
-    const double gesamt = static_cast<double>(gamesTotal);
-    return {false, static_cast<float>(static_cast<double>(gamesWon) / gesamt),
-            static_cast<float>(static_cast<double>(gamesLost) / gesamt)};
+    const double total = static_cast<double>(gamesTotal);
+    return {false, static_cast<float>(static_cast<double>(gamesWon) / total),
+            static_cast<float>(static_cast<double>(gamesLost) / total)};
 }
 
 void Game::clearStatistics() {

@@ -1,64 +1,96 @@
-// A position of the game as a player weighs it: where the Quib and the chips
-// stand. The pure functions here follow the board press and the roll of the
-// game rule for rule, so that a player can try a move or a roll on a copy
-// without drawing, counting results or touching the game itself.
+// A position of the game: where the Quib and the chips stand, and the
+// variant of the board. The rules of a roll (advance.h) and of a press on the
+// board (moves.h) change a position and report what happened, step by step,
+// in a Report; the game tells its view from that report, the simulated
+// players look ahead with the same functions on copies.
 #pragma once
 
-#include <array>
+#include "board.h"
+
 #include <cstdint>
-#include <vector>
 
 namespace quib {
 
-class Game;
-
 struct Position {
-    int quibC = 5, quibR = 9;   // the Quib's column and row
-    std::array<int, 10> rows{}; // rows[i]: the row of the chip of column i; rows[0] unused
-    bool borderless = false;    // columns 9 and 1 are neighbours
+    Cell quib;               // where the Quib stands
+    PerColumn<int> chipRows; // chipRows(column): the row of that column's chip
+    bool borderless = false; // columns 9 and 1 are neighbours
     bool operator==(const Position&) const = default;
 };
 
-// The position on the board of `g` now.
-Position positionOf(const Game& g);
+// One step of a rule. Pieces move from (column, row) to (toColumn, toRow).
+struct Event {
+    enum class Kind : std::uint8_t {
+        // --- a roll, for each number in turn
+        ChipAdvanced,   // the chip of `column` went one row down
+        LostAtBaseRow,  // that chip reached row 9: the game is lost, the roll ends
+        QuibSentBack,   // a send-back check held: the Quib went back to row 9
+        PointLost,      // the send-back costs a point (the border-crossing ones do not)
+        AdvanceChecked, // the send-back checks of this chip are over
+        LostByHit,      // the chip arrived on the Quib's cell: lost, the roll ends
+        // --- a press on the board
+        Passed,    // the press on the Quib's own cell
+        QuibMoved, // one step, wrapped on the borderless board
+        Won,       // the Quib reached row 1
+        // --- after the Quib has moved or gone back: the chips beside it
+        ChipSentBack,      // a chip beside the Quib in its row went to row 1, for a point
+        NeighboursChecked, // both neighbours were looked at
+    };
+    Kind kind;
+    std::int8_t column, row;
+    std::int8_t toColumn, toRow;
 
-// A board press that moves the Quib or passes: the step, and the cell to press
-// in the board's own numbering, where the borderless board's margins are the
-// columns and rows 0 and 10.
-struct Move {
-    int dc = 0, dr = 0; // (0, 0) is the pass, a press on the Quib's own cell
-    int pressC = 0, pressR = 0;
-    bool operator==(const Move&) const = default;
+    Cell from() const { return {column, row}; }
+    Cell to() const { return {toColumn, toRow}; }
+    // The change of points the step brings.
+    int points() const { return kind == Kind::ChipSentBack ? 1 : kind == Kind::PointLost ? -1 : 0; }
 };
 
-// Every press that moves the Quib or passes, while the player is to move, in
-// the order the board tests them: the pass first. Returns how many (1 to 9).
-int legalMoves(const Position& p, std::array<Move, 9>& out);
+// The steps of one roll or one press, in the order they happened. A fixed
+// capacity, so a roll allocates nothing: a roll has at most 3 numbers, each
+// with its advance, five send-back checks of 5 steps at most (the send-back,
+// two chips beside the Quib, the neighbours, the point) and the end.
+class Report {
+public:
+    static constexpr int kCapacity = kDice * (1 + 5 * 5 + 2);
 
-struct MoveOutcome {
-    int chipsSentBack = 0; // chips beside the Quib's new cell, back to row 1 for a point each
-    bool won = false;      // the Quib reached row 1
-};
-// Plays `m`, one of legalMoves(p), on p.
-MoveOutcome applyMove(Position& p, const Move& m);
+    void add(Event::Kind kind, Cell from = {0, 0}, Cell to = {0, 0}) {
+        assert(size_ < kCapacity);
+        events_[static_cast<std::size_t>(size_++)] = {
+            kind, static_cast<std::int8_t>(from.column), static_cast<std::int8_t>(from.row),
+            static_cast<std::int8_t>(to.column), static_cast<std::int8_t>(to.row)};
+    }
+    void clear() { size_ = 0; }
 
-struct RollOutcome {
-    bool lost = false;    // a chip reached row 9 or the Quib's cell; p shows that moment
-    bool hit = false;     // the loss was a chip on the Quib's cell
-    int quibSentBack = 0; // times the Quib went back to row 9
-    int punkte = 0;       // the change of points
-};
-// Advances the chips of `wurf` in its order, with every check of the roll.
-RollOutcome applyRoll(Position& p, const std::array<int, 3>& wurf);
+    int size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const Event& operator[](int i) const {
+        assert(i >= 0 && i < size_);
+        return events_[static_cast<std::size_t>(i)];
+    }
+    const Event* begin() const { return events_.data(); }
+    const Event* end() const { return events_.data() + size_; }
 
-// One roll in the order its chips advance, and in how many of the 1296
-// equally likely ways (six die orders times 216 faces) it comes up.
-struct RollChance {
-    std::array<int, 3> wurf;
-    int weight = 0;
+    // How many steps of `kind` there were.
+    int count(Event::Kind kind) const;
+    // The change of points over all steps.
+    int points() const;
+
+private:
+    std::array<Event, kCapacity> events_; // only the first size_ are set
+    int size_ = 0;
 };
-inline constexpr int kRollWays = 1296;
-// Every distinct roll of the dice of `g` (after its load step) with its weight.
-std::vector<RollChance> rollChances(const Game& g);
+
+inline int Report::count(Event::Kind kind) const {
+    int n = 0;
+    for (const Event& e : *this) n += e.kind == kind;
+    return n;
+}
+
+inline int Report::points() const {
+    int n = 0;
+    for (const Event& e : *this) n += e.points();
+    return n;
+}
 
 } // namespace quib

@@ -8,12 +8,12 @@ namespace quib {
 
 // The six values of the results file, in the file's order.
 struct Results {
-    std::int64_t gewonnen = 0;
-    std::int64_t verloren = 0;
-    std::int64_t gesamt = 0;
-    std::int32_t einsatz = 0;
-    std::int32_t kredit = 5000;
-    std::int32_t punkte = 0;
+    std::int64_t won = 0;
+    std::int64_t lost = 0;
+    std::int64_t total = 0;
+    std::int32_t bet = 0;
+    std::int32_t credit = 5000;
+    std::int32_t points = 0;
     bool operator==(const Results&) const = default;
 };
 
@@ -49,15 +49,15 @@ public:
     virtual Loaded load() = 0;
     // Replaces the whole content with the six values; a failed write leaves
     // the earlier content in place and says why.
-    virtual FileProblem write(const Results& e) = 0;
+    virtual FileProblem write(const Results& results) = 0;
 };
 
 // Keeps the values in memory only (replays, tests).
 class MemoryStore : public ResultsStore {
 public:
     Loaded load() override { return {present, saved, {}}; }
-    FileProblem write(const Results& e) override {
-        saved = e;
+    FileProblem write(const Results& results) override {
+        saved = results;
         present = true;
         ++writes;
         return {};

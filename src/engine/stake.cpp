@@ -8,8 +8,8 @@
 namespace quib {
 
 namespace {
-constexpr std::int32_t kKreditGrenze = 5'000'000; // above it everything starts afresh
-constexpr std::int32_t kSchritt = 10;
+constexpr std::int32_t kCreditLimit = 5'000'000; // above it everything starts afresh
+constexpr std::int32_t kBetStep = 10;
 } // namespace
 
 bool Game::betAllowed() {
@@ -29,7 +29,7 @@ void Game::settleWin() {
     credit = addSaturated32(credit, bet);
     view_.showCredit(credit);
     view_.showMoneyWindow();
-    if (credit > kKreditGrenze) resetResults();
+    if (credit > kCreditLimit) resetResults();
 }
 
 void Game::settleLoss() {
@@ -43,13 +43,13 @@ void Game::raiseBet() {
         view_.setMoneyMessage(std::string(texts::betTooHigh));
         return;
     }
-    bet = addSaturated32(bet, kSchritt);
+    bet = addSaturated32(bet, kBetStep);
     view_.showBet(bet);
 }
 
 void Game::lowerBet() {
-    if (bet < kSchritt) return;
-    bet -= kSchritt;
+    if (bet < kBetStep) return;
+    bet -= kBetStep;
     view_.showBet(bet);
     if (bet <= credit) view_.setMoneyMessage("");
 }

@@ -27,13 +27,13 @@ public:
     // Clears the main window's own drawing: dice, squares, history, markers,
     // emblems. The board is a separate surface and keeps its drawing.
     virtual void clearWindow() = 0;
-    // The message line lbl_Meldungen shows `text` (always the value of message).
+    // The message line shows `text` (always the value of message).
     virtual void showMessage(const std::string& text) = 0;
-    // The points label lbl_Punkte shows `text`.
+    // The points label shows `text`.
     virtual void showPoints(const std::string& text) = 0;
-    // Caption of the setup entry mnu_Option(2).
+    // Caption of the setup entry of the options menu.
     virtual void setSetupCaption(const std::string& text) = 0;
-    // Check mark of the Borderless entry mnu_Option(1).
+    // Check mark of the borderless entry of the options menu.
     virtual void setBorderlessCheck(bool on) = 0;
     // The language switch, right after language changed: every fixed caption of
     // every window takes the new language (windows that have such captions
@@ -58,19 +58,19 @@ public:
     virtual void printColumnNumbers() = 0;
 
     // --- roll display (in the order the roll button runs them) ---------------
-    // Wurf_zeigen: erase the dice of `alt`, draw the dice of `neu`.
-    virtual void showDice(const Arr1<int, 3>& alt, const Arr1<int, 3>& neu) = 0;
-    // Quadrate_zeichnen: the three squares; d(k) is the die that gave roll(k).
-    virtual void drawSquares(const Arr1<int, 3>& d, const Arr1<int, 3>& wurf) = 0;
-    // One bar of the history at column `i`: the count of rolls (pair false) or
+    // showDice: erase the dice of `previous`, draw the dice of `current`.
+    virtual void showDice(const Roll& previous, const Roll& current) = 0;
+    // drawSquares: the three squares; dieOrder(place) is the die that gave roll(place).
+    virtual void drawSquares(const PerRollPlace<int>& dieOrder, const Roll& roll) = 0;
+    // One bar of the history at `column`: the count of rolls (pair false) or
     // of pairs (pair true), `height` steps high; `erase` draws it in the
     // background colour.
-    virtual void drawHistoryBar(int i, bool pair, int height, bool erase) = 0;
+    virtual void drawHistoryBar(int column, bool pair, int height, bool erase) = 0;
     // The history's axis, grid, ticks and baseline, drawn after the bars.
     virtual void drawHistoryFrame() = 0;
     // drawRollMarkers: clear all markers, mark the rolled columns and,
     // when pairNumber > 0, the pair's column.
-    virtual void drawRollMarkers(const Arr1<int, 3>& wurf, int pairNumber) = 0;
+    virtual void drawRollMarkers(const Roll& roll, int pairNumber) = 0;
 
     // --- emblem --------------------------------------------------------------
     virtual void drawEmblem(float x, float y, float size, Rgb colour) = 0;
@@ -79,11 +79,11 @@ public:
     // Shows the statistics window modal and returns when it is hidden. Its
     // paint runs Game::statisticsTexts and Game::chartValues.
     virtual void showStatisticsModal() = 0;
-    // The money window: its message line lbl_Meldg, its credit box, and
+    // The money window: its message line, its credit box, and
     // showing it modeless. Each creates the window, hidden, if needed.
     virtual void setMoneyMessage(const std::string& text) = 0;
-    virtual void showBet(std::int32_t einsatz) = 0;
-    virtual void showCredit(std::int32_t kredit) = 0;
+    virtual void showBet(std::int32_t bet) = 0;
+    virtual void showCredit(std::int32_t credit) = 0;
     virtual void showMoneyWindow() = 0;
 
     // --- the results file ----------------------------------------------------

@@ -96,8 +96,8 @@ std::optional<Results> parse(std::string_view bytes, bool complete, std::string*
     };
 
     Results results;
-    if (take(results.gewonnen) && take(results.verloren) && take(results.gesamt) &&
-        take(results.einsatz) && take(results.kredit) && take(results.punkte)) {
+    if (take(results.won) && take(results.lost) && take(results.total) && take(results.bet) &&
+        take(results.credit) && take(results.points)) {
         return results;
     }
     if (why) *why = empty ? std::string("the file is empty") : reason;
@@ -415,12 +415,12 @@ std::optional<Results> parseResults(std::string_view bytes, std::string* why) {
 std::string formatResults(const Results& results) {
     std::string out;
     auto line = [&out](auto value) { out += std::to_string(value) + "\r\n"; };
-    line(results.gewonnen);
-    line(results.verloren);
-    line(results.gesamt);
-    line(results.einsatz);
-    line(results.kredit);
-    line(results.punkte);
+    line(results.won);
+    line(results.lost);
+    line(results.total);
+    line(results.bet);
+    line(results.credit);
+    line(results.points);
     return out;
 }
 

@@ -286,7 +286,7 @@ void MainWindow::drawPiece(int column, int row, Piece how) {
         board_->setFillColor(kBoardBackground);
         outline = kBoardBackground;
     }
-    const double offset = game_.borderless ? game_.cellSize : 0;
+    const double offset = game_.position.borderless ? game_.cellSize : 0;
     const double cell = game_.cellSize;
     board_->setDrawWidth(3);
     board_->circle(offset + column * cell - cell / 2, offset + row * cell - cell / 2, 180, outline);
@@ -351,14 +351,14 @@ void MainWindow::drawDieFace(int n, double x, double y, const QColor& colour) {
     for (auto [dx, dy] : pips[n]) area_->circle(x + dx, y + dy, 2, colour);
 }
 
-void MainWindow::showDice(const Arr1<int, 3>& previous, const Arr1<int, 3>& current) {
+void MainWindow::showDice(const Roll& previous, const Roll& current) {
     const QColor erased = isNight() ? kNight : kDay;
     const QColor drawn = isNight() ? rgb(0, 255, 0) : rgb(128, 0, 128);
     for (int k = 1; k <= 3; ++k) drawDieFace(previous(k), 210 + 40 * k, 330, erased);
     for (int k = 1; k <= 3; ++k) drawDieFace(current(k), 210 + 40 * k, 330, drawn);
 }
 
-void MainWindow::drawSquares(const Arr1<int, 3>& d, const Arr1<int, 3>& roll) {
+void MainWindow::drawSquares(const PerRollPlace<int>& d, const Roll& roll) {
     area_->setDrawWidth(4);
     const QColor colours[3] = {rgb(255, 0, 0), rgb(0, 255, 0), rgb(0, 0, 255)};
     for (int k = 1; k <= 3; ++k) {
@@ -388,11 +388,15 @@ void MainWindow::drawHistoryFrame() {
     area_->line(7, 260, 150, 260, background());
 }
 
-void MainWindow::drawRollMarkers(const Arr1<int, 3>& roll, int pairNumber) {
+void MainWindow::drawRollMarkers(const Roll& roll, int pairNumber) {
     area_->setDrawWidth(2);
     const double left = boardLeft_;
-    auto x1 = [&](int c) { return game_.borderless ? left + 27 * c + 9 : left + 33 * c - 26; };
-    auto x2 = [&](int c) { return game_.borderless ? left + 27 * c + 25 : left + 33 * c - 6; };
+    auto x1 = [&](int c) {
+        return game_.position.borderless ? left + 27 * c + 9 : left + 33 * c - 26;
+    };
+    auto x2 = [&](int c) {
+        return game_.position.borderless ? left + 27 * c + 25 : left + 33 * c - 6;
+    };
     for (int i = 1; i <= 9; ++i) {
         area_->box(x1(i), 25, x2(i), 30, background());
         area_->box(x1(i), 15, x2(i), 20, background());

@@ -74,11 +74,11 @@ public:
     void drawPiece(int column, int row, Piece how) override;
     void flashPause() override;
     void printColumnNumbers() override;
-    void showDice(const Arr1<int, 3>& previous, const Arr1<int, 3>& current) override;
-    void drawSquares(const Arr1<int, 3>& d, const Arr1<int, 3>& roll) override;
+    void showDice(const Roll& previous, const Roll& current) override;
+    void drawSquares(const PerRollPlace<int>& d, const Roll& roll) override;
     void drawHistoryBar(int i, bool pair, int height, bool erase) override;
     void drawHistoryFrame() override;
-    void drawRollMarkers(const Arr1<int, 3>& roll, int pairNumber) override;
+    void drawRollMarkers(const Roll& roll, int pairNumber) override;
     void drawEmblem(float x, float y, float size, Rgb colour) override;
     void showStatisticsModal() override;
     void setMoneyMessage(const std::string& text) override;

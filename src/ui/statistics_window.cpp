@@ -149,14 +149,14 @@ void StatisticsWindow::applyLanguage(Language language) {
 void StatisticsWindow::paintValues() {
     const StatisticsTexts results = game_.statisticsTexts();
     for (std::size_t i = 0; i < values_.size(); ++i)
-        values_[i]->setText(QString::fromStdString(results.anzahl[i]));
+        values_[i]->setText(QString::fromStdString(results.values[i]));
 }
 
 // The bars of the won and lost shares, then the ruler between them and the reference lines over
 // them, every outline and line in the chart's fore colour.
 void StatisticsWindow::paintChart() {
     const ChartValues results = game_.chartValues();
-    if (results.leer) {
+    if (results.empty) {
         chart_->cls();
         return;
     }
@@ -164,9 +164,9 @@ void StatisticsWindow::paintChart() {
     b.setScaleCorners(-0.8, 1.1, 2.5, -0.1);
     b.setFillStyle(Surface::FillStyle::Solid);
     b.setFillColor(QColor(255, 0, 0));
-    b.box(0, 0, 1, results.gewonnen);
+    b.box(0, 0, 1, results.won);
     b.setFillColor(QColor(0, 0, 255));
-    b.box(1, 0, 2, results.verloren);
+    b.box(1, 0, 2, results.lost);
 
     b.line(1, 0, 1, 1);
     // The labels' tops stand 0.05 above their lines, so that they read level with them.

@@ -14,7 +14,7 @@ class RecordingView : public View {
 public:
     Game* game = nullptr;
     std::vector<std::string> log;
-    std::string meldung, punkte, geldMeldung, setupCaption;
+    std::string messageLine, pointsLabel, moneyMessage, setupCaption;
     bool borderlessCheck = false;
     std::vector<FileProblem> problems;
     // What the statistics window shows when the game opens it.
@@ -25,11 +25,11 @@ public:
 
     void clearWindow() override { put("clear window"); }
     void showMessage(const std::string& t) override {
-        meldung = t;
+        messageLine = t;
         put("message " + t);
     }
     void showPoints(const std::string& t) override {
-        punkte = t;
+        pointsLabel = t;
         put("points " + t);
     }
     void setSetupCaption(const std::string& t) override { setupCaption = t; }
@@ -48,19 +48,19 @@ public:
             std::to_string(r));
     }
     void printColumnNumbers() override { put("numbers"); }
-    void showDice(const Arr1<int, 3>& a, const Arr1<int, 3>& n) override {
-        put("dice " + tri(a) + " -> " + tri(n));
+    void showDice(const Roll& previous, const Roll& current) override {
+        put("dice " + tri(previous) + " -> " + tri(current));
     }
-    void drawSquares(const Arr1<int, 3>& d, const Arr1<int, 3>& w) override {
-        put("squares " + tri(d) + " " + tri(w));
+    void drawSquares(const PerRollPlace<int>& dieOrder, const Roll& roll) override {
+        put("squares " + tri(dieOrder) + " " + tri(roll));
     }
-    void drawHistoryBar(int i, bool pair, int h, bool erase) override {
-        put(std::string(erase ? "erase " : "") + (pair ? "pairbar " : "bar ") + std::to_string(i) +
-            " " + std::to_string(h));
+    void drawHistoryBar(int column, bool pair, int height, bool erase) override {
+        put(std::string(erase ? "erase " : "") + (pair ? "pairbar " : "bar ") +
+            std::to_string(column) + " " + std::to_string(height));
     }
     void drawHistoryFrame() override { put("frame"); }
-    void drawRollMarkers(const Arr1<int, 3>& w, int p) override {
-        put("markers " + tri(w) + " pair " + std::to_string(p));
+    void drawRollMarkers(const Roll& roll, int pairNumber) override {
+        put("markers " + tri(roll) + " pair " + std::to_string(pairNumber));
     }
     void drawEmblem(float x, float y, float s, Rgb) override {
         put("emblem " + std::to_string(int(x)) + " " + std::to_string(int(y)) + " " +
@@ -72,18 +72,18 @@ public:
         game->chartValues();
     }
     void setMoneyMessage(const std::string& t) override {
-        geldMeldung = t;
+        moneyMessage = t;
         put("money message " + t);
     }
-    void showBet(std::int32_t e) override { put("bet " + std::to_string(e)); }
-    void showCredit(std::int32_t k) override { put("credit " + std::to_string(k)); }
+    void showBet(std::int32_t bet) override { put("bet " + std::to_string(bet)); }
+    void showCredit(std::int32_t credit) override { put("credit " + std::to_string(credit)); }
     void showMoneyWindow() override { put("money window"); }
     void reportFileProblem(const FileProblem& p) override {
         problems.push_back(p);
         put("file problem");
     }
 
-    static std::string tri(const Arr1<int, 3>& a) {
+    static std::string tri(const PerRollPlace<int>& a) {
         return std::to_string(a(1)) + "," + std::to_string(a(2)) + "," + std::to_string(a(3));
     }
 };
@@ -107,13 +107,13 @@ struct Fixture {
     }
 
     // Queues draws that make the next roll give exactly (a, b, c) in this order.
-    void wurf(int a, int b, int c);
+    void queueRoll(int a, int b, int c);
     // Places the Quib and the chips' rows and hands the turn as given.
-    void stelle(int qc, int qr, const std::vector<int>& reihen, bool spieler) {
-        game.quib.column = qc;
-        game.quib.row = qr;
-        for (int i = 1; i <= 9; ++i) game.chipRows(i) = reihen[static_cast<std::size_t>(i - 1)];
-        game.playerToMove = spieler;
+    void place(int quibColumn, int quibRow, const std::vector<int>& chipRows, bool playerToMove) {
+        game.position.quib = {quibColumn, quibRow};
+        for (int column = 1; column <= 9; ++column)
+            game.position.chipRows(column) = chipRows[static_cast<std::size_t>(column - 1)];
+        game.playerToMove = playerToMove;
     }
     void press(int c, int r) { game.pressBoard(game.cellCentreX(c), game.cellCentreY(r)); }
     int count(const std::string& entry) const {
@@ -129,7 +129,7 @@ struct Fixture {
     }
 };
 
-inline void Fixture::wurf(int a, int b, int c) {
+inline void Fixture::queueRoll(int a, int b, int c) {
     const int want[3] = {a, b, c};
     // Find distinct dice that carry the three numbers, then the faces.
     for (int d1 = 1; d1 <= 3; ++d1)

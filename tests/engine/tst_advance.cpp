@@ -21,7 +21,7 @@ private slots:
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<Rows>("roll");
         QTest::addColumn<int>("toR");
-        QTest::addColumn<int>("punkte");
+        QTest::addColumn<int>("points");
         QTest::addColumn<bool>("lost");
         QTest::addColumn<Rows>("after"); // chip rows after the roll (when not lost)
         const Rows base{1, 1, 1, 1, 1, 1, 1, 1, 1};
@@ -63,37 +63,37 @@ private slots:
         QFETCH(Rows, rows);
         QFETCH(Rows, roll);
         QFETCH(int, toR);
-        QFETCH(int, punkte);
+        QFETCH(int, points);
         QFETCH(bool, lost);
         QFETCH(Rows, after);
         Fixture f;
         if (borderless) f.game.toggleBorderless();
-        f.stelle(qc, qr, rows, false);
-        f.wurf(roll[0], roll[1], roll[2]);
+        f.place(qc, qr, rows, false);
+        f.queueRoll(roll[0], roll[1], roll[2]);
         f.game.rollDice();
         QCOMPARE(f.game.gamesLost, lost ? 1 : 0);
         if (lost) {
             QVERIFY(f.find("message Sie haben verloren !") >= 0);
-            QCOMPARE(f.game.quib.row, 9); // a new game stands on the board
+            QCOMPARE(f.game.position.quib.row, 9); // a new game stands on the board
             QVERIFY(!f.game.playerToMove);
             return;
         }
-        QCOMPARE(f.game.quib.column, qc);
-        QCOMPARE(f.game.quib.row, toR);
-        QCOMPARE(f.game.points, punkte);
+        QCOMPARE(f.game.position.quib.column, qc);
+        QCOMPARE(f.game.position.quib.row, toR);
+        QCOMPARE(f.game.points, points);
         QVERIFY(f.game.playerToMove);
         Rows now;
-        for (int i = 1; i <= 9; ++i) now.push_back(f.game.chipRows(i));
+        for (int i = 1; i <= 9; ++i) now.push_back(f.game.position.chipRows(i));
         QCOMPARE(now, after);
-        QCOMPARE(f.view.meldung, std::string("Sie müssen ziehen"));
+        QCOMPARE(f.view.messageLine, std::string("Sie müssen ziehen"));
     }
 
     // A send-back: the chip moves, the Quib is erased and drawn red in row 9,
     // the points label shows the old points, then the decrement.
     void sendBackOrder() {
         Fixture f;
-        f.stelle(5, 4, Rows{1, 1, 1, 1, 1, 3, 1, 1, 1}, false);
-        f.wurf(6, 1, 2);
+        f.place(5, 4, Rows{1, 1, 1, 1, 1, 3, 1, 1, 1}, false);
+        f.queueRoll(6, 1, 2);
         f.game.rollDice();
         int i = f.find("erase 6 3");
         const std::vector<std::string> want{"erase 6 3", "blue 6 4",  "erase 5 4", "red 5 9",
@@ -107,8 +107,8 @@ private slots:
     void baseRowLossOrder() {
         const Results e{0, 0, 0, 100, 100, 0};
         Fixture f(&e);
-        f.stelle(5, 9, Rows{1, 1, 1, 1, 8, 1, 1, 1, 1}, false);
-        f.wurf(5, 2, 8);
+        f.place(5, 9, Rows{1, 1, 1, 1, 8, 1, 1, 1, 1}, false);
+        f.queueRoll(5, 2, 8);
         f.game.rollDice();
         int i = f.find("blue 5 9") + 1;
         for (int n = 0; n < 100; ++n) {
@@ -136,8 +136,8 @@ private slots:
 
     void hitLossFlashesTheQuibRed() {
         Fixture f;
-        f.stelle(3, 4, Rows{1, 1, 3, 1, 1, 1, 1, 1, 1}, false);
-        f.wurf(3, 1, 6);
+        f.place(3, 4, Rows{1, 1, 3, 1, 1, 1, 1, 1, 1}, false);
+        f.queueRoll(3, 1, 6);
         f.game.rollDice();
         int i = f.find("blue 3 4") + 1;
         QCOMPARE(f.view.log[std::size_t(i)], std::string("points "));
@@ -151,9 +151,9 @@ private slots:
 
     // The stake check comes before the turn check.
     void stakeCheck_data() {
-        QTest::addColumn<int>("einsatz");
-        QTest::addColumn<int>("kredit");
-        QTest::addColumn<bool>("spieler");
+        QTest::addColumn<int>("bet");
+        QTest::addColumn<int>("credit");
+        QTest::addColumn<bool>("playerToMove");
         QTest::addColumn<bool>("rolls");
         QTest::newRow("bet above credit") << 110 << 100 << false << false;
         QTest::newRow("bet above credit, player to move") << 5010 << 5000 << true << false;
@@ -161,19 +161,19 @@ private slots:
         QTest::newRow("player to move") << 0 << 5000 << true << false;
     }
     void stakeCheck() {
-        QFETCH(int, einsatz);
-        QFETCH(int, kredit);
-        QFETCH(bool, spieler);
+        QFETCH(int, bet);
+        QFETCH(int, credit);
+        QFETCH(bool, playerToMove);
         QFETCH(bool, rolls);
         Fixture f;
-        f.game.bet = einsatz;
-        f.game.credit = kredit;
-        f.game.playerToMove = spieler;
+        f.game.bet = bet;
+        f.game.credit = credit;
+        f.game.playerToMove = playerToMove;
         f.game.rollDice();
-        QCOMPARE(f.find("money window") >= 0, einsatz > kredit);
-        QCOMPARE(f.view.geldMeldung, std::string(einsatz > kredit ? "Einsatz zu hoch!!!" : ""));
+        QCOMPARE(f.find("money window") >= 0, bet > credit);
+        QCOMPARE(f.view.moneyMessage, std::string(bet > credit ? "Einsatz zu hoch!!!" : ""));
         QCOMPARE(f.find("message Sie müssen ziehen") >= 0, rolls);
-        if (!rolls) QCOMPARE(f.view.log.size(), std::size_t(einsatz > kredit ? 2 : 1));
+        if (!rolls) QCOMPARE(f.view.log.size(), std::size_t(bet > credit ? 2 : 1));
     }
 };
 

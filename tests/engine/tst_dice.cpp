@@ -26,7 +26,7 @@ private slots:
         Fixture f;
         for (int n = 0; n < 3000; ++n) {
             f.game.playerToMove = false;
-            f.stelle(5, 9, std::vector<int>(9, 1), false);
+            f.place(5, 9, std::vector<int>(9, 1), false);
             f.game.rollDice();
             const auto& d = f.game.dieOrder();
             QCOMPARE(d(1) + d(2) + d(3), 6);
@@ -57,8 +57,8 @@ private slots:
         QFETCH(int, c);
         QFETCH(int, pair);
         Fixture f;
-        f.stelle(5, 9, std::vector<int>(9, 1), false);
-        f.wurf(a, b, c);
+        f.place(5, 9, std::vector<int>(9, 1), false);
+        f.queueRoll(a, b, c);
         f.game.rollDice();
         QCOMPARE(f.game.pairNumber(), pair);
         QVERIFY(!f.game.pair); // the markers have taken it
@@ -89,10 +89,10 @@ private slots:
         QFETCH(int, after);
         QFETCH(int, pairsAfter);
         Fixture f;
-        f.stelle(3, 9, std::vector<int>(9, 1), false);
+        f.place(3, 9, std::vector<int>(9, 1), false);
         f.game.rollCounts(5) = before;
         f.game.pairCounts(5) = pairsBefore;
-        asPair ? f.wurf(5, 5, 6) : f.wurf(5, 2, 8);
+        asPair ? f.queueRoll(5, 5, 6) : f.queueRoll(5, 2, 8);
         f.game.rollDice();
         QCOMPARE(f.game.rollCounts(5), after);
         QCOMPARE(f.game.pairCounts(5), pairsAfter);
@@ -103,8 +103,8 @@ private slots:
     // The display steps and their state effects, in the roll button's order.
     void rollOrder() {
         Fixture f;
-        f.stelle(5, 9, std::vector<int>(9, 1), false);
-        f.wurf(4, 4, 7);
+        f.place(5, 9, std::vector<int>(9, 1), false);
+        f.queueRoll(4, 4, 7);
         f.game.rollDice();
         const auto& l = f.view.log;
         int dice = f.find("dice 1,3,2 -> 4,4,7");

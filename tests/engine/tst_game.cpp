@@ -7,9 +7,9 @@ using namespace quib;
 using namespace quib::test;
 
 namespace {
-std::vector<int> reihen(const Game& g) {
+std::vector<int> chipRows(const Game& g) {
     std::vector<int> r;
-    for (int i = 1; i <= 9; ++i) r.push_back(g.chipRows(i));
+    for (int i = 1; i <= 9; ++i) r.push_back(g.position.chipRows(i));
     return r;
 }
 const std::vector<int> kY{1, 2, 3, 4, 5, 4, 3, 2, 1};
@@ -22,10 +22,10 @@ private slots:
     void firstStartWithoutResults() {
         Fixture f;
         const Game& g = f.game;
-        QCOMPARE(g.quib.column, 5);
-        QCOMPARE(g.quib.row, 9);
-        QCOMPARE(reihen(g), kY);
-        QVERIFY(!g.borderless && g.setup == Setup::Y && g.language == Language::German &&
+        QCOMPARE(g.position.quib.column, 5);
+        QCOMPARE(g.position.quib.row, 9);
+        QCOMPARE(chipRows(g), kY);
+        QVERIFY(!g.position.borderless && g.setup == Setup::Y && g.language == Language::German &&
                 !g.playerToMove);
         QVERIFY(!f.view.borderlessCheck);
         QCOMPARE(f.view.setupCaption, std::string("&T-Aufstellung"));
@@ -38,9 +38,10 @@ private slots:
         QCOMPARE(f.store.writes, 1);
         QCOMPARE(f.store.saved, kStartResults);
         // The dice table.
-        const int augen[3][6] = {{1, 2, 5, 6, 7, 9}, {1, 3, 4, 5, 8, 9}, {2, 3, 4, 6, 7, 8}};
+        const int faceNumbers[3][6] = {{1, 2, 5, 6, 7, 9}, {1, 3, 4, 5, 8, 9}, {2, 3, 4, 6, 7, 8}};
         for (int d = 1; d <= 3; ++d)
-            for (int face = 1; face <= 6; ++face) QCOMPARE(g.face(d, face), augen[d - 1][face - 1]);
+            for (int face = 1; face <= 6; ++face)
+                QCOMPARE(g.face(d, face), faceNumbers[d - 1][face - 1]);
     }
 
     void startWithResultsTakesThemAsTheyAre() {
@@ -80,7 +81,7 @@ private slots:
         Fixture f;
         if (english) f.game.toggleLanguage();
         for (int i = 0; i < toggles; ++i) f.game.toggleSetup();
-        QCOMPARE(reihen(f.game), rows);
+        QCOMPARE(chipRows(f.game), rows);
         QCOMPARE(QString::fromStdString(f.view.setupCaption), caption);
         QCOMPARE(f.game.message, std::string(english ? "Play dice" : "Würfeln Sie endlich"));
     }
@@ -89,10 +90,10 @@ private slots:
         const Results e{4, 5, 9, 10, 300, 7};
         Fixture f(&e);
         f.game.toggleBorderless();
-        QVERIFY(f.game.borderless && f.view.borderlessCheck);
+        QVERIFY(f.game.position.borderless && f.view.borderlessCheck);
         QCOMPARE(f.view.log.front(), std::string("check on"));
         f.game.toggleBorderless();
-        QVERIFY(!f.game.borderless && !f.view.borderlessCheck);
+        QVERIFY(!f.game.position.borderless && !f.view.borderlessCheck);
         QCOMPARE(f.count("grid borderless"), 1);
         QCOMPARE(f.count("grid"), 1);
         QCOMPARE(f.game.currentResults(), e);
@@ -101,22 +102,22 @@ private slots:
     void newGameInTheMiddle() {
         const Results e{1, 1, 2, 30, 900, 3};
         Fixture f(&e);
-        f.wurf(4, 4, 7);
+        f.queueRoll(4, 4, 7);
         f.game.rollDice();
         f.press(5, 8);
-        QCOMPARE(f.game.quib.row, 8);
+        QCOMPARE(f.game.position.quib.row, 8);
         f.view.clear();
         f.game.newGame();
-        QCOMPARE(f.game.quib.column, 5);
-        QCOMPARE(f.game.quib.row, 9);
-        QCOMPARE(reihen(f.game), kY);
+        QCOMPARE(f.game.position.quib.column, 5);
+        QCOMPARE(f.game.position.quib.row, 9);
+        QCOMPARE(chipRows(f.game), kY);
         for (int i = 1; i <= 9; ++i)
             QVERIFY(f.game.rollCounts(i) == 0 && f.game.pairCounts(i) == 0);
         QCOMPARE(RecordingView::tri(f.game.roll), std::string("4,4,7"));
         QCOMPARE(RecordingView::tri(f.game.previousRoll), std::string("1,3,2"));
         QCOMPARE(f.game.currentResults(), e);
         QVERIFY(!f.game.playerToMove);
-        QCOMPARE(f.view.meldung, std::string("Würfeln Sie endlich"));
+        QCOMPARE(f.view.messageLine, std::string("Würfeln Sie endlich"));
         QCOMPARE(f.view.log.front(), std::string("clear window"));
     }
 
@@ -125,13 +126,14 @@ private slots:
     void boardPaintDuringPlayersTurn() {
         Fixture f;
         f.game.toggleLanguage();
-        f.stelle(3, 4, {1, 2, 3, 4, 5, 4, 3, 2, 1}, true);
+        f.place(3, 4, {1, 2, 3, 4, 5, 4, 3, 2, 1}, true);
         f.view.clear();
-        f.game.borderless = true;
+        f.game.position.borderless = true;
         f.game.paintBoard();
         std::vector<std::string> want{"grid borderless", "red 3 4"};
         for (int i = 1; i <= 9; ++i)
-            want.push_back("blue " + std::to_string(i) + " " + std::to_string(f.game.chipRows(i)));
+            want.push_back("blue " + std::to_string(i) + " " +
+                           std::to_string(f.game.position.chipRows(i)));
         want.insert(want.end(), {"message Play dice", "numbers"});
         QCOMPARE(f.view.log, want);
         QVERIFY(!f.game.playerToMove);

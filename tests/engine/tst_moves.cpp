@@ -75,42 +75,42 @@ private slots:
         QFETCH(bool, stillToMove);
         Fixture f;
         if (borderless) f.game.toggleBorderless();
-        f.stelle(qc, qr, rows, true);
+        f.place(qc, qr, rows, true);
         f.view.clear();
         f.game.pressBoard(x, y);
-        QCOMPARE(f.game.quib.column, toC);
-        QCOMPARE(f.game.quib.row, toR);
+        QCOMPARE(f.game.position.quib.column, toC);
+        QCOMPARE(f.game.position.quib.row, toR);
         QCOMPARE(f.game.playerToMove, stillToMove);
         if (stillToMove)
             QVERIFY(f.view.log.empty());
         else
-            QCOMPARE(f.view.meldung, std::string("Würfeln Sie endlich"));
+            QCOMPARE(f.view.messageLine, std::string("Würfeln Sie endlich"));
     }
 
     void pressWhileDiceAreToRollIsIgnored() {
         Fixture f;
         f.press(5, 8);
-        QCOMPARE(f.game.quib.row, 9);
+        QCOMPARE(f.game.position.quib.row, 9);
         QVERIFY(f.view.log.empty());
     }
 
     void passDrawsTheEmblemAndHandsOver() {
         Fixture f;
         f.game.toggleLanguage();
-        f.stelle(5, 7, Rows(9, 1), true);
+        f.place(5, 7, Rows(9, 1), true);
         f.view.clear();
         f.press(5, 7);
         const std::vector<std::string> want{"emblem 440 380 7", "message Play dice"};
         QCOMPARE(f.view.log, want);
         QVERIFY(!f.game.playerToMove);
         f.press(5, 6); // the dice must roll first
-        QCOMPARE(f.game.quib.row, 7);
+        QCOMPARE(f.game.position.quib.row, 7);
     }
 
     // The Quib steps between two chips: both go back to row 1, two points.
     void moveSendsBackBothNeighbours() {
         Fixture f;
-        f.stelle(5, 6, Rows{1, 1, 1, 5, 1, 5, 1, 1, 1}, true);
+        f.place(5, 6, Rows{1, 1, 1, 5, 1, 5, 1, 1, 1}, true);
         f.view.clear();
         f.press(5, 5);
         const std::vector<std::string> want{
@@ -141,10 +141,10 @@ private slots:
         QFETCH(Rows, after);
         Fixture f;
         if (borderless) f.game.toggleBorderless();
-        f.stelle(qc, 5, rows, true);
+        f.place(qc, 5, rows, true);
         f.press(qc, 4); // up into row 4
         Rows now;
-        for (int i = 1; i <= 9; ++i) now.push_back(f.game.chipRows(i));
+        for (int i = 1; i <= 9; ++i) now.push_back(f.game.position.chipRows(i));
         QCOMPARE(now, after);
         QCOMPARE(f.game.points, borderless ? 2 : 1);
     }
@@ -155,7 +155,7 @@ private slots:
         const Results e{0, 0, 0, 100, 5000, 0};
         Fixture f(&e);
         // T setup: the chips beside the goal cell still stand in row 1.
-        f.stelle(5, 2, Rows{1, 1, 1, 3, 1, 1, 1, 1, 1}, true);
+        f.place(5, 2, Rows{1, 1, 1, 3, 1, 1, 1, 1, 1}, true);
         f.view.clear();
         f.press(4, 1);
         const auto& l = f.view.log;
@@ -182,15 +182,15 @@ private slots:
         QCOMPARE(f.game.gamesTotal, 1);
         QCOMPARE(f.game.credit, 5100);
         QCOMPARE(f.game.bet, 100);
-        QCOMPARE(f.game.quib.row, 9);
+        QCOMPARE(f.game.position.quib.row, 9);
         QVERIFY(!f.game.playerToMove);
-        QCOMPARE(f.view.meldung, std::string("Würfeln Sie endlich"));
-        QCOMPARE(f.view.statistics.anzahl[3], std::string("100.00"));
+        QCOMPARE(f.view.messageLine, std::string("Würfeln Sie endlich"));
+        QCOMPARE(f.view.statistics.values[3], std::string("100.00"));
     }
 
     void winWithoutBetSettlesNothing() {
         Fixture f;
-        f.stelle(5, 2, Rows{1, 1, 1, 3, 1, 1, 1, 1, 1}, true);
+        f.place(5, 2, Rows{1, 1, 1, 3, 1, 1, 1, 1, 1}, true);
         f.press(4, 1);
         QCOMPARE(f.game.gamesWon, 1);
         QCOMPARE(f.count("money window"), 0);

@@ -14,8 +14,8 @@ class TstPoints : public QObject {
 private slots:
     void formats_data() {
         QTest::addColumn<double>("v");
-        QTest::addColumn<QString>("ganz");
-        QTest::addColumn<QString>("prozent");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("percent");
         QTest::newRow("0") << 0.0 << ""
                            << ".00";
         QTest::newRow("0.5") << 0.5 << "1"
@@ -43,10 +43,10 @@ private slots:
     }
     void formats() {
         QFETCH(double, v);
-        QFETCH(QString, ganz);
-        QFETCH(QString, prozent);
-        QCOMPARE(QString::fromStdString(formatWhole(v)), ganz);
-        QCOMPARE(QString::fromStdString(formatPercent(v, '.')), prozent);
+        QFETCH(QString, whole);
+        QFETCH(QString, percent);
+        QCOMPARE(QString::fromStdString(formatWhole(v)), whole);
+        QCOMPARE(QString::fromStdString(formatPercent(v, '.')), percent);
     }
 
     void countTextAndSeparator() {
@@ -61,7 +61,7 @@ private slots:
         QTest::addColumn<qint64>("won");
         QTest::addColumn<qint64>("lost");
         QTest::addColumn<qint64>("total");
-        QTest::addColumn<int>("punkte");
+        QTest::addColumn<int>("points");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QStringList>("statistics");
         QTest::newRow("nothing") << 0LL << 0LL << 0LL << 0 << ""
@@ -89,21 +89,21 @@ private slots:
         QFETCH(qint64, won);
         QFETCH(qint64, lost);
         QFETCH(qint64, total);
-        QFETCH(int, punkte);
+        QFETCH(int, points);
         QFETCH(QString, label);
         QFETCH(QStringList, statistics);
-        const Results e{won, lost, total, 0, 5000, punkte};
+        const Results e{won, lost, total, 0, 5000, points};
         Fixture f(&e);
         f.game.showPoints();
-        QCOMPARE(QString::fromStdString(f.view.punkte), label);
+        QCOMPARE(QString::fromStdString(f.view.pointsLabel), label);
         StatisticsTexts t = f.game.statisticsTexts();
-        for (int i = 0; i < 5; ++i) QCOMPARE(QString::fromStdString(t.anzahl[i]), statistics[i]);
+        for (int i = 0; i < 5; ++i) QCOMPARE(QString::fromStdString(t.values[i]), statistics[i]);
         // The statistics leave their rounded points in the label while there are games.
-        QCOMPARE(QString::fromStdString(f.view.punkte),
+        QCOMPARE(QString::fromStdString(f.view.pointsLabel),
                  (won > 0 || lost > 0) ? statistics[4] : label);
         ChartValues c = f.game.chartValues();
-        QCOMPARE(c.leer, won == 0 && lost == 0);
-        if (!c.leer) QCOMPARE(c.gewonnen + c.verloren, 1.0f);
+        QCOMPARE(c.empty, won == 0 && lost == 0);
+        if (!c.empty) QCOMPARE(c.won + c.lost, 1.0f);
     }
 
     void clearingTheStatisticsWritesTheFile() {
@@ -117,8 +117,8 @@ private slots:
 
     // The money window's buttons, one after another, from a given bet and credit.
     void moneyButtons_data() {
-        QTest::addColumn<int>("einsatz");
-        QTest::addColumn<int>("kredit");
+        QTest::addColumn<int>("bet");
+        QTest::addColumn<int>("credit");
         QTest::addColumn<QString>("buttons"); // r raise, l lower, c clear, o OK
         QTest::addColumn<int>("after");
         QTest::addColumn<QString>("message");
@@ -136,15 +136,15 @@ private slots:
             << std::numeric_limits<int>::max() << "" << true;
     }
     void moneyButtons() {
-        QFETCH(int, einsatz);
-        QFETCH(int, kredit);
+        QFETCH(int, bet);
+        QFETCH(int, credit);
         QFETCH(QString, buttons);
         QFETCH(int, after);
         QFETCH(QString, message);
         QFETCH(bool, okHides);
         Fixture f;
-        f.game.bet = einsatz;
-        f.game.credit = kredit;
+        f.game.bet = bet;
+        f.game.credit = credit;
         for (QChar b : buttons) {
             if (b == 'r') f.game.raiseBet();
             if (b == 'l') f.game.lowerBet();
@@ -152,7 +152,7 @@ private slots:
             if (b == 'o') f.game.confirmBet();
         }
         QCOMPARE(f.game.bet, after);
-        QCOMPARE(QString::fromStdString(f.view.geldMeldung), message);
+        QCOMPARE(QString::fromStdString(f.view.moneyMessage), message);
         QCOMPARE(f.game.confirmBet(), okHides);
     }
 
@@ -160,10 +160,10 @@ private slots:
     // the 32-bit range.
     void settlements_data() {
         QTest::addColumn<bool>("won");
-        QTest::addColumn<int>("einsatz");
-        QTest::addColumn<int>("kredit");
-        QTest::addColumn<int>("kreditAfter");
-        QTest::addColumn<int>("einsatzAfter");
+        QTest::addColumn<int>("bet");
+        QTest::addColumn<int>("credit");
+        QTest::addColumn<int>("creditAfter");
+        QTest::addColumn<int>("betAfter");
         QTest::addColumn<bool>("reset");
         const int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
         QTest::newRow("win 100") << true << 100 << 5000 << 5100 << 100 << false;
@@ -176,16 +176,16 @@ private slots:
     }
     void settlements() {
         QFETCH(bool, won);
-        QFETCH(int, einsatz);
-        QFETCH(int, kredit);
-        QFETCH(int, kreditAfter);
-        QFETCH(int, einsatzAfter);
+        QFETCH(int, bet);
+        QFETCH(int, credit);
+        QFETCH(int, creditAfter);
+        QFETCH(int, betAfter);
         QFETCH(bool, reset);
-        const Results e{7, 3, 10, einsatz, kredit, 12};
+        const Results e{7, 3, 10, bet, credit, 12};
         Fixture f(&e);
         won ? f.game.settleWin() : f.game.settleLoss();
-        QCOMPARE(f.game.credit, kreditAfter);
-        QCOMPARE(f.game.bet, einsatzAfter);
+        QCOMPARE(f.game.credit, creditAfter);
+        QCOMPARE(f.game.bet, betAfter);
         QCOMPARE(f.store.writes, reset ? 1 : 0);
         if (reset) {
             QCOMPARE(f.store.saved, kStartResults);

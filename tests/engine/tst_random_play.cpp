@@ -23,7 +23,7 @@ public:
     Game* game = nullptr;
     int ends = 0;
     std::int64_t wonAtEnd = 0, lostAtEnd = 0;
-    std::string meldungAtEnd;
+    std::string messageAtEnd;
     int problems = 0;
 
     void requestBoardRepaint() override { game->paintBoard(); }
@@ -31,7 +31,7 @@ public:
         ++ends;
         wonAtEnd = game->gamesWon;
         lostAtEnd = game->gamesLost;
-        meldungAtEnd = game->message;
+        messageAtEnd = game->message;
         game->statisticsTexts();
         game->chartValues();
     }
@@ -72,6 +72,12 @@ constexpr Weighted kSteps[] = {
     {Step::MoneyOk, 1},  {Step::Statistics, 1}, {Step::ClearStatistics, 1},
 };
 
+// A step with where it presses, when it presses: drawn once, so that two games can take it alike.
+struct Action {
+    Step step = Step::Roll;
+    float x = 0, y = 0;
+};
+
 class Player {
 public:
     // `drawing` and `texts`: what the view asks of the game (a window draws and shows both).
@@ -93,42 +99,60 @@ public:
     QuietView& view() { return view_; }
     MemoryStore& store() { return store_; }
 
-    Step next() {
+    // The next step, chosen for this player's game.
+    Action next() {
+        Action a{Step::Roll};
         int n = pick_(rng_);
         for (const Weighted& w : kSteps) {
-            if (n < w.weight) return w.step;
+            if (n < w.weight) {
+                a.step = w.step;
+                break;
+            }
             n -= w.weight;
         }
-        return Step::Roll;
-    }
-
-    void play(Step s) {
-        Game& g = game_;
-        switch (s) {
-        case Step::Roll:
-            g.rollDice();
-            break;
+        const Game& g = game_;
+        switch (a.step) {
         case Step::PressNear: {
             int dc = std::uniform_int_distribution<int>(-1, 1)(rng_);
             int dr = std::uniform_int_distribution<int>(-1, 1)(rng_);
             // Mostly a careful step, so that the Quib reaches row 1 now and then.
-            if (std::uniform_int_distribution<int>(0, 3)(rng_) > 0) vorsichtig(dc, dr);
-            g.pressBoard(g.cellCentreX(g.quib.column + dc), g.cellCentreY(g.quib.row + dr));
+            if (std::uniform_int_distribution<int>(0, 3)(rng_) > 0) careful(dc, dr);
+            a.x = g.cellCentreX(g.position.quib.column + dc);
+            a.y = g.cellCentreY(g.position.quib.row + dr);
             break;
         }
         case Step::PressAny: {
-            const float ende = static_cast<float>(g.boardExtent());
-            std::uniform_real_distribution<float> where(-0.2f * ende, 1.2f * ende);
-            g.pressBoard(where(rng_), where(rng_));
+            const float extent = static_cast<float>(g.boardExtent());
+            std::uniform_real_distribution<float> where(-0.2f * extent, 1.2f * extent);
+            a.x = where(rng_);
+            a.y = where(rng_);
             break;
         }
         case Step::PressFloat: {
-            const int halves = 2 * (g.borderless ? 11 : 9);
+            const int halves = 2 * (g.position.borderless ? 11 : 9);
             std::uniform_int_distribution<int> k(-1, halves + 1);
             const float half = static_cast<float>(g.cellSize) / 2;
-            g.pressBoard(half * static_cast<float>(k(rng_)), half * static_cast<float>(k(rng_)));
+            a.x = half * static_cast<float>(k(rng_));
+            a.y = half * static_cast<float>(k(rng_));
             break;
         }
+        default:
+            break;
+        }
+        return a;
+    }
+
+    void play(const Action& a) {
+        Game& g = game_;
+        switch (a.step) {
+        case Step::Roll:
+            g.rollDice();
+            break;
+        case Step::PressNear:
+        case Step::PressAny:
+        case Step::PressFloat:
+            g.pressBoard(a.x, a.y);
+            break;
         case Step::Repaint:
             g.paintBoard();
             break;
@@ -172,22 +196,22 @@ public:
 private:
     // A step up or sideways onto a free cell where few chips are one roll away from sending
     // the Quib back; up is preferred.
-    void vorsichtig(int& dc, int& dr) {
-        const Game& g = game_;
-        const int qc = g.quib.column, qr = g.quib.row;
-        auto spalte = [&](int c) { return g.borderless ? (c + 8) % 9 + 1 : c; };
+    void careful(int& dc, int& dr) {
+        const Position& p = game_.position;
+        const int qc = p.quib.column, qr = p.quib.row;
+        auto column = [&](int c) { return p.borderless ? (c + 8) % 9 + 1 : c; };
         int best = 1000;
         for (int r : {-1, 0})
             for (int c = -1; c <= 1; ++c) {
-                const int tc = spalte(qc + c), tr = qr + r;
-                if ((c == 0 && r == 0) || tc < 1 || tc > 9 || g.chipRows(tc) == tr) continue;
-                int gefahr = 0;
+                const int tc = column(qc + c), tr = qr + r;
+                if ((c == 0 && r == 0) || tc < 1 || tc > 9 || p.chipRows(tc) == tr) continue;
+                int danger = 0;
                 for (int n : {tc - 1, tc, tc + 1})
-                    if (spalte(n) >= 1 && spalte(n) <= 9 && g.chipRows(spalte(n)) == tr - 1)
-                        ++gefahr;
-                const int wert =
-                    10 * gefahr + (r == 0 ? 5 : 0) + std::uniform_int_distribution<int>(0, 3)(rng_);
-                if (wert < best) best = wert, dc = c, dr = r;
+                    if (column(n) >= 1 && column(n) <= 9 && p.chipRows(column(n)) == tr - 1)
+                        ++danger;
+                const int score =
+                    10 * danger + (r == 0 ? 5 : 0) + std::uniform_int_distribution<int>(0, 3)(rng_);
+                if (score < best) best = score, dc = c, dr = r;
             }
     }
 
@@ -201,10 +225,10 @@ private:
 
 // The state between two steps, as the rules allow it. Returns what is wrong, or nothing.
 QString brokenInvariant(const Game& g) {
-    const int qc = g.quib.column, qr = g.quib.row;
+    const int qc = g.position.quib.column, qr = g.position.quib.row;
     if (qc < 1 || qc > 9 || qr < 2 || qr > 9) return QString("Quib at (%1, %2)").arg(qc).arg(qr);
     for (int i = 1; i <= 9; ++i) {
-        const int r = g.chipRows(i);
+        const int r = g.position.chipRows(i);
         if (r < 1 || r > 8) return QString("chip %1 in row %2").arg(i).arg(r);
         if (g.rollCounts(i) < 0 || g.rollCounts(i) > 10)
             return QString("rollCounts(%1) = %2").arg(i).arg(g.rollCounts(i));
@@ -214,8 +238,8 @@ QString brokenInvariant(const Game& g) {
     if (g.pair) return "pair is true";
     if (g.playerToMove) {
         for (int n : {qc - 1, qc + 1}) {
-            if (g.borderless) n = (n + 8) % 9 + 1; // 0 is column 9, 10 is column 1
-            if (n >= 1 && n <= 9 && g.chipRows(n) == qr)
+            if (g.position.borderless) n = (n + 8) % 9 + 1; // 0 is column 9, 10 is column 1
+            if (n >= 1 && n <= 9 && g.position.chipRows(n) == qr)
                 return QString("chip %1 beside the Quib at (%2, %3)").arg(n).arg(qc).arg(qr);
         }
     }
@@ -225,15 +249,15 @@ QString brokenInvariant(const Game& g) {
 // Where two games differ that were played alike, or nothing.
 QString difference(const Game& a, const Game& b) {
     if (a.currentResults() != b.currentResults()) return "results";
-    if (a.quib.column != b.quib.column || a.quib.row != b.quib.row) return "quib";
+    if (a.position.quib != b.position.quib) return "quib";
     for (int i = 1; i <= 9; ++i)
-        if (a.chipRows(i) != b.chipRows(i) || a.rollCounts(i) != b.rollCounts(i) ||
-            a.pairCounts(i) != b.pairCounts(i))
+        if (a.position.chipRows(i) != b.position.chipRows(i) ||
+            a.rollCounts(i) != b.rollCounts(i) || a.pairCounts(i) != b.pairCounts(i))
             return QString("column %1").arg(i);
     for (int k = 1; k <= 3; ++k)
         if (a.roll(k) != b.roll(k) || a.previousRoll(k) != b.previousRoll(k)) return "roll";
-    if (a.playerToMove != b.playerToMove || a.borderless != b.borderless || a.setup != b.setup ||
-        a.language != b.language || a.message != b.message)
+    if (a.playerToMove != b.playerToMove || a.position.borderless != b.position.borderless ||
+        a.setup != b.setup || a.language != b.language || a.message != b.message)
         return "turn, options or message";
     return {};
 }
@@ -288,15 +312,15 @@ private slots:
         // A bound on the steps, so that a fault that stops games from ending cannot hang.
         long step = 0;
         for (; v.ends < games && step < 400L * games; ++step) {
-            const Step s = p.next();
+            const Action a = p.next();
+            const Step s = a.step;
             const std::int64_t won = g.gamesWon, lost = g.gamesLost;
-            const std::int32_t kredit = g.credit;
+            const std::int32_t creditBefore = g.credit;
             const int ends = v.ends;
             const int writes = p.store().writes;
 
-            p.play(s);
-            QCOMPARE(twin.next(), s);
-            twin.play(s);
+            p.play(a);
+            twin.play(a); // the same step, pressed at the same place
 
             const QString where =
                 QString("seed %1, step %2 (%3)").arg(seed).arg(step).arg(stepName(s));
@@ -306,6 +330,12 @@ private slots:
             QCOMPARE(v.problems, 0);
             const QString apart = difference(g, twin.game());
             QVERIFY2(apart.isEmpty(), qPrintable(where + ": the twin differs in " + apart));
+            // Its games ended at the same steps, with the same counts and message.
+            const QuietView& tv = twin.view();
+            QCOMPARE(tv.ends, v.ends);
+            QCOMPARE(tv.wonAtEnd, v.wonAtEnd);
+            QCOMPARE(tv.lostAtEnd, v.lostAtEnd);
+            QCOMPARE(tv.messageAtEnd, v.messageAtEnd);
 
             if (v.ends > ends) {
                 // Exactly one count grew by one when the end was shown, and the message said which.
@@ -313,12 +343,12 @@ private slots:
                 const bool lost1 = v.lostAtEnd == lost + 1 && v.wonAtEnd == won;
                 QVERIFY2(won1 != lost1, qPrintable(where + ": counts at the end"));
                 const auto& text = won1 ? texts::youWin : texts::youLost;
-                QVERIFY2(v.meldungAtEnd == text.de || v.meldungAtEnd == text.en,
-                         qPrintable(where + ": message " + QString::fromStdString(v.meldungAtEnd)));
+                QVERIFY2(v.messageAtEnd == text.de || v.messageAtEnd == text.en,
+                         qPrintable(where + ": message " + QString::fromStdString(v.messageAtEnd)));
                 (won1 ? wins : losses) += 1;
                 // A new game follows at once: the Quib on its start cell, the dice to roll.
-                QCOMPARE(g.quib.column, 5);
-                QCOMPARE(g.quib.row, 9);
+                QCOMPARE(g.position.quib.column, 5);
+                QCOMPARE(g.position.quib.row, 9);
                 QVERIFY(!g.playerToMove);
                 const bool reset = p.store().writes > writes;
                 if (reset) {
@@ -339,9 +369,9 @@ private slots:
             }
             // A loss never takes a credit of 0 or more below 0; a win that takes the credit above
             // 5,000,000 starts afresh (a credit from the file may be above it until then).
-            if (kredit >= 0) QVERIFY2(g.credit >= 0, qPrintable(where + ": credit below 0"));
+            if (creditBefore >= 0) QVERIFY2(g.credit >= 0, qPrintable(where + ": credit below 0"));
             if (g.credit > 5'000'000)
-                QVERIFY2(g.credit <= kredit, qPrintable(where + ": credit above the limit"));
+                QVERIFY2(g.credit <= creditBefore, qPrintable(where + ": credit above the limit"));
         }
         QCOMPARE(v.ends, games);
         // Both ways of ending must have been played for the run to mean anything.

@@ -64,8 +64,8 @@ struct Started {
         for (int n = 0; n < rolls; ++n) {
             game.rollDice();
             if (!game.playerToMove) continue;
-            const int c = game.quib.column, r = game.quib.row;
-            const int up = game.chipRows(c) == r - 1 ? r : r - 1;
+            const int c = game.position.quib.column, r = game.position.quib.row;
+            const int up = game.position.chipRows(c) == r - 1 ? r : r - 1;
             game.pressBoard(game.cellCentreX(c), game.cellCentreY(up));
         }
     }

@@ -1,18 +1,23 @@
-// The position model that the simulated players think with, against the game
-// itself: every roll and every press on many positions must come out alike.
-// And the players only ever press where the game moves the Quib or passes.
+// What the rule functions report, on many positions: every way the dice can
+// fall and every press on the board's surface. The report must account for
+// every change of the position, keep the rules' order, leave no chip beside
+// the Quib, and the game must show exactly what it says. And the simulated
+// players only ever press where the game moves the Quib or passes.
+#include "../engine/recording_view.h"
+#include "engine/advance.h"
 #include "sim_view.h"
 #include "strategy.h"
 
 #include <QtTest>
 
 using namespace quib;
+using Kind = Event::Kind;
 
 namespace {
 
-// A game whose position is set by hand.
+// A game whose position is set by hand, with a view that logs what it draws.
 struct Board {
-    SimView view;
+    test::RecordingView view;
     QueuedRandom random{1};
     MemoryStore store;
     Game game{view, random, store};
@@ -22,16 +27,26 @@ struct Board {
         game.start();
         game.paintBoard();
     }
-    void stelle(const Position& p, bool spieler) {
-        game.borderless = p.borderless;
-        game.quib.column = p.quibC;
-        game.quib.row = p.quibR;
-        for (int i = 1; i <= 9; ++i) game.chipRows(i) = p.rows[static_cast<std::size_t>(i)];
-        game.playerToMove = spieler;
+    void place(const Position& p, bool playerToMove) {
+        game.position = p;
+        game.playerToMove = playerToMove;
         game.points = 0;
         game.gamesWon = game.gamesLost = game.gamesTotal = 0;
+        view.clear();
     }
 };
+
+int wrap(const Position& p, int column) {
+    return p.borderless ? (column + 8) % 9 + 1 : column;
+}
+
+// A chip beside the Quib in its row, which the rules never leave standing
+// once a roll or a move is over; 0 when there is none.
+int chipBesideQuib(const Position& p) {
+    for (int n : {wrap(p, p.quib.column - 1), wrap(p, p.quib.column + 1)})
+        if (n >= 1 && n <= 9 && p.chipRows(n) == p.quib.row) return n;
+    return 0;
+}
 
 // A position the game can show while the player is to move, or just after
 // the move: no chip on the Quib's cell or beside it in its row.
@@ -39,19 +54,68 @@ Position randomPosition(Rng& rng, bool borderless) {
     for (;;) {
         Position p;
         p.borderless = borderless;
-        p.quibC = 1 + static_cast<int>(rng.below(9));
-        p.quibR = 2 + static_cast<int>(rng.below(8));
-        for (int i = 1; i <= 9; ++i)
-            p.rows[static_cast<std::size_t>(i)] = 1 + static_cast<int>(rng.below(8));
-        auto row = [&](int c) { return p.rows[static_cast<std::size_t>(c)]; };
-        int links = p.quibC - 1, rechts = p.quibC + 1;
-        if (borderless && links == 0) links = 9;
-        if (borderless && rechts == 10) rechts = 1;
-        if (row(p.quibC) == p.quibR) continue;
-        if (links >= 1 && row(links) == p.quibR) continue;
-        if (rechts <= 9 && row(rechts) == p.quibR) continue;
+        p.quib.column = 1 + static_cast<int>(rng.below(9));
+        p.quib.row = 2 + static_cast<int>(rng.below(8));
+        for (int i = 1; i <= 9; ++i) p.chipRows(i) = 1 + static_cast<int>(rng.below(8));
+        if (p.chipRows(p.quib.column) == p.quib.row || chipBesideQuib(p)) continue;
         return p;
     }
+}
+
+// Plays the moving steps of `report` on `p`, each from where the report says
+// the piece stood. Returns what does not fit, or nothing.
+QString replaySteps(Position& p, const Report& report) {
+    for (const Event& e : report) {
+        switch (e.kind) {
+        case Kind::ChipAdvanced:
+        case Kind::ChipSentBack:
+            if (e.toColumn != e.column || p.chipRows(e.column) != e.row)
+                return QString("chip %1 not in row %2").arg(e.column).arg(e.row);
+            p.chipRows(e.column) = e.toRow;
+            break;
+        case Kind::QuibSentBack:
+        case Kind::QuibMoved:
+            if (p.quib != e.from()) return QString("Quib not at (%1, %2)").arg(e.column).arg(e.row);
+            p.quib = e.to();
+            break;
+        default:
+            break;
+        }
+    }
+    return {};
+}
+
+// What the game draws for the moving steps of `report`, as the recorder logs it.
+std::vector<std::string> drawingsOf(const Report& report) {
+    auto piece = [](const char* how, Cell c) {
+        return std::string(how) + " " + std::to_string(c.column) + " " + std::to_string(c.row);
+    };
+    std::vector<std::string> out;
+    for (const Event& e : report) {
+        if (e.kind == Kind::ChipAdvanced || e.kind == Kind::ChipSentBack) {
+            out.push_back(piece("erase", e.from()));
+            out.push_back(piece("blue", e.to()));
+        } else if (e.kind == Kind::QuibSentBack || e.kind == Kind::QuibMoved) {
+            out.push_back(piece("erase", e.from()));
+            out.push_back(piece("red", e.to()));
+        }
+    }
+    return out;
+}
+
+// The piece drawings of the log up to the end of a game, less the 200 of the
+// end's flash.
+std::vector<std::string> pieceDrawings(const std::vector<std::string>& log, bool ended) {
+    std::vector<std::string> out;
+    for (const std::string& s : log) {
+        if (s.rfind("message Sie haben", 0) == 0) break;
+        const std::size_t space = s.find(' ');
+        const std::string how = s.substr(0, space);
+        if ((how == "erase" || how == "red" || how == "blue") && std::isdigit(s[space + 1]))
+            out.push_back(s); // not the history's bars
+    }
+    if (ended) out.resize(out.size() < 200 ? 0 : out.size() - 200);
+    return out;
 }
 
 } // namespace
@@ -66,13 +130,14 @@ private slots:
     }
 
     // Every one of the 1296 ways the dice can fall, on many positions: the
-    // loss, the chips, the Quib, the points and the send-backs agree.
-    void rollsMatchTheGame_data() { variants_data(); }
-    void rollsMatchTheGame() {
+    // report accounts for the roll's every change in the rules' order, the
+    // game shows exactly it, and no chip is left beside the Quib.
+    void rollReports_data() { variants_data(); }
+    void rollReports() {
         QFETCH(bool, borderless);
         Board b;
         Rng rng(borderless ? 11 : 12);
-        int sentBack = 0, hits = 0, baseLosses = 0;
+        int sentBack = 0, hits = 0, baseLosses = 0, uncharged = 0;
         for (int n = 0; n < 150; ++n) {
             const Position p = randomPosition(rng, borderless);
             for (int way = 0; way < kRollWays; ++way) {
@@ -80,37 +145,75 @@ private slots:
                 const int order = way / 216, f = way % 216;
                 static constexpr int kFirst[6] = {1, 1, 2, 2, 3, 3},
                                      kSecond[6] = {2, 3, 1, 3, 1, 2};
-                b.stelle(p, false);
+                b.place(p, false);
                 b.random.push((kFirst[order] - 0.5) / 3);
                 b.random.push((kSecond[order] - 0.5) / 3);
                 for (int face : {f / 36, f / 6 % 6, f % 6}) b.random.push((face + 0.5) / 6);
                 b.game.rollDice();
                 QCOMPARE(b.random.queued(), std::size_t(0));
 
-                Position m = p;
-                const RollOutcome ro = applyRoll(m, b.game.roll.values());
-                QCOMPARE(ro.lost, b.game.gamesLost == 1);
-                if (ro.lost) {
-                    hits += ro.hit;
-                    baseLosses += !ro.hit;
-                    sentBack += ro.quibSentBack; // before the loss; the board shows a new game
+                Position after = p;
+                Report report;
+                const bool lost = advanceChips(after, b.game.roll, report);
+                QCOMPARE(lost, b.game.gamesLost == 1);
+
+                // The chips of the roll's numbers advance in order until a loss,
+                // each with its checks; a loss is the last step.
+                int place = 0;
+                const Event& last = report[report.size() - 1];
+                QCOMPARE(lost, last.kind == Kind::LostAtBaseRow || last.kind == Kind::LostByHit);
+                for (int i = 0; i < report.size(); ++i) {
+                    const Event& e = report[i];
+                    if (e.kind == Kind::ChipAdvanced) QCOMPARE(int(e.column), b.game.roll(++place));
+                    if (e.kind == Kind::LostAtBaseRow) QCOMPARE(int(e.toRow), 9);
+                    if (e.kind == Kind::QuibSentBack) {
+                        QCOMPARE(e.to(), (Cell{e.column, 9}));
+                        // Unless it crossed the edge, the send-back costs a point
+                        // after the neighbours were looked at.
+                        const bool charged = i + 2 < report.size() &&
+                                             report[i + 1].kind == Kind::NeighboursChecked &&
+                                             report[i + 2].kind == Kind::PointLost;
+                        uncharged += !charged;
+                    }
+                }
+                if (!lost) QCOMPARE(place, 3);
+                QCOMPARE(report.count(Kind::AdvanceChecked),
+                         place - (last.kind == Kind::LostAtBaseRow ? 1 : 0));
+
+                Position replayed = p;
+                const QString misfit = replaySteps(replayed, report);
+                QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+                QCOMPARE(replayed, after);
+                QCOMPARE(pieceDrawings(b.view.log, lost), drawingsOf(report));
+                if (lost) {
+                    hits += last.kind == Kind::LostByHit;
+                    baseLosses += last.kind == Kind::LostAtBaseRow;
+                    sentBack += report.count(Kind::QuibSentBack);
                     continue;
                 }
-                QCOMPARE(positionOf(b.game), m);
-                QCOMPARE(ro.punkte, b.game.points);
-                QCOMPARE(ro.quibSentBack, p.quibR < 9 && b.game.quib.row == 9 ? 1 : 0);
-                sentBack += ro.quibSentBack;
+                QCOMPARE(b.game.position, after);
+                QCOMPARE(b.game.points, report.points());
+                QCOMPARE(after.quib.column, p.quib.column);
+                // A roll sends the Quib back at most once: nothing reaches row 9.
+                QCOMPARE(report.count(Kind::QuibSentBack), after.quib.row != p.quib.row ? 1 : 0);
+                QCOMPARE(chipBesideQuib(after), 0);
+                sentBack += report.count(Kind::QuibSentBack);
             }
         }
         // The positions reached every kind of outcome.
         QVERIFY(sentBack > 1000 && hits > 100 && baseLosses > 1000);
+        // Only the send-backs across the edge cost nothing.
+        if (borderless)
+            QVERIFY(uncharged > 100);
+        else
+            QCOMPARE(uncharged, 0);
     }
 
     // A press on every cell of the board's surface, margins included, on many
-    // positions: the game moves or passes exactly for the legal moves, to the
-    // same position, with the same chips sent back.
-    void pressesMatchTheGame_data() { variants_data(); }
-    void pressesMatchTheGame() {
+    // positions: the game moves or passes exactly for the legal moves, as the
+    // report says, and leaves no chip beside the Quib.
+    void pressReports_data() { variants_data(); }
+    void pressReports() {
         QFETCH(bool, borderless);
         Board b;
         Rng rng(borderless ? 21 : 22);
@@ -120,27 +223,43 @@ private slots:
             const Position p = randomPosition(rng, borderless);
             std::array<Move, 9> moves;
             const int count = legalMoves(p, moves);
+            QCOMPARE(moves[0], (Move{0, 0, p.quib})); // the pass comes first
             for (int pc = lo; pc <= hi; ++pc)
                 for (int pr = lo; pr <= hi; ++pr) {
-                    b.stelle(p, true);
+                    b.place(p, true);
                     b.game.pressBoard(b.game.cellCentreX(pc), b.game.cellCentreY(pr));
                     const bool taken = !b.game.playerToMove || b.game.gamesWon == 1;
                     const Move* m = nullptr;
                     for (int i = 0; i < count; ++i)
-                        if (moves[std::size_t(i)].pressC == pc &&
-                            moves[std::size_t(i)].pressR == pr)
+                        if (moves[std::size_t(i)].pressed == Cell{pc, pr})
                             m = &moves[std::size_t(i)];
                     QCOMPARE(taken, m != nullptr);
-                    if (!m) continue;
-                    Position q = p;
-                    const MoveOutcome mo = applyMove(q, *m);
-                    QCOMPARE(mo.won, b.game.gamesWon == 1);
-                    won += mo.won;
-                    moved += m->dc != 0 || m->dr != 0;
-                    if (mo.won) continue;
-                    QCOMPARE(positionOf(b.game), q);
-                    QCOMPARE(mo.chipsSentBack, b.game.points);
-                    chips += mo.chipsSentBack;
+                    QCOMPARE(moveFor(p, {pc, pr}).has_value(), taken);
+                    if (!m) {
+                        QVERIFY(b.view.log.empty());
+                        continue;
+                    }
+                    Position after = p;
+                    Report report;
+                    const bool win = makeMove(after, *m, report);
+                    QCOMPARE(win, b.game.gamesWon == 1);
+                    QCOMPARE(win, after.quib.row == 1);
+                    QCOMPARE(report.count(Kind::Won), win ? 1 : 0);
+                    QCOMPARE(report[0].kind, m->isPass() ? Kind::Passed : Kind::QuibMoved);
+                    Position replayed = p;
+                    const QString misfit = replaySteps(replayed, report);
+                    QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+                    QCOMPARE(replayed, after);
+                    QCOMPARE(pieceDrawings(b.view.log, win), drawingsOf(report));
+                    // The Quib stands on the cell pressed, wrapped onto the board.
+                    QCOMPARE(after.quib, (Cell{wrap(p, pc), pr}));
+                    won += win;
+                    moved += !m->isPass();
+                    if (win) continue; // chips in row 1 stay beside the Quib on its goal
+                    QCOMPARE(chipBesideQuib(after), 0);
+                    QCOMPARE(b.game.position, after);
+                    QCOMPARE(b.game.points, report.points());
+                    chips += report.count(Kind::ChipSentBack);
                 }
         }
         QVERIFY(moved > 10000 && won > 100 && chips > 1000);
@@ -150,13 +269,13 @@ private slots:
     // the chance 11/36 and twice with 1/36, never three times.
     void rollChancesFollowTheDice() {
         Board b;
-        const std::vector<RollChance> rolls = rollChances(b.game);
+        const std::vector<RollChance> rolls = rollChances(b.game.faces);
         int total = 0;
         std::array<int, 10> comesUp{}, twice{};
         for (const RollChance& rc : rolls) {
             total += rc.weight;
             for (int z = 1; z <= 9; ++z) {
-                const auto n = std::count(rc.wurf.begin(), rc.wurf.end(), z);
+                const auto n = std::count(rc.roll.values().begin(), rc.roll.values().end(), z);
                 QVERIFY(n < 3);
                 if (n >= 1) comesUp[std::size_t(z)] += rc.weight;
                 if (n == 2) twice[std::size_t(z)] += rc.weight;
@@ -184,8 +303,8 @@ private slots:
         Board b;
         if (borderless) b.game.toggleBorderless();
         PlaybookSetup setup;
-        setup.rolls = rollChances(b.game);
-        setup.start = positionOf(b.game);
+        setup.rolls = rollChances(b.game.faces);
+        setup.start = b.game.position;
         setup.trainGames = 20000; // enough to play with purpose, quick to learn
         const auto book = makePlaybook(strategy.toStdString(), setup);
         QVERIFY(book);
@@ -198,9 +317,9 @@ private slots:
             const std::size_t i =
                 player->choose(p, std::span(moves.data(), std::size_t(count)), choices);
             QVERIFY(i < std::size_t(count));
-            b.stelle(p, true);
-            b.game.pressBoard(b.game.cellCentreX(moves[i].pressC),
-                              b.game.cellCentreY(moves[i].pressR));
+            b.place(p, true);
+            b.game.pressBoard(b.game.cellCentreX(moves[i].pressed.column),
+                              b.game.cellCentreY(moves[i].pressed.row));
             QVERIFY(!b.game.playerToMove || b.game.gamesWon == 1);
         }
     }

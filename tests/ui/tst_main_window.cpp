@@ -217,7 +217,7 @@ private slots:
     void lossShowsStatisticsAndSettles() {
         MainWindow& w = start(QByteArray("0\r\n0\r\n0\r\n100\r\n5000\r\n0\r\n"));
         Game& g = w.game();
-        g.chipRows(5) = 8;
+        g.position.chipRows(5) = 8;
         queueRoll(w, 5, 2, 8);
         answerStatistics();
         QTest::mouseClick(w.rollButton(), Qt::LeftButton);
@@ -259,12 +259,12 @@ private slots:
         Game& g = w.game();
         answerStatistics();
         if (end == "win") {
-            g.quib = {5, 2};
+            g.position.quib = {5, 2};
             g.playerToMove = true;
             clickCell(w, 5, 1);
         } else {
-            if (end == "hit") g.quib = {5, 6};
-            g.chipRows(5) = end == "hit" ? 5 : 8;
+            if (end == "hit") g.position.quib = {5, 6};
+            g.position.chipRows(5) = end == "hit" ? 5 : 8;
             queueRoll(w, 5, 2, 8);
             QTest::mouseClick(w.rollButton(), Qt::LeftButton);
         }
@@ -318,7 +318,7 @@ private slots:
             if (QWidget* m = QApplication::activeModalWidget()) m->hide();
         });
         rescue.start(10'000);
-        w.game().quib = {5, 2};
+        w.game().position.quib = {5, 2};
         w.game().playerToMove = true;
         clickCell(w, 5, 1);
 
@@ -343,7 +343,7 @@ private slots:
         w.menuAction("mnu_Option(3)")->trigger();
         QVERIFY(!w.game().playerToMove);
         QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
-        QCOMPARE(w.game().quib.row, 9);
+        QCOMPARE(w.game().position.quib.row, 9);
     }
 
     // The language switch sets every caption of its table, in both directions,
@@ -387,7 +387,7 @@ private slots:
             QCOMPARE(w.menuAction("mnu_Option(2)")->text(),
                      QString(language == Language::German ? "&T-Aufstellung" : "&T-Setting up"));
             QVERIFY(!w.game().playerToMove);
-            QCOMPARE(w.game().quib.row, 9);
+            QCOMPARE(w.game().position.quib.row, 9);
         }
         // After a switch there and back the statistics bear the table's German texts.
         QCOMPARE(w.statistics()->label(0), QString("gewonnene Partien"));

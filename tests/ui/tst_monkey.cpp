@@ -100,11 +100,11 @@ private:
 };
 
 QString brokenState(const Game& g) {
-    const int qc = g.quib.column, qr = g.quib.row;
+    const int qc = g.position.quib.column, qr = g.position.quib.row;
     if (qc < 1 || qc > 9 || qr < 1 || qr > 9) return QString("Quib at (%1, %2)").arg(qc).arg(qr);
     for (int i = 1; i <= 9; ++i) {
-        if (g.chipRows(i) < 1 || g.chipRows(i) > 8)
-            return QString("chip %1 at (%1, %2)").arg(i).arg(g.chipRows(i));
+        if (g.position.chipRows(i) < 1 || g.position.chipRows(i) > 8)
+            return QString("chip %1 at (%1, %2)").arg(i).arg(g.position.chipRows(i));
         if (g.rollCounts(i) < 0 || g.rollCounts(i) > 10 || g.pairCounts(i) < 0 ||
             g.pairCounts(i) > 10)
             return QString("history of %1").arg(i);
@@ -170,8 +170,8 @@ private slots:
                 QTest::mouseClick(w->rollButton(), Qt::LeftButton);
             } else if (what < 85) {
                 // The Quib's cell or a neighbour, up more often, as a player would press.
-                const int c = g.quib.column + roll(3) - 1;
-                const int r = g.quib.row - roll(3) + (roll(3) == 0 ? 1 : 0);
+                const int c = g.position.quib.column + roll(3) - 1;
+                const int r = g.position.quib.row - roll(3) + (roll(3) == 0 ? 1 : 0);
                 const QPointF at = w->board()->toPixels(g.cellCentreX(c), g.cellCentreY(r));
                 QTest::mouseClick(w->board(), Qt::LeftButton, {}, at.toPoint());
             } else if (what < 91) {

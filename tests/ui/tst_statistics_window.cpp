@@ -40,10 +40,10 @@ bool allBackground(const QImage& image) {
 // A game started with the given results, as the results file would leave them.
 Results results(qint64 won, qint64 lost, qint64 total, int points = 0) {
     Results e;
-    e.gewonnen = won;
-    e.verloren = lost;
-    e.gesamt = total;
-    e.punkte = points;
+    e.won = won;
+    e.lost = lost;
+    e.total = total;
+    e.points = points;
     return e;
 }
 
@@ -100,14 +100,14 @@ void TestStatisticsWindow::showingPaintsTheValues() {
 
     Fixture f(&loaded);
     f.game.decimalSeparator = separator;
-    f.view.punkte = "untouched";
+    f.view.pointsLabel = "untouched";
     QWidget main;
     auto* window = new StatisticsWindow(f.game, &main);
     window->show();
 
     QCOMPARE(valueTexts(*window), expected);
-    QCOMPARE(QString::fromStdString(f.view.punkte), pointsLabel);
-    QCOMPARE(f.game.gamesTotal, loaded.gewonnen + loaded.verloren);
+    QCOMPARE(QString::fromStdString(f.view.pointsLabel), pointsLabel);
+    QCOMPARE(f.game.gamesTotal, loaded.won + loaded.lost);
 }
 
 void TestStatisticsWindow::barsReachTheShares_data() {
@@ -147,8 +147,8 @@ void TestStatisticsWindow::barsReachTheShares() {
 
 void TestStatisticsWindow::clearWritesTheResultsAndEmptiesTheWindow() {
     Results loaded = results(3, 5, 8, 4);
-    loaded.einsatz = 20;
-    loaded.kredit = 5400;
+    loaded.bet = 20;
+    loaded.credit = 5400;
     Fixture f(&loaded);
     QWidget main;
     auto* window = new StatisticsWindow(f.game, &main);
@@ -162,8 +162,8 @@ void TestStatisticsWindow::clearWritesTheResultsAndEmptiesTheWindow() {
 
     QCOMPARE(f.store.writes, writes + 1);
     Results written = results(0, 0, 0);
-    written.einsatz = 20;
-    written.kredit = 5400;
+    written.bet = 20;
+    written.credit = 5400;
     QCOMPARE(f.store.saved, written);
     QCOMPARE(f.game.bet, 20);
     QCOMPARE(f.game.credit, 5400);
@@ -171,7 +171,7 @@ void TestStatisticsWindow::clearWritesTheResultsAndEmptiesTheWindow() {
     QCOMPARE(valueTexts(*window), (QStringList{" 0", " 0", " 0", "000", "000"}));
     QVERIFY(allBackground(window->chart()->image()));
     // The main window's points label keeps what the showing wrote.
-    QCOMPARE(f.view.punkte, std::string("42"));
+    QCOMPARE(f.view.pointsLabel, std::string("42"));
     QVERIFY(window->isVisible());
 }
 

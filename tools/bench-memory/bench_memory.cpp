@@ -6,7 +6,9 @@
 // positions allow that is worked out beforehand with the engine's own position functions, and
 // after each roll and press the window's game is checked against them, so the benchmark always
 // measures a single game.
-#include "engine/position.h"
+#include "engine/advance.h"
+#include "engine/dice.h"
+#include "engine/moves.h"
 #include "ui/main_window.h"
 #include "ui/surface.h"
 
@@ -65,22 +67,27 @@ struct Turn {
 };
 
 std::uint64_t key(const Position& p) {
-    std::uint64_t k = std::uint64_t(p.quibC) << 4 | std::uint64_t(p.quibR);
-    for (int i = 1; i <= 9; ++i) k = k << 4 | std::uint64_t(p.rows[std::size_t(i)]);
+    std::uint64_t k = std::uint64_t(p.quib.column) << 4 | std::uint64_t(p.quib.row);
+    for (int i = 1; i <= 9; ++i) k = k << 4 | std::uint64_t(p.chipRows(i));
     return k;
 }
 
 // Every turn from `p` with one of `rolls` after which the game goes on.
 std::vector<Turn> turnsFrom(const Position& p, const std::vector<std::array<int, 3>>& rolls) {
     std::vector<Turn> found;
+    Report steps;
     for (const auto& wurf : rolls) {
         Position rolled = p;
-        if (applyRoll(rolled, wurf).lost) continue;
+        Roll roll;
+        for (int k = 1; k <= 3; ++k) roll(k) = wurf[std::size_t(k - 1)];
+        steps.clear();
+        if (advanceChips(rolled, roll, steps)) continue;
         std::array<Move, 9> moves;
         const int n = legalMoves(rolled, moves);
         for (int i = 0; i < n; ++i) {
             Position moved = rolled;
-            if (!applyMove(moved, moves[std::size_t(i)]).won)
+            steps.clear();
+            if (!makeMove(moved, moves[std::size_t(i)], steps))
                 found.push_back({wurf, moves[std::size_t(i)], moved});
         }
     }
@@ -114,7 +121,8 @@ std::unordered_set<std::uint64_t> endlessPositions(const Position& start,
 void press(MainWindow& w, const Move& m) {
     Surface* board = w.board();
     const double cell = w.game().cellSize;
-    const QPointF at = board->toPixels((m.pressC - 0.5) * cell, (m.pressR - 0.5) * cell);
+    const QPointF at =
+        board->toPixels((m.pressed.column - 0.5) * cell, (m.pressed.row - 0.5) * cell);
     const QPointF global = board->mapToGlobal(at);
     QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {});
     QCoreApplication::sendEvent(board, &down);
@@ -135,11 +143,12 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     std::vector<std::array<int, 3>> rolls;
-    for (const RollChance& r : rollChances(w.game()))
-        if (std::all_of(r.wurf.begin(), r.wurf.end(), [](int c) { return c == 4 || c == 6; }))
-            rolls.push_back(r.wurf);
-    const auto endless = endlessPositions(positionOf(w.game()), rolls);
-    if (!endless.count(key(positionOf(w.game()))))
+    for (const RollChance& r : rollChances(w.game().faces))
+        if (std::all_of(r.roll.values().begin(), r.roll.values().end(),
+                        [](int c) { return c == 4 || c == 6; }))
+            rolls.push_back(r.roll.values());
+    const auto endless = endlessPositions(w.game().position, rolls);
+    if (!endless.count(key(w.game().position)))
         return std::fprintf(stderr, "no endless game from here\n"), 1;
 
     std::printf("one game, offscreen, rolls of chips 4 and 6 only (%zu positions)\n",
@@ -152,7 +161,7 @@ int main(int argc, char** argv) {
     report(0);
     std::mt19937 pick(20240601);
     for (int roll = 1; roll <= last; ++roll) {
-        auto choices = turnsFrom(positionOf(w.game()), rolls);
+        auto choices = turnsFrom(w.game().position, rolls);
         std::erase_if(choices, [&](const Turn& t) { return !endless.count(key(t.after)); });
         const Turn& t = choices[pick() % choices.size()];
         if (!queueRoll(w, t.wurf)) return std::fprintf(stderr, "no dice for a roll\n"), 1;
@@ -160,7 +169,7 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         press(w, t.move);
         QCoreApplication::processEvents();
-        if (!(positionOf(w.game()) == t.after))
+        if (!(w.game().position == t.after))
             return std::fprintf(stderr, "the game left the planned positions at roll %d\n", roll),
                    1;
         if (roll == 100 || roll == 500 || roll % 1000 == 0 || roll == last) report(roll);

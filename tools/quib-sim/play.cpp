@@ -1,5 +1,6 @@
 #include "play.h"
 
+#include "engine/advance.h"
 #include "replay.h"
 #include "sim_view.h"
 #include "strategy.h"
@@ -33,16 +34,16 @@ constexpr std::int64_t kChunk = 64;                          // games a thread t
 class PlayView : public SimView {
 public:
     void showMessage(const std::string& t) override {
-        if (showsTexts) meldung = t;
+        if (showsTexts) messageLine = t;
     }
     void showPoints(const std::string& t) override {
-        if (showsTexts) punkte = t;
+        if (showsTexts) pointsLabel = t;
     }
     void setSetupCaption(const std::string& t) override {
         if (showsTexts) setupCaption = t;
     }
     void setMoneyMessage(const std::string& t) override {
-        if (showsTexts) geldMeldung = t;
+        if (showsTexts) moneyMessage = t;
     }
 };
 
@@ -72,7 +73,7 @@ public:
         game_.start();
         game_.paintBoard(); // the window's first showing
         if (o.borderless) game_.toggleBorderless();
-        if (!o.yAufstellung) game_.toggleSetup();
+        if (!o.ySetup) game_.toggleSetup();
     }
 
     // Plays game `index` to its end and adds it to `t`; writes its replay
@@ -93,13 +94,14 @@ public:
                     << ".\n# Each `state` is followed by the state the game had "
                        "there in the simulation, after `#=`.\n";
             if (o_.borderless) *script << "borderless\n";
-            if (!o_.yAufstellung) *script << "setup\n";
+            if (!o_.ySetup) *script << "setup\n";
         }
         std::array<Move, 9> moves;
+        Report report;
         for (std::int64_t rolls = 1;; ++rolls) {
             if (rolls > kMaxRolls) throw std::runtime_error("a game did not end");
-            const Position before = positionOf(game_);
-            const std::int32_t punkteBefore = game_.points;
+            const Position before = game_.position;
+            const std::int32_t pointsBefore = game_.points;
             game_.rollDice();
             ++t.rolls;
             if (script) {
@@ -110,61 +112,64 @@ public:
                     std::snprintf(buf, sizeof buf, " %.17g", r);
                     *script << buf;
                 }
-                *script << "\nroll\n" << zeile();
+                *script << "\nroll\n" << stateLine();
                 draws.clear();
             }
             const bool lost = game_.gamesLost != 0;
+            const bool sentBack = before.quib.row < kBaseRow && game_.position.quib.row == kBaseRow;
             // A roll sends the Quib back at most once: to row 9, where nothing
             // else can reach it. A lost game leaves a new one on the board, so
-            // the model tells whether the Quib went back before the loss.
-            if (lost) {
+            // the rules, played again on the position before, tell whether the
+            // Quib went back before the loss.
+            if (lost || o_.check) {
                 Position m = before;
-                t.quibSentBack += applyRoll(m, game_.roll.values()).quibSentBack;
-            } else if (before.quibR < 9 && game_.quib.row == 9) {
-                ++t.quibSentBack;
-            }
-            if (o_.check) {
-                Position m = before;
-                const RollOutcome ro = applyRoll(m, game_.roll.values());
-                if (ro.lost != lost ||
-                    (!lost &&
-                     (m != positionOf(game_) || ro.punkte != game_.points - punkteBefore ||
-                      ro.quibSentBack != (before.quibR < 9 && game_.quib.row == 9 ? 1 : 0))))
+                report.clear();
+                const bool ruleLost = advanceChips(m, game_.roll, report);
+                const int quibSentBack = report.count(Event::Kind::QuibSentBack);
+                if (lost) t.quibSentBack += quibSentBack;
+                if (o_.check && (ruleLost != lost ||
+                                 (!lost && (m != game_.position ||
+                                            report.points() != game_.points - pointsBefore ||
+                                            quibSentBack != sentBack))))
                     ++t.mismatches;
             }
             if (lost) break;
+            t.quibSentBack += sentBack;
 
-            const Position p = positionOf(game_);
+            const Position p = game_.position;
             const int n = legalMoves(p, moves);
             const std::size_t i = player_->choose(p, std::span(moves.data(), std::size_t(n)), rng);
             const Move& m = moves[i];
-            const std::int32_t vorher = game_.points;
-            game_.pressBoard(game_.cellCentreX(m.pressC), game_.cellCentreY(m.pressR));
-            if (script) *script << "cell " << m.pressC << ' ' << m.pressR << '\n' << zeile();
+            const std::int32_t pointsBeforeMove = game_.points;
+            game_.pressBoard(game_.cellCentreX(m.pressed.column), game_.cellCentreY(m.pressed.row));
+            if (script)
+                *script << "cell " << m.pressed.column << ' ' << m.pressed.row << '\n'
+                        << stateLine();
             const bool won = game_.gamesWon != 0;
-            t.chipsSentBack += game_.points - vorher;
+            t.chipsSentBack += game_.points - pointsBeforeMove;
             if (o_.check) {
                 Position q = p;
-                const MoveOutcome mo = applyMove(q, m);
-                if (mo.won != won ||
-                    (!won && (q != positionOf(game_) || mo.chipsSentBack != game_.points - vorher)))
+                report.clear();
+                if (makeMove(q, m, report) != won ||
+                    (!won &&
+                     (q != game_.position || report.points() != game_.points - pointsBeforeMove)))
                     ++t.mismatches;
             }
             if (won) break;
             if (game_.playerToMove) {
                 // The game did not take the press: pass instead, so the game goes on.
                 ++t.refused;
-                game_.pressBoard(game_.cellCentreX(p.quibC), game_.cellCentreY(p.quibR));
+                game_.pressBoard(game_.cellCentreX(p.quib.column), game_.cellCentreY(p.quib.row));
             }
         }
         ++t.games;
         t.won += game_.gamesWon;
         t.lost += game_.gamesLost;
-        t.punkte += game_.points;
+        t.points += game_.points;
     }
 
 private:
-    std::string zeile() { return "state\n#= " + stateJson(game_, view_) + '\n'; }
+    std::string stateLine() { return "state\n#= " + stateJson(game_, view_) + '\n'; }
 
     const PlayOptions& o_;
     PlayView view_;
@@ -185,10 +190,10 @@ PlaybookSetup setupOf(const PlayOptions& o) {
     g.start();
     g.paintBoard();
     if (o.borderless) g.toggleBorderless();
-    if (!o.yAufstellung) g.toggleSetup();
+    if (!o.ySetup) g.toggleSetup();
     PlaybookSetup setup;
-    setup.rolls = rollChances(g);
-    setup.start = positionOf(g);
+    setup.rolls = rollChances(g.faces);
+    setup.start = g.position;
     setup.trainGames = o.trainGames;
     return setup;
 }
@@ -212,7 +217,7 @@ template <typename T> bool parse(const char* s, T& v) {
 } // namespace
 
 Tally& Tally::operator+=(const Tally& o) {
-    games += o.games, won += o.won, lost += o.lost, punkte += o.punkte, rolls += o.rolls;
+    games += o.games, won += o.won, lost += o.lost, points += o.points, rolls += o.rolls;
     chipsSentBack += o.chipsSentBack, quibSentBack += o.quibSentBack;
     refused += o.refused, mismatches += o.mismatches;
     return *this;
@@ -331,8 +336,9 @@ void playUsage(std::ostream& o) {
          "  --train G       games expect learns from before the run (default 2000000)\n"
          "  --threads K     play on K threads (default 1); the figures stay the same\n"
          "  --json          one JSON object instead of the table\n"
-         "  --check         compare every roll and press with the position model; exit\n"
-         "                  status 1 if they differ or the game refused a press\n"
+         "  --check         compare every roll and press with the rules played on a copy\n"
+         "                  of the position; exit status 1 if they differ or the game\n"
+         "                  refused a press\n"
          "  --script FILE   write a replay script of game I (default 0), with the state\n"
          "                  after each roll and press, for `quib-sim replay`\n"
          "  --quiet         no progress on stderr\n"
@@ -385,7 +391,7 @@ int playMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
             const char* v = value();
             if (!v || (std::strcmp(v, "Y") && std::strcmp(v, "T")))
                 return bad("--setup needs Y or T");
-            o.yAufstellung = v[0] == 'Y';
+            o.ySetup = v[0] == 'Y';
         } else if (a == "--strategy") {
             const char* v = value();
             if (!v || !isStrategy(v)) return bad("--strategy needs one of: expect, greedy, random");
@@ -436,7 +442,7 @@ int playMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         nlohmann::ordered_json j;
         j["strategy"] = o.strategy;
         j["borderless"] = o.borderless;
-        j["setup"] = o.yAufstellung ? "Y" : "T";
+        j["setup"] = o.ySetup ? "Y" : "T";
         j["seed"] = o.seed;
         j["threads"] = o.threads;
         j["games"] = t.games;
@@ -444,7 +450,7 @@ int playMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         j["lost"] = t.lost;
         j["win_rate"] = rate;
         j["win_rate_ci95"] = {lo, hi};
-        j["points_per_game"] = per(t.punkte);
+        j["points_per_game"] = per(t.points);
         j["rolls_per_game"] = per(t.rolls);
         j["chips_sent_back"] = t.chipsSentBack;
         j["chips_sent_back_per_game"] = per(t.chipsSentBack);
@@ -465,13 +471,13 @@ int playMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         };
         out << "strategy          " << o.strategy << '\n';
         out << "game              " << (o.borderless ? "borderless" : "with the border") << ", "
-            << (o.yAufstellung ? 'Y' : 'T') << " setup, seed " << o.seed << '\n';
+            << (o.ySetup ? 'Y' : 'T') << " setup, seed " << o.seed << '\n';
         row("games             ", "%lld", static_cast<long long>(t.games));
         row("won               ", "%lld", static_cast<long long>(t.won));
         row("lost              ", "%lld", static_cast<long long>(t.lost));
         row("win rate          ", "%.2f %%  (95 %% CI %.2f %% to %.2f %%)", 100 * rate, 100 * lo,
             100 * hi);
-        row("points per game   ", "%.3f", per(t.punkte));
+        row("points per game   ", "%.3f", per(t.points));
         row("rolls per game    ", "%.3f", per(t.rolls));
         row("chips sent back   ", "%.3f per game (%lld)", per(t.chipsSentBack),
             static_cast<long long>(t.chipsSentBack));

@@ -12,12 +12,12 @@ struct PlayOptions {
     std::int64_t games = 1000;
     std::uint64_t seed = 1;
     bool borderless = false;
-    bool yAufstellung = true;
+    bool ySetup = true;
     std::string strategy = "expect";
     std::int64_t trainGames = 2'000'000; // games expect learns from before the run
     int threads = 1;
     bool json = false;
-    bool check = false;   // compare every roll and press with the position model
+    bool check = false;   // compare every roll and press with the rules on a copy
     bool progress = true; // progress on stderr for runs that take a while
     std::string script;   // write a replay script of one game here
     std::int64_t scriptGame = 0;
@@ -26,12 +26,12 @@ struct PlayOptions {
 // What the games added up to. Integer sums, so the order of adding is moot.
 struct Tally {
     std::int64_t games = 0, won = 0, lost = 0;
-    std::int64_t punkte = 0; // the change of points over the games
+    std::int64_t points = 0; // the change of points over the games
     std::int64_t rolls = 0;
     std::int64_t chipsSentBack = 0; // by the Quib's moves
     std::int64_t quibSentBack = 0;  // by the rolls
     std::int64_t refused = 0;       // presses the game did not take (never, for a sound player)
-    std::int64_t mismatches = 0;    // with check: the model disagreed with the game
+    std::int64_t mismatches = 0;    // with check: the rules on a copy disagreed with the game
     Tally& operator+=(const Tally& o);
 };
 
@@ -49,7 +49,7 @@ struct Timing {
 Tally play(const PlayOptions& o, std::ostream& err, Timing& timing);
 
 // The command line `quib-sim play ...` (argv after "play"). Returns the exit
-// status: 0; 1 when the game refused a press or the model disagreed; 2 for bad
+// status: 0; 1 when the game refused a press or the copy disagreed; 2 for bad
 // arguments.
 int playMain(int argc, char** argv, std::ostream& out, std::ostream& err);
 void playUsage(std::ostream& o);

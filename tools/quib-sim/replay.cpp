@@ -98,7 +98,7 @@ private:
             g.pressBoard(number<float>(w[1], "press X Y with two numbers in board units"),
                          number<float>(w[2], "press X Y with two numbers in board units"));
         } else if (cmd == "cell") {
-            const int lo = g.borderless ? 0 : 1, hi = g.borderless ? 10 : 9;
+            const int lo = g.position.borderless ? 0 : 1, hi = g.position.borderless ? 10 : 9;
             std::string what =
                 "cell C R with whole numbers " + std::to_string(lo) + " to " + std::to_string(hi);
             args(2, what.c_str());
@@ -173,9 +173,9 @@ private:
 std::string stateJson(const Game& g, const SimView& view) {
     auto arr = [](const auto& a) { return nlohmann::json(a.values()); };
     nlohmann::ordered_json j;
-    j["quib"] = {g.quib.column, g.quib.row};
+    j["quib"] = {g.position.quib.column, g.position.quib.row};
     std::vector<int> chips;
-    for (int i = 1; i <= 9; ++i) chips.push_back(g.chipRows(i));
+    for (int column = 1; column <= kColumns; ++column) chips.push_back(g.position.chipRows(column));
     j["chips"] = chips;
     j["playerToMove"] = g.playerToMove;
     j["roll"] = arr(g.roll);
@@ -188,12 +188,12 @@ std::string stateJson(const Game& g, const SimView& view) {
     j["gamesTotal"] = g.gamesTotal;
     j["bet"] = g.bet;
     j["credit"] = g.credit;
-    j["borderless"] = g.borderless;
+    j["borderless"] = g.position.borderless;
     j["ySetup"] = g.setup == Setup::Y;
     j["german"] = g.language == Language::German;
     j["message"] = g.message;
-    j["pointsLabel"] = view.punkte;
-    j["moneyMessage"] = view.geldMeldung;
+    j["pointsLabel"] = view.pointsLabel;
+    j["moneyMessage"] = view.moneyMessage;
     return j.dump();
 }
 

@@ -14,12 +14,12 @@ class SimView : public NullView {
 public:
     Game* game = nullptr; // set once the game exists
 
-    std::string meldung, punkte, geldMeldung, einsatz, kredit, setupCaption;
+    std::string messageLine, pointsLabel, moneyMessage, bet, credit, setupCaption;
     bool borderlessCheck = false;
     bool moneyShown = false;
 
-    void showMessage(const std::string& t) override { meldung = t; }
-    void showPoints(const std::string& t) override { punkte = t; }
+    void showMessage(const std::string& t) override { messageLine = t; }
+    void showPoints(const std::string& t) override { pointsLabel = t; }
     void setSetupCaption(const std::string& t) override { setupCaption = t; }
     void setBorderlessCheck(bool on) override { borderlessCheck = on; }
     void requestBoardRepaint() override { game->paintBoard(); }
@@ -28,9 +28,9 @@ public:
         game->statisticsTexts();
         game->chartValues();
     }
-    void setMoneyMessage(const std::string& t) override { geldMeldung = t; }
-    void showBet(std::int32_t e) override { einsatz = std::to_string(e); }
-    void showCredit(std::int32_t k) override { kredit = std::to_string(k); }
+    void setMoneyMessage(const std::string& t) override { moneyMessage = t; }
+    void showBet(std::int32_t b) override { bet = std::to_string(b); }
+    void showCredit(std::int32_t c) override { credit = std::to_string(c); }
     void showMoneyWindow() override { moneyShown = true; }
     void reportFileProblem(const FileProblem& p) override {
         std::cerr << "quib-sim: results: " << p.detail << '\n';

@@ -1,5 +1,7 @@
 #include "strategy.h"
 
+#include "engine/advance.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -45,15 +47,17 @@ public:
     std::size_t choose(const Position& p, std::span<const Move> moves, Rng&) override {
         std::size_t best = 0;
         double bestScore = -std::numeric_limits<double>::infinity();
+        Report report;
         for (std::size_t i = 0; i < moves.size(); ++i) {
             Position q = p;
-            const MoveOutcome mo = applyMove(q, moves[i]);
-            if (mo.won) return i;
-            double score = kChipBonus * mo.chipsSentBack;
+            report.clear();
+            if (makeMove(q, moves[i], report)) return i;
+            double score = kChipBonus * report.count(Event::Kind::ChipSentBack);
             for (const RollChance& rc : rolls_) {
                 Position s = q;
-                if (applyRoll(s, rc.wurf).lost) continue;
-                score += kWorth[s.quibR] * rc.weight / kRollWays;
+                report.clear();
+                if (advanceChips(s, rc.roll, report)) continue;
+                score += kWorth[static_cast<std::size_t>(s.quib.row)] * rc.weight / kRollWays;
             }
             if (score > bestScore) bestScore = score, best = i;
         }
@@ -113,20 +117,20 @@ private:
 
     static Keys keys(const Position& p) {
         auto row = [&](int c) {
-            if (c >= 1 && c <= 9) return p.rows[static_cast<std::size_t>(c)];
+            if (c >= 1 && c <= kColumns) return p.chipRows(c);
             if (!p.borderless) return 0; // the wall
-            return p.rows[static_cast<std::size_t>(c < 1 ? c + 9 : c - 9)];
+            return p.chipRows(c < 1 ? c + kColumns : c - kColumns);
         };
         // The lowest chip (nearest the base row), and the lowest of the others for that one.
         int m1 = 0, m2 = 0, m1c = 0;
-        for (int c = 1; c <= 9; ++c) {
-            const int r = p.rows[static_cast<std::size_t>(c)];
+        for (int c = 1; c <= kColumns; ++c) {
+            const int r = p.chipRows(c);
             if (r > m1)
                 m2 = m1, m1 = r, m1c = c;
             else if (r > m2)
                 m2 = r;
         }
-        const auto q = static_cast<std::uint32_t>((p.quibC - 1) * 9 + (p.quibR - 1));
+        const auto q = static_cast<std::uint32_t>((p.quib.column - 1) * 9 + (p.quib.row - 1));
         Keys k;
         for (int c = 1; c <= 9; ++c) {
             const auto i = static_cast<std::size_t>(c - 1);
@@ -150,9 +154,11 @@ float bestAfter(const ValueTable& v, const Position& s, Position& after, bool& w
     const int n = legalMoves(s, moves);
     float best = -std::numeric_limits<float>::infinity();
     won = false;
+    Report report;
     for (int i = 0; i < n; ++i) {
         Position q = s;
-        if (applyMove(q, moves[static_cast<std::size_t>(i)]).won) {
+        report.clear();
+        if (makeMove(q, moves[static_cast<std::size_t>(i)], report)) {
             after = q;
             won = true;
             return 1;
@@ -169,12 +175,12 @@ public:
     explicit RollSampler(const std::vector<RollChance>& rolls) {
         std::size_t n = 0;
         for (const RollChance& rc : rolls)
-            for (int w = 0; w < rc.weight; ++w) ways_[n++] = rc.wurf;
+            for (int w = 0; w < rc.weight; ++w) ways_[n++] = rc.roll;
     }
-    const std::array<int, 3>& operator()(Rng& rng) { return ways_[rng.below(kRollWays)]; }
+    const Roll& operator()(Rng& rng) { return ways_[rng.below(kRollWays)]; }
 
 private:
-    std::array<std::array<int, 3>, kRollWays> ways_{};
+    std::array<Roll, kRollWays> ways_{};
 };
 
 // Temporal-difference learning on the positions after each move: each one's
@@ -187,19 +193,25 @@ void train(ValueTable& v, const PlaybookSetup& setup) {
     constexpr float kStepFrom = 0.1f, kStepTo = 0.003f;
     Rng rng(kTrainSeed);
     RollSampler sample(setup.rolls);
+    Report report;
+    // The steps of a roll matter not here, only whether it loses.
+    auto loses = [&](Position& p, const Roll& roll) {
+        report.clear();
+        return advanceChips(p, roll, report);
+    };
     const std::int64_t games = setup.trainGames;
     for (std::int64_t g = 0; g < games; ++g) {
         if (setup.progress && g % 65536 == 0) setup.progress(g);
         const float step =
             kStepFrom + (kStepTo - kStepFrom) * static_cast<float>(g) / static_cast<float>(games);
         Position s = setup.start;
-        if (applyRoll(s, sample(rng)).lost) continue;
+        if (loses(s, sample(rng))) continue;
         Position a;
         bool won;
         bestAfter(v, s, a, won);
         while (!won) {
             Position next = a;
-            const bool lost = applyRoll(next, sample(rng)).lost;
+            const bool lost = loses(next, sample(rng));
             Position b;
             const float target = lost ? 0.0f : bestAfter(v, next, b, won);
             v.learn(a, step * (target - v(a)));
@@ -220,7 +232,8 @@ public:
         double bestWorth = -std::numeric_limits<double>::infinity();
         for (std::size_t i = 0; i < moves.size(); ++i) {
             Position q = p;
-            if (applyMove(q, moves[i]).won) return i;
+            report_.clear();
+            if (makeMove(q, moves[i], report_)) return i;
             const double w = expected(q);
             if (w > bestWorth) bestWorth = w, best = i;
         }
@@ -235,7 +248,8 @@ private:
         used_.clear();
         for (const RollChance& rc : rolls_) {
             Position s = q;
-            if (applyRoll(s, rc.wurf).lost) continue; // worth 0
+            report_.clear();
+            if (advanceChips(s, rc.roll, report_)) continue; // worth 0
             const std::uint64_t key = pack(s);
             std::size_t i = static_cast<std::size_t>(mix64(key)) & (kSlots - 1);
             while (slots_[i].key != 0 && slots_[i].key != key) i = (i + 1) & (kSlots - 1);
@@ -256,19 +270,18 @@ private:
     }
 
     static std::uint64_t pack(const Position& s) {
-        std::uint64_t k = static_cast<std::uint64_t>(s.quibC) | static_cast<std::uint64_t>(s.quibR)
-                                                                    << 4;
-        for (int c = 1; c <= 9; ++c)
-            k |= static_cast<std::uint64_t>(s.rows[static_cast<std::size_t>(c)]) << (4 + 4 * c);
+        std::uint64_t k =
+            static_cast<std::uint64_t>(s.quib.column) | static_cast<std::uint64_t>(s.quib.row) << 4;
+        for (int c = 1; c <= kColumns; ++c)
+            k |= static_cast<std::uint64_t>(s.chipRows(c)) << (4 + 4 * c);
         return k; // never 0: the Quib's column is at least 1
     }
     static Position unpack(std::uint64_t k, bool borderless) {
         Position s;
         s.borderless = borderless;
-        s.quibC = static_cast<int>(k & 15);
-        s.quibR = static_cast<int>(k >> 4 & 15);
-        for (int c = 1; c <= 9; ++c)
-            s.rows[static_cast<std::size_t>(c)] = static_cast<int>(k >> (4 + 4 * c) & 15);
+        s.quib.column = static_cast<int>(k & 15);
+        s.quib.row = static_cast<int>(k >> 4 & 15);
+        for (int c = 1; c <= kColumns; ++c) s.chipRows(c) = static_cast<int>(k >> (4 + 4 * c) & 15);
         return s;
     }
 
@@ -281,6 +294,7 @@ private:
     const std::vector<RollChance>& rolls_;
     std::array<Slot, kSlots> slots_{};
     std::vector<std::size_t> used_;
+    Report report_;
 };
 
 class ExpectPlaybook : public Playbook {

@@ -1,6 +1,8 @@
 // How a simulated player chooses its press on the board.
 #pragma once
 
+#include "engine/dice.h"
+#include "engine/moves.h"
 #include "engine/position.h"
 
 #include <cstdint>
