@@ -44,23 +44,28 @@ void Game::countRoll() {
 }
 
 void Game::drawHistory() {
-    const bool drawing = view_.drawsPictures; // a headless view keeps only the counts
-    if (drawing) view_.printColumnNumbers();
+    // A count above 10 loses its bar and starts again from nothing.
+    if (!view_.drawsPictures) { // a headless view keeps only the counts
+        for (int column = 1; column <= kColumns; ++column) {
+            if (rollCounts(column) > 10) rollCounts(column) = 0;
+            if (pairCounts(column) > 10) pairCounts(column) = 0;
+        }
+        return;
+    }
+    view_.printColumnNumbers();
     for (int column = 1; column <= kColumns; ++column) {
-        // A count above 10 loses its bar and starts again from nothing.
         if (rollCounts(column) > 10) {
-            if (drawing) view_.drawHistoryBar(column, false, rollCounts(column), true);
+            view_.drawHistoryBar(column, false, rollCounts(column), true);
             rollCounts(column) = 0;
         }
         if (pairCounts(column) > 10) {
-            if (drawing) view_.drawHistoryBar(column, true, pairCounts(column), true);
+            view_.drawHistoryBar(column, true, pairCounts(column), true);
             pairCounts(column) = 0;
         }
-        if (!drawing) continue;
         if (rollCounts(column) > 0) view_.drawHistoryBar(column, false, rollCounts(column), false);
         if (pairCounts(column) > 0) view_.drawHistoryBar(column, true, pairCounts(column), false);
     }
-    if (drawing) view_.drawHistoryFrame();
+    view_.drawHistoryFrame();
 }
 
 void Game::drawRollMarkers() {

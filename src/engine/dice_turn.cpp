@@ -8,6 +8,52 @@
 
 namespace quib {
 
+namespace {
+// Shows each step of the advance as the rule takes it; keeps how a lost game
+// ended, for the game to show once the rule is done.
+struct ShownAdvance {
+    Game& game;
+    Event::Kind ending = Event::Kind::AdvanceChecked; // or LostAtBaseRow, LostByHit
+    int endColumn = 0;
+
+    void add(Event::Kind kind, Cell from, Cell to) {
+        using Kind = Event::Kind;
+        switch (kind) {
+        case Kind::ChipAdvanced:
+            game.drawPiece(from.column, from.row, Piece::Erase);
+            game.drawPiece(to.column, to.row, Piece::Blue);
+            game.playerToMove = true; // from here on the player is to move
+            break;
+        case Kind::QuibSentBack:
+            game.drawPiece(from.column, from.row, Piece::Erase);
+            game.drawPiece(to.column, to.row, Piece::Red);
+            break;
+        case Kind::ChipSentBack:
+            game.drawPiece(from.column, from.row, Piece::Erase);
+            game.drawPiece(to.column, to.row, Piece::Blue);
+            game.points = addSaturated32(game.points, 1);
+            break;
+        case Kind::PointLost:
+            game.points = addSaturated32(game.points, -1);
+            break;
+        case Kind::NeighboursChecked:
+        case Kind::AdvanceChecked:
+            game.showPoints();
+            break;
+        case Kind::LostAtBaseRow:
+        case Kind::LostByHit:
+            ending = kind;
+            endColumn = from.column;
+            break;
+        case Kind::Passed:
+        case Kind::QuibMoved:
+        case Kind::Won:
+            break; // steps of a press, never of a roll
+        }
+    }
+};
+} // namespace
+
 void Game::rollDice() {
     if (!betAllowed()) return;
     if (playerToMove) return;
@@ -23,48 +69,13 @@ void Game::rollDice() {
     drawRollMarkers();
 
     setMessage(texts::movePrompt(language));
-    Report report;
-    advanceChips(position, roll, report);
-    showAdvance(report);
-}
-
-void Game::showAdvance(const Report& report) {
-    using Kind = Event::Kind;
-    for (const Event& e : report) {
-        switch (e.kind) {
-        case Kind::ChipAdvanced:
-            drawPiece(e.column, e.row, Piece::Erase);
-            drawPiece(e.toColumn, e.toRow, Piece::Blue);
-            playerToMove = true; // from here on the player is to move
-            break;
-        case Kind::LostAtBaseRow:
-            lostAtBaseRow(e.column);
-            return;
-        case Kind::QuibSentBack:
-            drawPiece(e.column, e.row, Piece::Erase);
-            drawPiece(e.toColumn, e.toRow, Piece::Red);
-            break;
-        case Kind::ChipSentBack:
-            drawPiece(e.column, e.row, Piece::Erase);
-            drawPiece(e.toColumn, e.toRow, Piece::Blue);
-            points = addSaturated32(points, 1);
-            break;
-        case Kind::PointLost:
-            points = addSaturated32(points, -1);
-            break;
-        case Kind::NeighboursChecked:
-        case Kind::AdvanceChecked:
-            showPoints();
-            break;
-        case Kind::LostByHit:
-            lostByHit();
-            return;
-        case Kind::Passed:
-        case Kind::QuibMoved:
-        case Kind::Won:
-            break; // steps of a press, never of a roll
-        }
-    }
+    ShownAdvance shown{*this};
+    if (!advanceChips(position, roll, shown)) return;
+    // A lost game moves no further chip.
+    if (shown.ending == Event::Kind::LostAtBaseRow)
+        lostAtBaseRow(shown.endColumn);
+    else
+        lostByHit();
 }
 
 void Game::lostAtBaseRow(int column) {

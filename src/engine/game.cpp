@@ -90,18 +90,9 @@ void Game::paintBoard() {
     view_.printColumnNumbers();
 }
 
-void Game::drawPiece(int column, int row, Piece how) {
-    if (view_.drawsPictures) view_.drawPiece(column, row, how);
-}
-
 void Game::drawChips() {
     for (int column = 1; column <= kColumns; ++column)
         drawPiece(column, position.chipRows(column), Piece::Blue);
-}
-
-float Game::cellCentreX(int column) const {
-    float offset = position.borderless ? static_cast<float>(cellSize) : 0.0f;
-    return offset + static_cast<float>(column * cellSize) - static_cast<float>(cellSize) / 2.0f;
 }
 
 // --- the results file --------------------------------------------------------

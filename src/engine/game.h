@@ -79,7 +79,9 @@ public:
 
     // The board's paint: grid, pieces, hand-over to the dice, column numbers.
     void paintBoard();
-    void drawPiece(int column, int row, Piece how);
+    void drawPiece(int column, int row, Piece how) {
+        if (view_.drawsPictures) view_.drawPiece(column, row, how);
+    }
     void drawChips();
 
     // --- dice --------------------------------------------------------------
@@ -91,7 +93,10 @@ public:
     void pressBoard(float x, float y);
 
     // --- points and statistics ----------------------------------------------
-    void showPoints();
+    // The points label: the points and the percent cut to a whole number.
+    void showPoints() {
+        if (view_.showsTexts) view_.showPoints(pointsLabel()); // the label is all it changes
+    }
     StatisticsTexts statisticsTexts(); // also writes the points label when there are games
     ChartValues chartValues();
     void clearStatistics(); // the clear button of the statistics window
@@ -123,13 +128,19 @@ public:
 
     // Board units: the centre of cell (c, r) in the current variant, as the
     // board would report a press there (margins included when borderless).
-    float cellCentreX(int column) const;
+    float cellCentreX(int column) const {
+        const float size = static_cast<float>(cellSize);
+        const float offset = position.borderless ? size : 0.0f;
+        return offset + static_cast<float>(column * cellSize) - size / 2.0f;
+    }
     float cellCentreY(int row) const { return cellCentreX(row); }
     // Extent of the board's scale in board units for the current variant.
     int boardExtent() const { return (position.borderless ? 11 : 9) * cellSize; }
 
 private:
     void setMessage(std::string_view text);
+    void setMoneyMessage(std::string_view text);
+    std::string pointsLabel() const;
     void drawRoll();
     void detectPair();
     void countRoll();
@@ -138,9 +149,6 @@ private:
     // The cell of the board's surface that holds the press at board units
     // (x, y), in the board's numbering; none off the surface or on a grid line.
     std::optional<Cell> pressedCell(float x, float y) const;
-    // Show the steps of a roll's advance or of a press as they happened.
-    void showAdvance(const Report& report);
-    void showMove(const Report& report);
     void lostAtBaseRow(int column);
     void lostByHit();
     void loseGame();

@@ -6,17 +6,16 @@
 #include "moves.h"
 #include "texts/texts.h"
 
-#include <cmath>
-
 namespace quib {
 
 namespace {
 // The number of the open interval ((k - 1) size, k size) that holds v, if
 // one does: a value on a grid line lies in none. Each bound is an exact
-// multiple of the cell size, so the division only guesses k; the bounds decide.
+// multiple of the cell size, so the division only guesses k (v is at least
+// -size here); the bounds decide.
 std::optional<int> openCell(float v, float size) {
-    int k = static_cast<int>(std::floor(v / size)) + 1;
-    if (!(static_cast<float>(k - 1) * size < v)) --k; // the division rounded up onto the line
+    int k = static_cast<int>(v / size) + 1;
+    if (!(static_cast<float>(k - 1) * size < v)) --k; // rounded up onto a line, or v below 0
     if (static_cast<float>(k - 1) * size < v && v < static_cast<float>(k) * size) return k;
     return std::nullopt;
 }
@@ -36,40 +35,31 @@ std::optional<Cell> Game::pressedCell(float x, float y) const {
     return Cell{*column, *row};
 }
 
-void Game::pressBoard(float x, float y) {
-    if (!playerToMove) return;
-    const std::optional<Cell> cell = pressedCell(x, y);
-    if (!cell) return;
-    const std::optional<Move> move = moveFor(position, *cell);
-    if (!move) return; // nothing, or blocked: the player is still to move
-    Report report;
-    makeMove(position, *move, report);
-    playerToMove = false;
-    showMove(report);
-}
+namespace {
+// Shows each step of a press as the rule takes it.
+struct ShownMove {
+    Game& game;
+    View& view;
 
-void Game::showMove(const Report& report) {
-    using Kind = Event::Kind;
-    for (const Event& e : report) {
-        switch (e.kind) {
+    void add(Event::Kind kind, Cell from, Cell to) {
+        using Kind = Event::Kind;
+        switch (kind) {
         case Kind::Passed:
-            if (view_.drawsPictures) view_.drawEmblem(440, 380, 7, {255, 0, 0});
+            if (view.drawsPictures) view.drawEmblem(440, 380, 7, {255, 0, 0});
             break;
         case Kind::QuibMoved:
-            drawPiece(e.column, e.row, Piece::Erase);
-            drawPiece(e.toColumn, e.toRow, Piece::Red);
+            game.drawPiece(from.column, from.row, Piece::Erase);
+            game.drawPiece(to.column, to.row, Piece::Red);
             break;
         case Kind::ChipSentBack:
-            drawPiece(e.column, e.row, Piece::Erase);
-            drawPiece(e.toColumn, e.toRow, Piece::Blue);
-            points = addSaturated32(points, 1);
+            game.drawPiece(from.column, from.row, Piece::Erase);
+            game.drawPiece(to.column, to.row, Piece::Blue);
+            game.points = addSaturated32(game.points, 1);
             break;
         case Kind::NeighboursChecked:
-            showPoints();
+            game.showPoints();
             break;
-        case Kind::Won:
-            winGame();
-            return;
+        case Kind::Won: // the game shows the win once the rule is done
         case Kind::ChipAdvanced:
         case Kind::LostAtBaseRow:
         case Kind::QuibSentBack:
@@ -79,7 +69,21 @@ void Game::showMove(const Report& report) {
             break; // steps of a roll, never of a press
         }
     }
-    setMessage(texts::rollPrompt(language));
+};
+} // namespace
+
+void Game::pressBoard(float x, float y) {
+    if (!playerToMove) return;
+    const std::optional<Cell> cell = pressedCell(x, y);
+    if (!cell) return;
+    const std::optional<Move> move = moveFor(position, *cell);
+    if (!move) return;    // nothing, or blocked: the player is still to move
+    playerToMove = false; // a move or a pass hands the turn to the dice
+    ShownMove shown{*this, view_};
+    if (makeMove(position, *move, shown))
+        winGame();
+    else
+        setMessage(texts::rollPrompt(language));
 }
 
 void Game::winGame() {

@@ -14,12 +14,11 @@ double percent(std::int64_t won, std::int64_t total) {
 }
 } // namespace
 
-void Game::showPoints() {
-    if (!view_.showsTexts) return; // the label is all it changes
+std::string Game::pointsLabel() const {
     double value = points;
     // The label cuts the percent; the statistics window rounds it.
     if (gamesTotal != 0) value += std::floor(percent(gamesWon, gamesTotal));
-    view_.showPoints(formatWhole(value));
+    return formatWhole(value);
 }
 
 StatisticsTexts Game::statisticsTexts() {

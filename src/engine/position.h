@@ -1,8 +1,10 @@
 // A position of the game: where the Quib and the chips stand, and the
 // variant of the board. The rules of a roll (advance.h) and of a press on the
-// board (moves.h) change a position and report what happened, step by step,
-// in a Report; the game tells its view from that report, the simulated
-// players look ahead with the same functions on copies.
+// board (moves.h) change a position and tell what happened, step by step, in
+// the order it happened, to a sink of steps: anything with
+//     void add(Event::Kind kind, Cell from, Cell to);
+// The game's sinks show each step as it is taken; a Report keeps them in a
+// list; NoSteps forgets them, for players who look ahead.
 #pragma once
 
 #include "board.h"
@@ -46,6 +48,9 @@ struct Event {
     int points() const { return kind == Kind::ChipSentBack ? 1 : kind == Kind::PointLost ? -1 : 0; }
 };
 
+// A step without a piece that moves.
+inline constexpr Cell kNoCell{0, 0};
+
 // The steps of one roll or one press, in the order they happened. A fixed
 // capacity, so a roll allocates nothing: a roll has at most 3 numbers, each
 // with its advance, five send-back checks of 5 steps at most (the send-back,
@@ -54,7 +59,7 @@ class Report {
 public:
     static constexpr int kCapacity = kDice * (1 + 5 * 5 + 2);
 
-    void add(Event::Kind kind, Cell from = {0, 0}, Cell to = {0, 0}) {
+    void add(Event::Kind kind, Cell from = kNoCell, Cell to = kNoCell) {
         assert(size_ < kCapacity);
         events_[static_cast<std::size_t>(size_++)] = {
             kind, static_cast<std::int8_t>(from.column), static_cast<std::int8_t>(from.row),
@@ -79,6 +84,11 @@ public:
 private:
     std::array<Event, kCapacity> events_; // only the first size_ are set
     int size_ = 0;
+};
+
+// The sink of a player who looks ahead: only the position counts.
+struct NoSteps {
+    void add(Event::Kind, Cell = kNoCell, Cell = kNoCell) {}
 };
 
 inline int Report::count(Event::Kind kind) const {

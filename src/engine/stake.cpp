@@ -12,13 +12,17 @@ constexpr std::int32_t kCreditLimit = 5'000'000; // above it everything starts a
 constexpr std::int32_t kBetStep = 10;
 } // namespace
 
+void Game::setMoneyMessage(std::string_view text) {
+    if (view_.showsTexts) view_.setMoneyMessage(std::string(text));
+}
+
 bool Game::betAllowed() {
     if (bet > credit) {
-        view_.setMoneyMessage(std::string(texts::betTooHigh));
+        setMoneyMessage(texts::betTooHigh);
         view_.showMoneyWindow();
         return false;
     }
-    view_.setMoneyMessage("");
+    setMoneyMessage("");
     return true;
 }
 
@@ -40,7 +44,7 @@ void Game::settleLoss() {
 
 void Game::raiseBet() {
     if (bet > credit) {
-        view_.setMoneyMessage(std::string(texts::betTooHigh));
+        setMoneyMessage(texts::betTooHigh);
         return;
     }
     bet = addSaturated32(bet, kBetStep);
@@ -51,18 +55,18 @@ void Game::lowerBet() {
     if (bet < kBetStep) return;
     bet -= kBetStep;
     view_.showBet(bet);
-    if (bet <= credit) view_.setMoneyMessage("");
+    if (bet <= credit) setMoneyMessage("");
 }
 
 void Game::clearBet() {
     bet = 0;
     view_.showBet(bet);
-    view_.setMoneyMessage("");
+    setMoneyMessage("");
 }
 
 bool Game::confirmBet() {
     if (bet > credit) {
-        view_.setMoneyMessage(std::string(texts::betTooHigh));
+        setMoneyMessage(texts::betTooHigh);
         return false;
     }
     return true;

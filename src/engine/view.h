@@ -18,8 +18,9 @@ public:
     // game then leaves out every call that only draws (pieces, the flashes,
     // dice, squares, history bars, markers, emblems), and changes nothing
     // else. One that shows no texts clears `showsTexts`: the game still keeps
-    // message but neither composes nor sends the message line and the points
-    // label. Plain fields, read on every roll without a call.
+    // message but neither composes nor sends the message line, the points
+    // label, the statistics' texts and the money window's message line.
+    // Plain fields, read on every roll without a call.
     bool drawsPictures = true;
     bool showsTexts = true;
 

@@ -75,18 +75,16 @@ std::uint64_t key(const Position& p) {
 // Every turn from `p` with one of `rolls` after which the game goes on.
 std::vector<Turn> turnsFrom(const Position& p, const std::vector<std::array<int, 3>>& rolls) {
     std::vector<Turn> found;
-    Report steps;
+    NoSteps steps;
     for (const auto& wurf : rolls) {
         Position rolled = p;
         Roll roll;
         for (int k = 1; k <= 3; ++k) roll(k) = wurf[std::size_t(k - 1)];
-        steps.clear();
         if (advanceChips(rolled, roll, steps)) continue;
         std::array<Move, 9> moves;
         const int n = legalMoves(rolled, moves);
         for (int i = 0; i < n; ++i) {
             Position moved = rolled;
-            steps.clear();
             if (!makeMove(moved, moves[std::size_t(i)], steps))
                 found.push_back({wurf, moves[std::size_t(i)], moved});
         }

@@ -55,7 +55,9 @@ public:
     void seed(std::uint64_t s) { s_ = s; }
     std::vector<double>* recorded = nullptr;
     double next() override {
-        const double r = static_cast<double>(mix64(s_++) >> 11) * 0x1.0p-53;
+        // 53 bits fit a signed number, whose conversion is the quicker one.
+        const auto top = static_cast<std::int64_t>(mix64(s_++) >> 11);
+        const double r = static_cast<double>(top) * 0x1.0p-53;
         if (recorded) recorded->push_back(r);
         return r;
     }

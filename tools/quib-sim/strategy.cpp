@@ -48,6 +48,7 @@ public:
         std::size_t best = 0;
         double bestScore = -std::numeric_limits<double>::infinity();
         Report report;
+        NoSteps steps;
         for (std::size_t i = 0; i < moves.size(); ++i) {
             Position q = p;
             report.clear();
@@ -55,8 +56,7 @@ public:
             double score = kChipBonus * report.count(Event::Kind::ChipSentBack);
             for (const RollChance& rc : rolls_) {
                 Position s = q;
-                report.clear();
-                if (advanceChips(s, rc.roll, report)) continue;
+                if (advanceChips(s, rc.roll, steps)) continue;
                 score += kWorth[static_cast<std::size_t>(s.quib.row)] * rc.weight / kRollWays;
             }
             if (score > bestScore) bestScore = score, best = i;
@@ -154,11 +154,10 @@ float bestAfter(const ValueTable& v, const Position& s, Position& after, bool& w
     const int n = legalMoves(s, moves);
     float best = -std::numeric_limits<float>::infinity();
     won = false;
-    Report report;
+    NoSteps steps;
     for (int i = 0; i < n; ++i) {
         Position q = s;
-        report.clear();
-        if (makeMove(q, moves[static_cast<std::size_t>(i)], report)) {
+        if (makeMove(q, moves[static_cast<std::size_t>(i)], steps)) {
             after = q;
             won = true;
             return 1;
@@ -193,11 +192,10 @@ void train(ValueTable& v, const PlaybookSetup& setup) {
     constexpr float kStepFrom = 0.1f, kStepTo = 0.003f;
     Rng rng(kTrainSeed);
     RollSampler sample(setup.rolls);
-    Report report;
     // The steps of a roll matter not here, only whether it loses.
-    auto loses = [&](Position& p, const Roll& roll) {
-        report.clear();
-        return advanceChips(p, roll, report);
+    auto loses = [](Position& p, const Roll& roll) {
+        NoSteps steps;
+        return advanceChips(p, roll, steps);
     };
     const std::int64_t games = setup.trainGames;
     for (std::int64_t g = 0; g < games; ++g) {
@@ -232,8 +230,7 @@ public:
         double bestWorth = -std::numeric_limits<double>::infinity();
         for (std::size_t i = 0; i < moves.size(); ++i) {
             Position q = p;
-            report_.clear();
-            if (makeMove(q, moves[i], report_)) return i;
+            if (makeMove(q, moves[i], steps_)) return i;
             const double w = expected(q);
             if (w > bestWorth) bestWorth = w, best = i;
         }
@@ -248,8 +245,7 @@ private:
         used_.clear();
         for (const RollChance& rc : rolls_) {
             Position s = q;
-            report_.clear();
-            if (advanceChips(s, rc.roll, report_)) continue; // worth 0
+            if (advanceChips(s, rc.roll, steps_)) continue; // worth 0
             const std::uint64_t key = pack(s);
             std::size_t i = static_cast<std::size_t>(mix64(key)) & (kSlots - 1);
             while (slots_[i].key != 0 && slots_[i].key != key) i = (i + 1) & (kSlots - 1);
@@ -294,7 +290,7 @@ private:
     const std::vector<RollChance>& rolls_;
     std::array<Slot, kSlots> slots_{};
     std::vector<std::size_t> used_;
-    Report report_;
+    NoSteps steps_;
 };
 
 class ExpectPlaybook : public Playbook {
