@@ -1,6 +1,8 @@
 // The player's turn: presses on the board, blocking, wrap, the pass, the
 // chips sent back beside the Quib, and the win.
+#include "engine/moves.h"
 #include "recording_view.h"
+#include "steps_text.h"
 
 #include <QtTest>
 
@@ -55,6 +57,9 @@ private slots:
             << true << 9 << 5 << low << 5250.f << 2250.f << 1 << 4 << false;
         QTest::newRow("column 9 from 1")
             << true << 1 << 5 << low << 4750.f << 2750.f << 1 << 5 << true;
+        QTest::newRow("wrap up-right onto chip 1")
+            << true << 9 << 5 << Rows{4, 1, 1, 1, 1, 1, 1, 1, 1} << 5250.f << 2250.f << 9 << 5
+            << true;
         QTest::newRow("wrap up-left onto chip 9")
             << true << 1 << 5 << Rows{1, 1, 1, 1, 1, 1, 1, 1, 4} << 250.f << 2250.f << 1 << 5
             << true;
@@ -85,6 +90,70 @@ private slots:
             QVERIFY(f.view.log.empty());
         else
             QCOMPARE(f.view.messageLine, std::string("Würfeln Sie endlich"));
+    }
+
+    // A press on a cell, by the rule alone: the steps it reports, nothing
+    // for a press that does not move or pass.
+    void steps_data() {
+        QTest::addColumn<bool>("borderless");
+        QTest::addColumn<int>("qc");
+        QTest::addColumn<int>("qr");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<int>("pressedColumn");
+        QTest::addColumn<int>("pressedRow");
+        QTest::addColumn<QString>("steps");
+        const Rows low{1, 1, 1, 1, 1, 1, 1, 1, 1};
+        QTest::newRow("pass") << false << 5 << 7 << low << 5 << 7 << "pass";
+        QTest::newRow("between two chips")
+            << false << 5 << 6 << Rows{1, 1, 1, 5, 1, 5, 1, 1, 1} << 5 << 5
+            << "Quib 5 6>5 5, chip back 4 5>1, chip back 6 5>1, neighbours";
+        QTest::newRow("border: column 9 has no right neighbour")
+            << false << 9 << 5 << Rows{4, 1, 1, 1, 1, 1, 1, 4, 1} << 9 << 4
+            << "Quib 9 5>9 4, chip back 8 4>1, neighbours";
+        QTest::newRow("borderless: neighbours across the edge")
+            << true << 1 << 5 << Rows{1, 4, 1, 1, 1, 1, 1, 1, 4} << 1 << 4
+            << "Quib 1 5>1 4, chip back 9 4>1, chip back 2 4>1, neighbours";
+        QTest::newRow("wrap left") << true << 1 << 5 << low << 0 << 5 << "Quib 1 5>9 5, neighbours";
+        QTest::newRow("wrap up-right")
+            << true << 9 << 5 << low << 10 << 4 << "Quib 9 5>1 4, neighbours";
+        QTest::newRow("wrap up-right onto chip 1")
+            << true << 9 << 5 << Rows{4, 1, 1, 1, 1, 1, 1, 1, 1} << 10 << 4 << "";
+        QTest::newRow("up onto own chip")
+            << false << 5 << 5 << Rows{1, 1, 1, 1, 4, 1, 1, 1, 1} << 5 << 4 << "";
+        QTest::newRow("two cells away") << false << 5 << 5 << low << 7 << 5 << "";
+        QTest::newRow("column 9 from 1") << true << 1 << 5 << low << 9 << 5 << "";
+        QTest::newRow("down from the base row") << true << 5 << 9 << low << 6 << 10 << "";
+        QTest::newRow("win beside chips in row 1")
+            << false << 5 << 2 << Rows{1, 1, 1, 3, 1, 1, 1, 1, 1} << 4 << 1
+            << "Quib 5 2>4 1, chip back 3 1>1, chip back 5 1>1, neighbours, won";
+    }
+    void steps() {
+        QFETCH(bool, borderless);
+        QFETCH(int, qc);
+        QFETCH(int, qr);
+        QFETCH(Rows, rows);
+        QFETCH(int, pressedColumn);
+        QFETCH(int, pressedRow);
+        QFETCH(QString, steps);
+        Position p;
+        p.borderless = borderless;
+        p.quib = {qc, qr};
+        for (int i = 1; i <= 9; ++i) p.chipRows(i) = rows[std::size_t(i - 1)];
+        const Position before = p;
+        Report report;
+        if (const std::optional<Move> m = moveFor(p, {pressedColumn, pressedRow})) {
+            QCOMPARE(makeMove(p, *m, report), steps.endsWith("won"));
+        } else {
+            QCOMPARE(p, before);
+        }
+        QCOMPARE(QString::fromStdString(stepsText(report)), steps);
+        // The same press is among the legal moves exactly when it moves or passes.
+        std::array<Move, 9> moves;
+        const int n = legalMoves(before, moves);
+        const bool listed = std::any_of(moves.begin(), moves.begin() + n, [&](const Move& m) {
+            return m.pressed == Cell{pressedColumn, pressedRow};
+        });
+        QCOMPARE(listed, !steps.isEmpty());
     }
 
     void pressWhileDiceAreToRollIsIgnored() {

@@ -81,6 +81,9 @@ private slots:
         // A stored total that differs from won + lost counts until the paint.
         QTest::newRow("stored total 10")
             << 2LL << 3LL << 10LL << 0 << "20" << QStringList{" 2", " 3", " 5", "40.00", "40"};
+        // A negative stored total divides as well: the label shows -200 until the paint.
+        QTest::newRow("stored total -1")
+            << 2LL << 3LL << -1LL << 0 << "-200" << QStringList{" 2", " 3", " 5", "40.00", "40"};
         QTest::newRow("huge counts")
             << std::numeric_limits<qint64>::max() << 5LL << 1LL << 0 << "922337203685477580800"
             << QStringList{" 9223372036854775807", " 5", " 9223372036854775807", "100.00", "100"};

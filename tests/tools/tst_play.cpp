@@ -40,6 +40,12 @@ int wrap(const Position& p, int column) {
     return p.borderless ? (column + 8) % 9 + 1 : column;
 }
 
+// Whether a chip stands on the Quib's cell, which no move and no roll that
+// goes on allows.
+bool chipOnQuib(const Position& p) {
+    return p.chipRows(p.quib.column) == p.quib.row;
+}
+
 // A chip beside the Quib in its row, which the rules never leave standing
 // once a roll or a move is over; 0 when there is none.
 int chipBesideQuib(const Position& p) {
@@ -57,7 +63,7 @@ Position randomPosition(Rng& rng, bool borderless) {
         p.quib.column = 1 + static_cast<int>(rng.below(9));
         p.quib.row = 2 + static_cast<int>(rng.below(8));
         for (int i = 1; i <= 9; ++i) p.chipRows(i) = 1 + static_cast<int>(rng.below(8));
-        if (p.chipRows(p.quib.column) == p.quib.row || chipBesideQuib(p)) continue;
+        if (chipOnQuib(p) || chipBesideQuib(p)) continue;
         return p;
     }
 }
@@ -196,6 +202,7 @@ private slots:
                 QCOMPARE(after.quib.column, p.quib.column);
                 // A roll sends the Quib back at most once: nothing reaches row 9.
                 QCOMPARE(report.count(Kind::QuibSentBack), after.quib.row != p.quib.row ? 1 : 0);
+                QVERIFY(!chipOnQuib(after));
                 QCOMPARE(chipBesideQuib(after), 0);
                 sentBack += report.count(Kind::QuibSentBack);
             }
@@ -253,6 +260,7 @@ private slots:
                     QCOMPARE(pieceDrawings(b.view.log, win), drawingsOf(report));
                     // The Quib stands on the cell pressed, wrapped onto the board.
                     QCOMPARE(after.quib, (Cell{wrap(p, pc), pr}));
+                    QVERIFY(!chipOnQuib(after));
                     won += win;
                     moved += !m->isPass();
                     if (win) continue; // chips in row 1 stay beside the Quib on its goal
