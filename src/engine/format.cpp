@@ -42,11 +42,11 @@ std::string formatWhole(double v) {
 
 std::string formatPercent(double v, char decimalSeparator) {
     if (!std::isfinite(v)) return {};
-    double hundertstel = std::round(std::fabs(v) * 100.0);
-    double ganz = std::floor(hundertstel / 100.0);
-    int rest = static_cast<int>(hundertstel - ganz * 100.0);
-    std::string s = (v < 0 && hundertstel != 0) ? "-" : "";
-    if (ganz != 0) s += wholeDigits(ganz);
+    double hundredths = std::round(std::fabs(v) * 100.0);
+    double whole = std::floor(hundredths / 100.0);
+    int rest = static_cast<int>(hundredths - whole * 100.0);
+    std::string s = (v < 0 && hundredths != 0) ? "-" : "";
+    if (whole != 0) s += wholeDigits(whole);
     s += decimalSeparator;
     s += static_cast<char>('0' + rest / 10);
     s += static_cast<char>('0' + rest % 10);
