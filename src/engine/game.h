@@ -1,7 +1,10 @@
-// The game of Quib: the state of the main window and every sequence of the
-// rules, in the order the rules give. Drawing, messages and other windows go
-// through View; chance through RandomSource; the results file through
-// ResultsStore. The engine never waits on anything but View calls.
+// The game of Quib as a sitting: the position on the board, the results, the
+// stake, the points, the roll history, the options, the language and the
+// message, and the sequences of the game in the order the rules give. The
+// rules of a roll and of a press live in advance.h and moves.h; the game shows
+// their steps. Drawing, messages and other windows go through View; chance
+// through RandomSource; the results file through ResultsStore. The engine
+// never waits on anything but View calls.
 #pragma once
 
 #include "board.h"
