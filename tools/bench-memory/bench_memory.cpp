@@ -38,8 +38,8 @@ long residentKb() {
     return -1;
 }
 
-// Queues the draws that make the next roll `wurf`, in its order.
-bool queueRoll(MainWindow& w, const std::array<int, 3>& wurf) {
+// Queues the draws that make the next roll `wanted`, in its order.
+bool queueRoll(MainWindow& w, const std::array<int, 3>& wanted) {
     const Game& g = w.game();
     for (int d1 = 1; d1 <= 3; ++d1)
         for (int d2 = 1; d2 <= 3; ++d2) {
@@ -49,7 +49,7 @@ bool queueRoll(MainWindow& w, const std::array<int, 3>& wurf) {
             int face[3] = {0, 0, 0};
             for (int k = 0; k < 3; ++k)
                 for (int f = 1; f <= 6; ++f)
-                    if (g.face(d[k], f) == wurf[std::size_t(k)]) face[k] = f;
+                    if (g.face(d[k], f) == wanted[std::size_t(k)]) face[k] = f;
             if (!face[0] || !face[1] || !face[2]) continue;
             w.random().push((d1 - 1) / 3.0 + 0.1);
             w.random().push((d2 - 1) / 3.0 + 0.1);
@@ -61,7 +61,7 @@ bool queueRoll(MainWindow& w, const std::array<int, 3>& wurf) {
 
 // One turn: a roll, then the press that answers it, and where they leave the game.
 struct Turn {
-    std::array<int, 3> wurf;
+    std::array<int, 3> wanted;
     Move move;
     Position after;
 };
@@ -76,17 +76,17 @@ std::uint64_t key(const Position& p) {
 std::vector<Turn> turnsFrom(const Position& p, const std::vector<std::array<int, 3>>& rolls) {
     std::vector<Turn> found;
     NoSteps steps;
-    for (const auto& wurf : rolls) {
+    for (const auto& wanted : rolls) {
         Position rolled = p;
         Roll roll;
-        for (int k = 1; k <= 3; ++k) roll(k) = wurf[std::size_t(k - 1)];
+        for (int k = 1; k <= 3; ++k) roll(k) = wanted[std::size_t(k - 1)];
         if (advanceChips(rolled, roll, steps)) continue;
         std::array<Move, 9> moves;
         const int n = legalMoves(rolled, moves);
         for (int i = 0; i < n; ++i) {
             Position moved = rolled;
             if (!makeMove(moved, moves[std::size_t(i)], steps))
-                found.push_back({wurf, moves[std::size_t(i)], moved});
+                found.push_back({wanted, moves[std::size_t(i)], moved});
         }
     }
     return found;
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
         auto choices = turnsFrom(w.game().position, rolls);
         std::erase_if(choices, [&](const Turn& t) { return !endless.count(key(t.after)); });
         const Turn& t = choices[pick() % choices.size()];
-        if (!queueRoll(w, t.wurf)) return std::fprintf(stderr, "no dice for a roll\n"), 1;
+        if (!queueRoll(w, t.wanted)) return std::fprintf(stderr, "no dice for a roll\n"), 1;
         w.rollButton()->click();
         QCoreApplication::processEvents();
         press(w, t.move);

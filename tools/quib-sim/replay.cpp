@@ -141,7 +141,7 @@ private:
             g.paintBoard();
         } else if (cmd == "state") {
             args(0, "state without arguments");
-            zustand(g);
+            printState(g);
         } else {
             throw BadLine{"a command: draws, seed, load, roll, press, cell, new, borderless, "
                           "setup, language, stats, clearstats, raise, lower, clearbet, ok, "
@@ -159,7 +159,7 @@ private:
         return *game_;
     }
 
-    void zustand(const Game& g) { out_ << stateJson(g, view_) << '\n'; }
+    void printState(const Game& g) { out_ << stateJson(g, view_) << '\n'; }
 
     std::ostream& out_;
     SimView view_;
