@@ -208,4 +208,49 @@ std::string rulesText(Language language);
 // the others are printed after a tab to column 5 and never wrap.
 std::span<const std::string_view> diceText(Language language);
 
+// --- the keys of the board and the hint ---------------------------------------
+// The board's tooltip: which keys press which cell around the Quib.
+inline constexpr Text boardKeys{
+    "Ziehen mit der Tastatur, wie die Felder um den Quib liegen:\n"
+    "Ziffernblock 7 8 9 oder Q W E: schräg nach links oben, nach oben, schräg nach rechts oben\n"
+    "Ziffernblock 4 6 oder A D: nach links, nach rechts\n"
+    "Ziffernblock 1 2 3 oder Y X C (auch Z): schräg nach links unten, nach unten, schräg nach "
+    "rechts unten\n"
+    "Ziffernblock 5 oder S: den Zug auslassen\n"
+    "Eingabetaste: würfeln",
+    "Moving from the keyboard, as the cells lie around the Quib:\n"
+    "keypad 7 8 9 or Q W E: up and left, up, up and right\n"
+    "keypad 4 6 or A D: left, right\n"
+    "keypad 1 2 3 or Z X C (also Y): down and left, down, down and right\n"
+    "keypad 5 or S: pass the move\n"
+    "Enter: throw the dice"};
+// The hint in the message line's place; %1 is a whole percent.
+inline constexpr Text hintChance{"Gewinnchance %1 %", "chance to win %1 %"};
+// What a screen reader says of the hint: its name, where to move, or the pass.
+inline constexpr Text hintName{"Tipp", "hint"};
+inline constexpr Text hintMove{"Tipp: nach Spalte %1, Reihe %2", "hint: move to column %1, row %2"};
+inline constexpr Text hintPass{"Tipp: den Zug auslassen", "hint: pass the move"};
+
+// --- what a screen reader says of the main window ----------------------------
+inline constexpr Text boardName{"Spielbrett", "board"};
+inline constexpr Text menuBarName{"Menüleiste", "menu bar"};
+// The board's description: the Quib, then every chip from column 1 to 9.
+inline constexpr Text quibAt{"Quib in Spalte %1, Reihe %2", "Quib in column %1, row %2"};
+inline constexpr Text chipsIntro{"; Steine: ", "; chips: "};
+inline constexpr Text chipAt{"Spalte %1 Reihe %2", "column %1 row %2"};
+inline constexpr Text rollDescription{"Würfelt mit den drei Würfeln (Eingabe- oder Leertaste)",
+                                      "Throws the three dice (Enter or Space)"};
+// The points label and the message line: their name, then what they show.
+inline constexpr Text pointsName{"Punkte", "points"};
+inline constexpr Text messageName{"Meldung", "message"};
+// The free area left of the board: the dice, the squares and the history.
+inline constexpr Text diceAreaName{"Würfel und Verlauf", "dice and history"};
+inline constexpr Text lastRoll{"Letzter Wurf: %1, %2, %3", "last throw: %1, %2, %3"};
+inline constexpr Text noRollYet{"Noch nicht gewürfelt", "no throw yet"};
+
+// --- what a screen reader says of the other windows ---------------------------
+inline constexpr Text chartName{"Diagramm", "chart"};
+inline constexpr Text chartDescription{"Balken der gewonnenen und der verlorenen Partien",
+                                       "bars of the games won and lost"};
+
 } // namespace quib::texts

@@ -7,6 +7,7 @@
 #include "ui/twips.h"
 
 #include <QPalette>
+#include <QStringList>
 
 namespace quib {
 
@@ -37,6 +38,12 @@ DiceWindow::DiceWindow(const Game& game, QWidget* parent)
 
 void DiceWindow::applyLanguage(Language language) {
     setWindowTitle(qs(kTitle(language)));
+    // A screen reader cannot read the printed lines: they are the area's description.
+    QStringList lines;
+    for (std::string_view line : texts::diceText(language))
+        if (!line.empty()) lines << qs(line).trimmed();
+    area_->setAccessibleName(qs(kTitle(language)));
+    area_->setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }
 
 void DiceWindow::showEvent(QShowEvent* event) {

@@ -1,9 +1,12 @@
 #include "main_window.h"
 
+#include "accessible.h"
 #include "app_icon.h"
-
+#include "board_keys.h"
 #include "dice_window.h"
+#include "hint_overlay.h"
 #include "look.h"
+#include "money_rules_window.h"
 #include "money_windows.h"
 #include "rules_window.h"
 #include "statistics_window.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -56,6 +60,7 @@ MainWindow::MainWindow(std::unique_ptr<ResultsStore> store)
     if (separator.size() == 1 && separator[0].unicode() < 128)
         game_.decimalSeparator = separator[0].toLatin1();
     game_.start();
+    describeControls();
     placeWindow();
 }
 
@@ -84,13 +89,14 @@ void MainWindow::buildWindow() {
     area_->setForeColor(Qt::black);
     area_->setPersistent(false); // until the first board paint
     setCentralWidget(area_);
-    connect(area_, &Surface::clicked, this, &MainWindow::clickFreeArea);
+    connect(area_, &Surface::clicked, this, [this] { act([this] { clickFreeArea(); }); });
 
     rollButton_ = new QPushButton(qs(texts::caption("frm_Quib", "cmd_Wuerfeln")->de), area_);
     rollButton_->setObjectName("cmd_Wuerfeln");
     rollButton_->setGeometry(twipsRect(240, 4320, 1935, 735));
     rollButton_->setFont(sansFont(12, true));
-    connect(rollButton_, &QPushButton::clicked, this, [this] { game_.rollDice(); });
+    connect(rollButton_, &QPushButton::clicked, this,
+            [this] { act([this] { game_.rollDice(); }); });
 
     board_ = new Surface(area_);
     board_->setObjectName("Bild");
@@ -100,10 +106,12 @@ void MainWindow::buildWindow() {
     board_->setForeColor(Qt::black);
     board_->setPersistent(false);
     board_->setFocusPolicy(Qt::TabFocus);
-    connect(board_, &Surface::paintRequested, this, [this] { game_.paintBoard(); });
+    connect(board_, &Surface::paintRequested, this,
+            [this] { act([this] { game_.paintBoard(); }); });
     connect(board_, &Surface::mousePressed, this, [this](Qt::MouseButton, double x, double y) {
-        game_.pressBoard(static_cast<float>(x), static_cast<float>(y));
+        act([&] { game_.pressBoard(static_cast<float>(x), static_cast<float>(y)); });
     });
+    hintOverlay_ = new HintOverlay(board_);
 
     pointsLabel_ = new QLabel(area_);
     pointsLabel_->setObjectName("lbl_Punkte");
@@ -127,6 +135,8 @@ void MainWindow::buildWindow() {
     messageLabel_->resize(labelWidth, messageLabel_->height());
     setColours(messageLabel_, kDay, rgb(255, 0, 0));
     messageLabel_->installEventFilter(this);
+    nameWithCaption(pointsLabel_, [this] { return qs(texts::pointsName(game_.language)); });
+    nameWithCaption(messageLabel_, [this] { return qs(texts::messageName(game_.language)); });
 
     setTabOrder(rollButton_, board_);
     rollButton_->setFocus();
@@ -141,26 +151,32 @@ void MainWindow::buildMenu() {
     bar->setFont(sansFont(8.25, false));
     gameMenu_ = bar->addMenu(cap("mnu_Spiel"));
     gameMenu_->setObjectName("mnu_Spiel");
-    newGameAction_ = gameMenu_->addAction(cap("mnu_neu"), this, [this] { game_.newGame(); });
+    // Each entry is an action of the person: see act().
+    auto acting = [this](auto action) { return [this, action] { act(action); }; };
+    newGameAction_ =
+        gameMenu_->addAction(cap("mnu_neu"), this, acting([this] { game_.newGame(); }));
     exitAction_ = gameMenu_->addAction(cap("mnu_exit"), this, [this] { close(); });
     optionsMenu_ = bar->addMenu(cap("mnu_Optionen"));
-    borderlessAction_ =
-        optionsMenu_->addAction(cap("mnu_Option(1)"), this, [this] { game_.toggleBorderless(); });
+    borderlessAction_ = optionsMenu_->addAction(cap("mnu_Option(1)"), this,
+                                                acting([this] { game_.toggleBorderless(); }));
     borderlessAction_->setCheckable(true);
-    setupAction_ =
-        optionsMenu_->addAction(qs(texts::toTSetup.de), this, [this] { game_.toggleSetup(); });
-    statisticsAction_ =
-        optionsMenu_->addAction(cap("mnu_Option(3)"), this, [this] { showStatisticsModal(); });
-    rulesAction_ = bar->addAction(cap("mnu_Regeln"), this, [this] {
-        if (!rulesWindow_) rulesWindow_ = new RulesWindow(game_, this);
-        rulesWindow_->exec();
-    });
-    diceAction_ = bar->addAction(cap("mnu_LurevWuerfel"), this, [this] {
-        if (!diceWindow_) diceWindow_ = new DiceWindow(game_, this);
-        diceWindow_->exec();
-    });
-    moneyAction_ = bar->addAction(cap("mnu_Geld"), this, [this] { moneyWindows_->showModal(); });
-    languageAction_ = bar->addAction(cap("mnu_Sprache"), this, [this] { game_.toggleLanguage(); });
+    setupAction_ = optionsMenu_->addAction(qs(texts::toTSetup.de), this,
+                                           acting([this] { game_.toggleSetup(); }));
+    statisticsAction_ = optionsMenu_->addAction(cap("mnu_Option(3)"), this,
+                                                acting([this] { showStatisticsModal(); }));
+    rulesAction_ = bar->addAction(cap("mnu_Regeln"), this, acting([this] {
+                                      if (!rulesWindow_)
+                                          rulesWindow_ = new RulesWindow(game_, this);
+                                      rulesWindow_->exec();
+                                  }));
+    diceAction_ = bar->addAction(cap("mnu_LurevWuerfel"), this, acting([this] {
+                                     if (!diceWindow_) diceWindow_ = new DiceWindow(game_, this);
+                                     diceWindow_->exec();
+                                 }));
+    moneyAction_ =
+        bar->addAction(cap("mnu_Geld"), this, acting([this] { moneyWindows_->showModal(); }));
+    languageAction_ =
+        bar->addAction(cap("mnu_Sprache"), this, acting([this] { game_.toggleLanguage(); }));
 
     const std::pair<QAction*, const char*> names[] = {{gameMenu_->menuAction(), "mnu_Spiel"},
                                                       {newGameAction_, "mnu_neu"},
@@ -205,6 +221,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::clearWindow() {
     area_->cls();
+    shownRoll_.reset();
+    describeDiceArea();
 }
 
 void MainWindow::showMessage(const std::string& text) {
@@ -239,6 +257,8 @@ void MainWindow::setLanguage(Language language) {
     if (!diceWindow_) diceWindow_ = new DiceWindow(game_, this);
     diceWindow_->applyLanguage(language);
     moneyWindows_->applyLanguage(language);
+    if (MoneyRulesWindow* rules = moneyWindows_->rulesWindow()) rules->describeLines();
+    describeControls();
 }
 
 // --- the board -------------------------------------------------------------------
@@ -290,6 +310,7 @@ void MainWindow::drawPiece(int column, int row, Piece how) {
     const double cell = game_.cellSize;
     board_->setDrawWidth(3);
     board_->circle(offset + column * cell - cell / 2, offset + row * cell - cell / 2, 180, outline);
+    if (how != Piece::Erase) describeBoard();
 }
 
 // Each state of a flash, erased or drawn, is put on the screen and stays there
@@ -356,6 +377,8 @@ void MainWindow::showDice(const Roll& previous, const Roll& current) {
     const QColor drawn = isNight() ? rgb(0, 255, 0) : rgb(128, 0, 128);
     for (int k = 1; k <= 3; ++k) drawDieFace(previous(k), 210 + 40 * k, 330, erased);
     for (int k = 1; k <= 3; ++k) drawDieFace(current(k), 210 + 40 * k, 330, drawn);
+    shownRoll_ = current;
+    describeDiceArea();
 }
 
 void MainWindow::drawSquares(const PerRollPlace<int>& d, const Roll& roll) {
@@ -457,6 +480,8 @@ void MainWindow::emblem(float x, float y, float size, Rgb c) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && pressKey(watched, *static_cast<QKeyEvent*>(event)))
+        return true;
     // One of our windows that covered the board goes away: the board is
     // exposed and paints itself again, which hands the turn to the dice. Not
     // during a flash: the game ends with it and starts anew on a new board.
@@ -471,10 +496,89 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == messageLabel_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         messageLabel_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        clickMessageLabel();
+        act([this] { clickMessageLabel(); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// --- keys, the hint and what a screen reader says ------------------------------------
+
+template <typename Action> void MainWindow::act(Action&& action) {
+    clearHint();
+    action();
+}
+
+bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {
+    // Only keys meant for this window's board and button: not those of a
+    // menu (opened, or the menu bar after Alt), nor of another window.
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || widget->window() != this || qobject_cast<QMenuBar*>(widget) ||
+        QApplication::activePopupWidget())
+        return false;
+    const std::optional<BoardStep> step = boardStepOfKey(key.key(), key.modifiers());
+    const bool roll = !step && isRollKey(key.key(), key.modifiers());
+    if (!step && !roll) return false;
+    if (key.isAutoRepeat()) return true; // a held key presses once
+    if (step)
+        act([&] { pressStep(*step); });
+    else
+        rollButton_->click();
+    return true;
+}
+
+// What a click at the centre of that cell does. Beyond the bordered board's
+// edge such a press lies outside the board, and nothing happens; the
+// borderless board's margins take it round to the other side.
+void MainWindow::pressStep(BoardStep step) {
+    const Cell quib = game_.quib;
+    game_.pressBoard(game_.cellCentreX(quib.column + step.dc),
+                     game_.cellCentreY(quib.row + step.dr));
+}
+
+void MainWindow::clearHint() {
+    if (!hintShown_) return;
+    hintShown_ = false;
+    hintOverlay_->hide();
+    messageLabel_->setText(QString::fromStdString(game_.message));
+}
+
+void MainWindow::describeControls() {
+    const Language language = game_.language;
+    rollButton_->setAccessibleDescription(qs(texts::rollDescription(language)));
+    board_->setAccessibleName(qs(texts::boardName(language)));
+    board_->setToolTip(qs(texts::boardKeys(language)));
+    area_->setAccessibleName(qs(texts::diceAreaName(language)));
+    hintOverlay_->setAccessibleName(qs(texts::hintName(language)));
+    menuBar()->setAccessibleName(qs(texts::menuBarName(language)));
+    // A menu is named as its entry in the menu bar.
+    for (QMenu* menu : {gameMenu_, optionsMenu_})
+        menu->setAccessibleName(QString(menu->title()).remove(QLatin1Char('&')));
+    describeBoard();
+    describeDiceArea();
+}
+
+// Where the Quib and every chip stand. Each drawn piece calls it; the text
+// only changes, and a screen reader only hears of it, when a piece moved.
+void MainWindow::describeBoard() {
+    const Language language = game_.language;
+    QString text = qs(texts::quibAt(language)).arg(game_.quib.column).arg(game_.quib.row);
+    text += qs(texts::chipsIntro(language));
+    const QString chip = qs(texts::chipAt(language));
+    for (int column = 1; column <= 9; ++column) {
+        if (column > 1) text += QStringLiteral(", ");
+        text += chip.arg(column).arg(game_.chipRows(column));
+    }
+    board_->setAccessibleDescription(text);
+}
+
+void MainWindow::describeDiceArea() {
+    const Language language = game_.language;
+    area_->setAccessibleDescription(shownRoll_ ? qs(texts::lastRoll(language))
+                                                     .arg((*shownRoll_)(1))
+                                                     .arg((*shownRoll_)(2))
+                                                     .arg((*shownRoll_)(3))
+                                               : qs(texts::noRollYet(language)));
 }
 
 // --- other windows ---------------------------------------------------------------

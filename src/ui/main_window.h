@@ -11,8 +11,10 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -20,6 +22,8 @@ class QPushButton;
 namespace quib {
 
 class Surface;
+class HintOverlay;
+struct BoardStep;
 class StatisticsWindow;
 class RulesWindow;
 class DiceWindow;
@@ -52,6 +56,9 @@ public:
     QAction* menuAction(const QString& name) const; // by control name, e.g. "mnu_neu"
     StatisticsWindow* statistics() const;
     MoneyWindows* moneyWindows() const { return moneyWindows_; }
+
+    // The hint on the board while it is shown (hidden otherwise), for tests.
+    HintOverlay* hintOverlay() const { return hintOverlay_; }
 
     // Window units (the inner area's 495 x 400 scale) to the board's place.
     static constexpr double kWidth = 495, kHeight = 400;
@@ -102,6 +109,20 @@ private:
     StatisticsWindow& ensureStatisticsWindow();
     void showFileProblems();
 
+    // Every action of the person: the hint goes first, then `action` runs,
+    // then the hint's entry follows the turn.
+    template <typename Action> void act(Action&& action);
+    // A key of the board or the roll key, pressed in this window; false for
+    // any other key and where a menu or another window has the keys.
+    bool pressKey(QObject* receiver, const QKeyEvent& key);
+    void pressStep(BoardStep step);
+    void showHint();
+    void clearHint();
+    // What a screen reader says: names and descriptions in the current language.
+    void describeControls();
+    void describeBoard();
+    void describeDiceArea();
+
     QueuedRandom random_;
     std::unique_ptr<ResultsStore> store_;
     Game game_;
@@ -124,6 +145,10 @@ private:
     QAction* diceAction_ = nullptr;
     QAction* moneyAction_ = nullptr;
     QAction* languageAction_ = nullptr;
+    QAction* hintAction_ = nullptr;
+    HintOverlay* hintOverlay_ = nullptr;
+    bool hintShown_ = false;
+    std::optional<Arr1<int, 3>> shownRoll_; // the dice on the free area, if any
 
     QPointer<StatisticsWindow> statisticsWindow_;
     QPointer<RulesWindow> rulesWindow_;

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -53,6 +54,7 @@ MoneyRulesWindow::MoneyRulesWindow(const Game& game, QWidget* parent)
     setFixedSize(design.width() + extra, design.height());
     area_->resize(size());
     connect(area_, &Surface::paintRequested, this, &MoneyRulesWindow::paintLines);
+    describeLines();
 
     okButton_ = new QPushButton(qs(texts::okButton), this);
     okButton_->setObjectName(QStringLiteral("cmd_OK"));
@@ -65,7 +67,17 @@ MoneyRulesWindow::MoneyRulesWindow(const Game& game, QWidget* parent)
     });
 }
 
+// A screen reader cannot read the printed lines: they are the area's description.
+void MoneyRulesWindow::describeLines() {
+    QStringList lines;
+    for (const texts::Text& line : texts::moneyRules)
+        if (!line(game_.language).empty()) lines << qs(line(game_.language));
+    area_->setAccessibleName(qs(texts::moneyRulesTitle));
+    area_->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+}
+
 void MoneyRulesWindow::paintLines() {
+    describeLines();
     area_->cls();
     const Language language = game_.language;
     for (const texts::Text& line : texts::moneyRules) {

@@ -25,6 +25,9 @@ public:
 
     // The window's inner area behind the button, on which the lines are printed.
     Surface* surface() const { return area_; }
+    // The printed lines, in the game's language, as the area's description for a
+    // screen reader; the language switch calls it.
+    void describeLines();
 
 signals:
     // cmd_OK: the window has hidden itself; the money window is to be shown again.

@@ -3,6 +3,7 @@
 #include "engine/format.h"
 #include "engine/game.h"
 #include "texts/texts.h"
+#include "ui/accessible.h"
 #include "ui/look.h"
 #include "ui/twips.h"
 
@@ -166,6 +167,7 @@ MoneyWindow::MoneyWindow(Game& game, QWidget* parent)
     betButton_->installEventFilter(this);
     connect(clearButton_, &QPushButton::clicked, this, [this] { game_.clearBet(); });
     connect(okButton_, &QPushButton::clicked, this, &MoneyWindow::confirmAndHide);
+    nameWithCaption(messageLabel_, [this] { return qs(texts::messageName(game_.language)); });
 
     applyLanguage(game_.language);
 }
@@ -191,6 +193,10 @@ void MoneyWindow::applyLanguage(Language language) {
     clearButton_->setText(caption("cmd_Loeschen", language));
     fitLabel(betLabel_);
     fitLabel(creditLabel_);
+    // A screen reader names the boxes by their captions.
+    betBox_->setAccessibleName(betLabel_->text());
+    creditBox_->setAccessibleName(creditLabel_->text());
+    findChild<QMenuBar*>()->setAccessibleName(qs(texts::menuBarName(language)));
 }
 
 void MoneyWindow::confirmAndHide() {

@@ -37,6 +37,7 @@ RulesWindow::RulesWindow(const Game& game, QWidget* parent)
 
 void RulesWindow::applyLanguage(Language language) {
     setWindowTitle(qs(kTitle(language)));
+    textBox_->setAccessibleName(qs(kTitle(language)));
 }
 
 QString RulesWindow::text() const {

@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "texts/texts.h"
+#include "ui/accessible.h"
 #include "ui/look.h"
 #include "ui/surface.h"
 #include "ui/twips.h"
@@ -114,8 +115,11 @@ StatisticsWindow::StatisticsWindow(Game& game, QWidget* mainWindow)
     chart_->setFocusPolicy(Qt::TabFocus);
     connect(chart_, &Surface::paintRequested, this, &StatisticsWindow::paintChart);
 
-    for (std::size_t i = 0; i < values_.size(); ++i)
+    for (std::size_t i = 0; i < values_.size(); ++i) {
         values_[i] = makeLabel(this, valueNames[i], valuePlaces[i]);
+        // A screen reader hears each number with the caption beside it.
+        nameWithCaption(values_[i], [label = labels_[i]] { return label->text(); });
+    }
 
     setTabOrder(okButton_, clearButton_);
     setTabOrder(clearButton_, chart_);
@@ -127,6 +131,7 @@ StatisticsWindow::StatisticsWindow(Game& game, QWidget* mainWindow)
         for (std::size_t i = 0; i < labels_.size(); ++i)
             labels_[i]->setText(startCaption(labelNames[i]));
         clearButton_->setText(startCaption("cmd_Loeschen"));
+        describeChart(Language::German);
     } else {
         applyLanguage(Language::English);
     }
@@ -144,6 +149,12 @@ void StatisticsWindow::applyLanguage(Language language) {
     for (std::size_t i = 0; i < labels_.size(); ++i)
         labels_[i]->setText(switchCaption(labelNames[i], language));
     clearButton_->setText(switchCaption("cmd_Loeschen", language));
+    describeChart(language);
+}
+
+void StatisticsWindow::describeChart(Language language) {
+    chart_->setAccessibleName(qs(texts::chartName(language)));
+    chart_->setAccessibleDescription(qs(texts::chartDescription(language)));
 }
 
 void StatisticsWindow::paintValues() {

@@ -51,6 +51,7 @@ protected:
 
 private:
     void paintChart();
+    void describeChart(Language language); // for a screen reader
     void hideWindow();
     void clearResults();
 

@@ -3,20 +3,26 @@
 #include "texts/texts.h"
 #include "ui/dice_window.h"
 #include "ui/main_window.h"
+#include "ui/money_rules_window.h"
 #include "ui/money_window.h"
 #include "ui/money_windows.h"
 #include "ui/rules_window.h"
 #include "ui/statistics_window.h"
 #include "ui/surface.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -94,8 +100,36 @@ public:
         if (pause) pause();
     }
 };
+QString accessibleText(QWidget* widget, QAccessible::Text which) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+    return a ? a->text(which) : QString();
+}
+
+// Parts Qt builds into its widgets (the scroll bars of a text box, the menu
+// bar's button for entries that do not fit), which Qt names itself.
+bool isQtsOwnPart(QWidget* w) {
+    if (qobject_cast<QScrollBar*>(w)) return true;
+    for (QObject* o = w; o && !(o->isWidgetType() && static_cast<QWidget*>(o)->isWindow());
+         o = o->parent())
+        if (o->objectName().startsWith("qt_")) return true;
+    if (auto* m = qobject_cast<QMenu*>(w))
+        return m->parentWidget() && m->parentWidget()->objectName().startsWith("qt_");
+    return false;
+}
+
+// A plain widget or frame that only holds others: a screen reader passes through.
+bool isContainer(QWidget* w) {
+    const QString type = w->metaObject()->className();
+    return (type == "QWidget" || type == "QFrame") && !w->findChildren<QWidget*>().isEmpty();
+}
 
 } // namespace
+
+namespace quib {
+char* toString(const Cell& c) {
+    return QTest::toString(QStringLiteral("(%1, %2)").arg(c.column).arg(c.row));
+}
+} // namespace quib
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -123,6 +157,29 @@ class TestMainWindow : public QObject {
     }
     void clickCell(MainWindow& w, int c, int r) {
         QTest::mouseClick(w.board(), Qt::LeftButton, {}, cellPoint(w, c, r).toPoint());
+    }
+    // The T setup (every chip in row 1), the Quib at (1, 5), then a roll of
+    // 5, 6 and 7: the player is to move, with the edge on the Quib's left.
+    MainWindow& startAtTheEdge(bool borderless) {
+        MainWindow& w = start();
+        if (borderless) w.menuAction("mnu_Option(1)")->trigger();
+        w.menuAction("mnu_Option(2)")->trigger();
+        w.game().quib = {1, 5};
+        w.board()->requestRepaint();
+        queueRoll(w, 5, 6, 7);
+        QTest::mouseClick(w.rollButton(), Qt::LeftButton);
+        return w;
+    }
+    // What a press left behind: the pieces, the turn, the labels, the board.
+    struct Outcome {
+        Cell quib;
+        bool playerToMove;
+        QString message, points;
+        QImage board;
+    };
+    static Outcome outcome(MainWindow& w) {
+        return {w.game().quib, w.game().playerToMove, w.messageLabel()->text(),
+                w.pointsLabel()->text(), w.board()->image()};
     }
 
 private slots:
@@ -181,6 +238,164 @@ private slots:
         QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(8)), kRed);
         QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(9)), kMagenta);
         QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
+    }
+
+    // Every key of a step does what a click at the centre of that cell does:
+    // beyond the bordered board's edge nothing, across the borderless one's
+    // margin the way round to column 9.
+    void keysPressTheirCell_data() {
+        QTest::addColumn<bool>("borderless");
+        QTest::addColumn<int>("dc");
+        QTest::addColumn<int>("dr");
+        QTest::addColumn<QList<int>>("keys"); // a letter or a keypad key each
+        QTest::addColumn<int>("column");      // where the Quib then stands
+        QTest::addColumn<int>("row");
+        const int kp = Qt::KeypadModifier;
+        struct Step {
+            const char* name;
+            int dc, dr;
+            QList<int> keys;
+        };
+        const Step steps[] = {
+            {"up left", -1, -1, {Qt::Key_Q, kp | Qt::Key_7, kp | Qt::Key_Home}},
+            {"up", 0, -1, {Qt::Key_W, kp | Qt::Key_8, kp | Qt::Key_Up}},
+            {"up right", 1, -1, {Qt::Key_E, kp | Qt::Key_9, kp | Qt::Key_PageUp}},
+            {"left", -1, 0, {Qt::Key_A, kp | Qt::Key_4, kp | Qt::Key_Left}},
+            {"pass", 0, 0, {Qt::Key_S, kp | Qt::Key_5, kp | Qt::Key_Clear}},
+            {"right", 1, 0, {Qt::Key_D, kp | Qt::Key_6, kp | Qt::Key_Right}},
+            {"down left", -1, 1, {Qt::Key_Z, Qt::Key_Y, kp | Qt::Key_1, kp | Qt::Key_End}},
+            {"down", 0, 1, {Qt::Key_X, kp | Qt::Key_2, kp | Qt::Key_Down}},
+            {"down right", 1, 1, {Qt::Key_C, kp | Qt::Key_3, kp | Qt::Key_PageDown}},
+        };
+        for (bool borderless : {false, true})
+            for (const Step& s : steps) {
+                int column = 1 + s.dc, row = 5 + s.dr;
+                if (column == 0) column = borderless ? 9 : 1, row = borderless ? row : 5;
+                QTest::addRow("%s, %s", borderless ? "borderless" : "border", s.name)
+                    << borderless << s.dc << s.dr << s.keys << column << row;
+            }
+    }
+    void keysPressTheirCell() {
+        QFETCH(bool, borderless);
+        QFETCH(int, dc);
+        QFETCH(int, dr);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        // The click at the cell's centre, in the board's numbering (margins 0 and 10).
+        MainWindow& clicked = startAtTheEdge(borderless);
+        QTest::mouseClick(clicked.board(), Qt::LeftButton, {},
+                          cellPoint(clicked, 1 + dc, 5 + dr).toPoint());
+        const Outcome want = outcome(clicked);
+        QCOMPARE(want.quib, (Cell{column, row}));
+        for (int key : keys) {
+            MainWindow& w = startAtTheEdge(borderless);
+            const auto modifiers = Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask);
+            QTest::keyClick(w.rollButton(), Qt::Key(key & ~Qt::KeyboardModifierMask), modifiers);
+            const Outcome got = outcome(w);
+            QCOMPARE(got.quib, want.quib);
+            QCOMPARE(got.playerToMove, want.playerToMove);
+            QCOMPARE(got.message, want.message);
+            QCOMPARE(got.points, want.points);
+            QVERIFY(got.board == want.board);
+        }
+    }
+
+    // Keys that are not the board's change nothing: with a modifier, the
+    // number row, the plain arrows, and a letter meant for the menu bar.
+    void otherKeysLeaveTheBoard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("toMenuBar");
+        QTest::newRow("Shift+W") << int(Qt::Key_W) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+D") << int(Qt::Key_D) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << false;
+        QTest::newRow("8 above the letters") << int(Qt::Key_8) << 0 << false;
+        QTest::newRow("arrow up") << int(Qt::Key_Up) << 0 << false;
+        QTest::newRow("S in the menu bar") << int(Qt::Key_S) << 0 << true;
+    }
+    void otherKeysLeaveTheBoard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, toMenuBar);
+        MainWindow& w = startAtTheEdge(false);
+        const Outcome before = outcome(w);
+        QWidget* to = toMenuBar ? static_cast<QWidget*>(w.menuBar()) : w.rollButton();
+        QTest::keyClick(to, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(w.menuBar(), Qt::Key_Escape); // closes a menu the key opened
+        QCOMPARE(w.game().quib, before.quib);
+        QVERIFY(w.game().playerToMove);
+        QVERIFY(w.board()->image() == before.board);
+    }
+
+    // While the dice are to roll a key presses the board as a click would:
+    // nothing happens. Enter throws the dice.
+    void keysWhileTheDiceAreToRoll() {
+        MainWindow& w = start();
+        const QImage board = w.board()->image();
+        for (Qt::Key key : {Qt::Key_W, Qt::Key_S, Qt::Key_8})
+            QTest::keyClick(w.board(), key, key == Qt::Key_8 ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(w.game().quib, (Cell{5, 9}));
+        QVERIFY(!w.game().playerToMove);
+        QVERIFY(w.board()->image() == board);
+        QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
+        queueRoll(w, 1, 8, 6);
+        QTest::keyClick(w.board(), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(w.game().playerToMove);
+        QCOMPARE(w.messageLabel()->text(), QString("Sie müssen ziehen"));
+        QTest::keyClick(w.rollButton(), Qt::Key_W);
+        QCOMPARE(w.game().quib, (Cell{5, 8}));
+    }
+
+    // Every control of every window has a name for a screen reader, and what
+    // it says follows the language switch (but for "OK", the same in both).
+    void everyControlIsNamed() {
+        MainWindow& w = start();
+        // The money window's rules command creates the money-rules window.
+        w.moneyWindows()->moneyWindow().findChild<QAction*>("mnu_GeldRegeln")->trigger();
+        QVERIFY(w.moneyWindows()->rulesWindow());
+        w.moneyWindows()->rulesWindow()->hide();
+        QHash<QWidget*, QString> german;
+        for (Language language : {Language::German, Language::English}) {
+            if (language == Language::English) w.menuAction("mnu_Sprache")->trigger();
+            for (QWidget* c : w.findChildren<QWidget*>()) {
+                if (c->isWindow() || isQtsOwnPart(c) || isContainer(c)) continue;
+                const QString name = accessibleText(c, QAccessible::Name);
+                const QString said = name + "; " + accessibleText(c, QAccessible::Description);
+                const QString what = c->metaObject()->className() + (" " + c->objectName());
+                QVERIFY2(!name.isEmpty(), qPrintable(what));
+                if (language == Language::German)
+                    german[c] = said;
+                else if (name != "OK")
+                    QVERIFY2(said != german[c], qPrintable(what + ": " + said));
+            }
+        }
+    }
+
+    // The board tells a screen reader where the pieces stand, after every
+    // move and in the current language.
+    void boardDescriptionFollowsTheGame() {
+        MainWindow& w = start();
+        auto description = [&] { return accessibleText(w.board(), QAccessible::Description); };
+        QCOMPARE(description(),
+                 QString("Quib in Spalte 5, Reihe 9; Steine: Spalte 1 Reihe 1, Spalte 2 Reihe 2, "
+                         "Spalte 3 Reihe 3, Spalte 4 Reihe 4, Spalte 5 Reihe 5, Spalte 6 Reihe 4, "
+                         "Spalte 7 Reihe 3, Spalte 8 Reihe 2, Spalte 9 Reihe 1"));
+        queueRoll(w, 4, 4, 7);
+        QTest::keyClick(w.rollButton(), Qt::Key_Return);
+        QCOMPARE(accessibleText(w.area(), QAccessible::Description),
+                 QString("Letzter Wurf: 4, 4, 7"));
+        QTest::keyClick(w.rollButton(), Qt::Key_E); // up and to the right
+        QCOMPARE(description(),
+                 QString("Quib in Spalte 6, Reihe 8; Steine: Spalte 1 Reihe 1, Spalte 2 Reihe 2, "
+                         "Spalte 3 Reihe 3, Spalte 4 Reihe 6, Spalte 5 Reihe 5, Spalte 6 Reihe 4, "
+                         "Spalte 7 Reihe 4, Spalte 8 Reihe 2, Spalte 9 Reihe 1"));
+        QVERIFY(w.board()->toolTip().contains("Ziffernblock 7 8 9 oder Q W E"));
+        w.menuAction("mnu_Sprache")->trigger();
+        QVERIFY(w.board()->toolTip().contains("keypad 7 8 9 or Q W E"));
+        QVERIFY(description().startsWith("Quib in column 5, row 9; chips: column 1 row 1, column 2 "
+                                         "row 2,"));
+        QCOMPARE(accessibleText(w.area(), QAccessible::Description), QString("no throw yet"));
     }
 
     void historyBarResetAbove10() {
