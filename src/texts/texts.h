@@ -55,7 +55,7 @@ inline constexpr std::string_view windowCaption = "window";
 
 // Exactly the captions the switch sets, nothing more. The German texts are
 // also the captions a window is created with, except those in startCaptions.
-inline constexpr std::array<Caption, 25> captions{{
+inline constexpr std::array<Caption, 26> captions{{
     {"frm_Quib", "mnu_Spiel", {"&Spiel", "&game"}},
     {"frm_Quib", "mnu_neu", {"&neu", "&new"}},
     {"frm_Quib", "mnu_exit", {"&Beenden", "&exit"}},
@@ -82,6 +82,8 @@ inline constexpr std::array<Caption, 25> captions{{
     {"frm_Geld", "cmd_Einsatz", {"Klicken", "click"}},
     {"frm_Geld", "cmd_Loeschen", {"Löschen", "clear"}},
     {"frm_Quib", "cmd_Wuerfeln", {"Würfeln", "Throw Dice"}},
+    // Shows the move the best simulated player would make now.
+    {"frm_Quib", "mnu_Tipp", {"&Tipp", "&hint"}},
 }};
 
 // The switch's caption of (window, control); nothing for a control it leaves alone.

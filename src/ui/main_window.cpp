@@ -8,6 +8,7 @@
 #include "look.h"
 #include "money_rules_window.h"
 #include "money_windows.h"
+#include "players/hint.h"
 #include "rules_window.h"
 #include "statistics_window.h"
 #include "surface.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(std::unique_ptr<ResultsStore> store)
         game_.decimalSeparator = separator[0].toLatin1();
     game_.start();
     describeControls();
+    hintAction_->setEnabled(game_.playerToMove);
     placeWindow();
 }
 
@@ -132,6 +134,10 @@ void MainWindow::buildWindow() {
         for (Language language : {Language::German, Language::English})
             labelWidth = std::max(
                 labelWidth, messageLabel_->fontMetrics().horizontalAdvance(qs((*t)(language))) + 2);
+    for (Language language : {Language::German, Language::English}) // and the hint's place
+        labelWidth = std::max(labelWidth, messageLabel_->fontMetrics().horizontalAdvance(
+                                              qs(texts::hintChance(language)).arg(100)) +
+                                              2);
     messageLabel_->resize(labelWidth, messageLabel_->height());
     setColours(messageLabel_, kDay, rgb(255, 0, 0));
     messageLabel_->installEventFilter(this);
@@ -177,6 +183,7 @@ void MainWindow::buildMenu() {
         bar->addAction(cap("mnu_Geld"), this, acting([this] { moneyWindows_->showModal(); }));
     languageAction_ =
         bar->addAction(cap("mnu_Sprache"), this, acting([this] { game_.toggleLanguage(); }));
+    hintAction_ = bar->addAction(cap("mnu_Tipp"), this, acting([this] { showHint(); }));
 
     const std::pair<QAction*, const char*> names[] = {{gameMenu_->menuAction(), "mnu_Spiel"},
                                                       {newGameAction_, "mnu_neu"},
@@ -188,7 +195,8 @@ void MainWindow::buildMenu() {
                                                       {rulesAction_, "mnu_Regeln"},
                                                       {diceAction_, "mnu_LurevWuerfel"},
                                                       {moneyAction_, "mnu_Geld"},
-                                                      {languageAction_, "mnu_Sprache"}};
+                                                      {languageAction_, "mnu_Sprache"},
+                                                      {hintAction_, "mnu_Tipp"}};
     for (auto [a, n] : names) a->setObjectName(n);
 }
 
@@ -507,6 +515,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 template <typename Action> void MainWindow::act(Action&& action) {
     clearHint();
     action();
+    hintAction_->setEnabled(game_.playerToMove);
 }
 
 bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {
@@ -534,6 +543,31 @@ void MainWindow::pressStep(BoardStep step) {
     const Cell quib = game_.quib;
     game_.pressBoard(game_.cellCentreX(quib.column + step.dc),
                      game_.cellCentreY(quib.row + step.dr));
+}
+
+// The best player's move now: an outline on the layer over the board, its
+// chance to win in the message line's place, and both for a screen reader.
+void MainWindow::showHint() {
+    if (!game_.playerToMove) return;
+    const Hint hint = hintFor(game_);
+    const Language language = game_.language;
+    const int percent = qRound(hint.chanceToWin * 100);
+    const QString chance = qs(texts::hintChance(language)).arg(percent);
+    auto cellRect = [this](Cell c) {
+        const double offset = game_.borderless ? game_.cellSize : 0, size = game_.cellSize;
+        const double left = offset + (c.column - 1) * size, top = offset + (c.row - 1) * size;
+        return QRectF(board_->toPixels(left, top), board_->toPixels(left + size, top + size));
+    };
+    std::optional<QRectF> arrival;
+    if (!(hint.arrival == hint.press)) arrival = cellRect(hint.arrival);
+    hintOverlay_->showCells(cellRect(hint.press), arrival);
+    const bool pass = hint.press == game_.quib;
+    hintOverlay_->setAccessibleDescription(
+        (pass ? qs(texts::hintPass(language))
+              : qs(texts::hintMove(language)).arg(hint.arrival.column).arg(hint.arrival.row)) +
+        QStringLiteral("; ") + chance);
+    messageLabel_->setText(chance);
+    hintShown_ = true;
 }
 
 void MainWindow::clearHint() {

@@ -143,6 +143,7 @@ void TstTexts::switchCaptions_data() {
         {"frm_Geld", "cmd_Einsatz", "Klicken", "click"},
         {"frm_Geld", "cmd_Loeschen", "Löschen", "clear"},
         {"frm_Quib", "cmd_Wuerfeln", "Würfeln", "Throw Dice"},
+        {"frm_Quib", "mnu_Tipp", "&Tipp", "&hint"},
     };
     for (const auto& r : rows)
         QTest::addRow("%s.%s", r[0], r[1]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
@@ -165,7 +166,7 @@ void TstTexts::switchCaptions() {
 
 void TstTexts::switchLeavesOtherTextsAlone() {
     // The rows above are all of the switch: nothing more, nothing twice.
-    QCOMPARE(captions.size(), std::size_t(25));
+    QCOMPARE(captions.size(), std::size_t(26));
     std::set<std::pair<std::string_view, std::string_view>> keys;
     for (const Caption& c : captions) {
         QVERIFY2(keys.insert({c.window, c.control}).second, q(c.control).toUtf8());
@@ -210,7 +211,7 @@ void TstTexts::accessKeys() {
         {"menu bar",
          {sw("frm_Quib", "mnu_Spiel"), sw("frm_Quib", "mnu_Optionen"), sw("frm_Quib", "mnu_Regeln"),
           sw("frm_Quib", "mnu_LurevWuerfel"), sw("frm_Quib", "mnu_Geld"),
-          sw("frm_Quib", "mnu_Sprache")}},
+          sw("frm_Quib", "mnu_Sprache"), sw("frm_Quib", "mnu_Tipp")}},
         {"game menu", {sw("frm_Quib", "mnu_neu"), sw("frm_Quib", "mnu_exit")}},
         {"options menu, Y setup",
          {sw("frm_Quib", "mnu_Option(1)"), toTSetup, sw("frm_Quib", "mnu_Option(3)")}},

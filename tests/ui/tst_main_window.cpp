@@ -2,6 +2,7 @@
 // display, a move by mouse, the night colours, the end of a game, and exit.
 #include "texts/texts.h"
 #include "ui/dice_window.h"
+#include "ui/hint_overlay.h"
 #include "ui/main_window.h"
 #include "ui/money_rules_window.h"
 #include "ui/money_window.h"
@@ -372,6 +373,97 @@ private slots:
         }
     }
 
+    // The hint can be asked for while the player is to move, and only then.
+    void hintEntryFollowsTheTurn() {
+        MainWindow& w = start();
+        QAction* hint = w.menuAction("mnu_Tipp");
+        QVERIFY(!hint->isEnabled());
+        queueRoll(w, 1, 8, 6);
+        QTest::keyClick(w.rollButton(), Qt::Key_Return);
+        QVERIFY(hint->isEnabled());
+        QTest::keyClick(w.rollButton(), Qt::Key_W);
+        QVERIFY(!hint->isEnabled());
+    }
+
+    // The hint outlines a cell on the layer over the board and shows its
+    // chance in the message line; the next move leaves the board, the layer
+    // and the labels exactly as the same move without a hint does.
+    void hintLeavesNoTrace_data() {
+        QTest::addColumn<bool>("borderless");
+        QTest::newRow("border") << false;
+        QTest::newRow("borderless") << true;
+    }
+    void hintLeavesNoTrace() {
+        QFETCH(bool, borderless);
+        struct After {
+            QImage drawn, shown; // the board's own drawing, and with what lies over it
+            QString message, points;
+            bool hintShown;
+        };
+        auto play = [&](bool withHint, After& after) {
+            MainWindow& w = start();
+            if (borderless) w.menuAction("mnu_Option(1)")->trigger();
+            queueRoll(w, 4, 4, 7);
+            QTest::keyClick(w.rollButton(), Qt::Key_Return);
+            if (withHint) {
+                const QImage drawn = w.board()->image(), shown = w.board()->grab().toImage();
+                w.menuAction("mnu_Tipp")->trigger();
+                QVERIFY(w.hintOverlay()->isVisible());
+                QVERIFY(w.board()->image() == drawn);          // nothing drawn on the board
+                QVERIFY(w.board()->grab().toImage() != shown); // but the outline is seen
+                QVERIFY(w.messageLabel()->text().startsWith("Gewinnchance "));
+                QVERIFY(w.messageLabel()->text().endsWith(" %"));
+            }
+            QTest::keyClick(w.rollButton(), Qt::Key_W);
+            after = {w.board()->image(), w.board()->grab().toImage(), w.messageLabel()->text(),
+                     w.pointsLabel()->text(), w.hintOverlay()->isVisible()};
+        };
+        After plain, hinted;
+        play(false, plain);
+        play(true, hinted);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(hinted.drawn == plain.drawn);
+        QVERIFY(hinted.shown == plain.shown);
+        QCOMPARE(hinted.message, plain.message);
+        QCOMPARE(hinted.points, plain.points);
+        QVERIFY(!hinted.hintShown);
+    }
+
+    // Whatever the person does next takes the hint away and gives the
+    // message line its own text back.
+    void everyActionTakesTheHintAway_data() {
+        QTest::addColumn<std::function<void(MainWindow&)>>("action");
+        using Action = std::function<void(MainWindow&)>;
+        auto menu = [](const char* name) {
+            return Action([name](MainWindow& w) { w.menuAction(name)->trigger(); });
+        };
+        QTest::newRow("a key") << Action(
+            [](MainWindow& w) { QTest::keyClick(w.rollButton(), Qt::Key_S); });
+        QTest::newRow("a click on the board far from the Quib") << Action(
+            [](MainWindow& w) { QTest::mouseClick(w.board(), Qt::LeftButton, {}, QPoint(5, 5)); });
+        QTest::newRow("the roll button")
+            << Action([](MainWindow& w) { QTest::mouseClick(w.rollButton(), Qt::LeftButton); });
+        QTest::newRow("new game") << menu("mnu_neu");
+        QTest::newRow("borderless") << menu("mnu_Option(1)");
+        QTest::newRow("setup") << menu("mnu_Option(2)");
+        QTest::newRow("language") << menu("mnu_Sprache");
+        QTest::newRow("the hint again") << menu("mnu_Tipp");
+    }
+    void everyActionTakesTheHintAway() {
+        QFETCH(std::function<void(MainWindow&)>, action);
+        MainWindow& w = start();
+        queueRoll(w, 1, 8, 6);
+        QTest::keyClick(w.rollButton(), Qt::Key_Return);
+        w.menuAction("mnu_Tipp")->trigger();
+        QVERIFY(w.hintOverlay()->isVisible());
+        const bool again = QTest::currentDataTag() == QByteArray("the hint again");
+        const QString hinted = w.messageLabel()->text();
+        action(w);
+        QCOMPARE(w.hintOverlay()->isVisible(), again);
+        QCOMPARE(w.messageLabel()->text(),
+                 again ? hinted : QString::fromStdString(w.game().message));
+    }
+
     // The board tells a screen reader where the pieces stand, after every
     // move and in the current language.
     void boardDescriptionFollowsTheGame() {
@@ -603,6 +695,22 @@ private slots:
                      QString(language == Language::German ? "&T-Aufstellung" : "&T-Setting up"));
             QVERIFY(!w.game().playerToMove);
             QCOMPARE(w.game().position.quib.row, 9);
+            // No access key is taken twice on one level of the real menus, but for the
+            // game's own: in English "&game" and "&german" share G.
+            QStringList clashes;
+            const QList<QMenu*> menus = w.menuBar()->findChildren<QMenu*>();
+            for (QWidget* level :
+                 QList<QWidget*>{w.menuBar()} + QList<QWidget*>(menus.begin(), menus.end())) {
+                QSet<QChar> keys;
+                for (QAction* a : level->actions()) {
+                    const qsizetype amp = a->text().indexOf('&');
+                    if (amp < 0) continue;
+                    const QChar key = a->text().at(amp + 1).toLower();
+                    if (keys.contains(key)) clashes << QString(key);
+                    keys.insert(key);
+                }
+            }
+            QCOMPARE(clashes, language == Language::English ? QStringList{"g"} : QStringList{});
         }
         // After a switch there and back the statistics bear the table's German texts.
         QCOMPARE(w.statistics()->label(0), QString("gewonnene Partien"));
