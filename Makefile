@@ -4,8 +4,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run display test bench-startup bench-memory clean install \
-	package
+.PHONY: all deps configure build run display test bench-startup bench-memory bench-hint clean \
+	install package
 
 all: build
 
@@ -72,6 +72,16 @@ bench-memory: configure
 	@XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg QT_QPA_PLATFORM=offscreen \
 		$(BUILD)/tools/bench-memory/bench-memory 2000
 
+# The hint's latency: from its menu entry to the hint painted (offscreen), the first hint of
+# each variant (which reads the variant's kept table) and later ones, over HINT_RUNS processes.
+HINT_RUNS ?= 7
+
+bench-hint: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target bench-hint
+	@mkdir -p $(BUILD)/xdg && chmod 700 $(BUILD)/xdg
+	@XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg QT_QPA_PLATFORM=offscreen \
+		$(BUILD)/tools/bench-hint/bench-hint $(HINT_RUNS)
+
 clean:
 	rm -rf $(BUILD)
 
@@ -84,6 +94,9 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 ASAN_BUILD ?= build-asan
 SANITIZE = -fsanitize=address,undefined -fno-omit-frame-pointer
+# The sanitized builds learn the kept tables of expect from fewer games: under the sanitizers
+# two million games would take minutes a table, and their tests need a table, not a strong one.
+SANITIZE_TRAIN_GAMES ?= 20000
 
 .PHONY: fuzz test-asan
 
@@ -91,7 +104,8 @@ fuzz: deps
 	@tests/fuzz/install-clang
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 		-DQUIB_FUZZ=ON -DCMAKE_CXX_FLAGS="-O1 $(SANITIZE) -fno-sanitize-recover=undefined \
-		-fsanitize=fuzzer-no-link" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
+		-fsanitize=fuzzer-no-link" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" \
+		-DQUIB_TRAIN_GAMES=$(SANITIZE_TRAIN_GAMES) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_results fuzz_replay
 	@status=0; for h in results replay; do \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$h tests/fuzz/crashes/$$h; \
@@ -106,7 +120,7 @@ fuzz: deps
 
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 $(SANITIZE)" \
-		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
+		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DQUIB_TRAIN_GAMES=$(SANITIZE_TRAIN_GAMES) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@mkdir -p $(ASAN_BUILD)/xdg && chmod 700 $(ASAN_BUILD)/xdg
 	@cd $(ASAN_BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(ASAN_BUILD)/xdg QT_QPA_PLATFORM=offscreen \

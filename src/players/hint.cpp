@@ -1,11 +1,27 @@
 #include "hint.h"
 
 #include "engine/game.h"
+#include "expect.h"
+#include "kept_tables.h"
+
+#include <algorithm>
+#include <array>
 
 namespace quib {
 
-Hint hintFor(const Game& game) {
-    return {game.quib, game.quib, 0};
+std::optional<Hint> hintFor(const Game& game) {
+    const Position& p = game.position;
+    const ValueTable* table = keptTable(game.setup, p.borderless);
+    if (!table) return {};
+    const std::vector<RollChance> rolls = rollChances(game.faces);
+    ExpectPlayer player(*table, rolls);
+    std::array<Move, 9> moves;
+    const int n = legalMoves(p, moves);
+    const ExpectPlayer::Choice choice =
+        player.decide(p, std::span(moves.data(), static_cast<std::size_t>(n)));
+    const Move& m = moves[choice.index];
+    return Hint{m.pressed, Cell{wrappedColumn(p, p.quib.column + m.dc), p.quib.row + m.dr},
+                std::clamp(choice.worth, 0.0, 1.0)};
 }
 
 } // namespace quib

@@ -4,6 +4,8 @@
 
 #include "engine/board.h"
 
+#include <optional>
+
 namespace quib {
 
 class Game;
@@ -16,11 +18,14 @@ struct Hint {
     // Where the Quib then stands: the pressed cell, or across a borderless
     // board's margin the cell on the far side.
     Cell arrival;
-    double chanceToWin = 0; // 0 to 1
+    // The player's estimate, which its table can put a little beyond 0 or 1,
+    // held to 0 to 1; exactly 1 for a winning move.
+    double chanceToWin = 0;
 };
 
-// The hint while the player is to move in `game`. The first hint of a
-// variant (setup and border) reads that variant's kept table.
-Hint hintFor(const Game& game);
+// The hint while the player is to move in `game`, by the kept table of the
+// game's variant (setup and border), which the first hint of the variant
+// reads. Nothing if that table cannot be read.
+std::optional<Hint> hintFor(const Game& game);
 
 } // namespace quib

@@ -77,12 +77,19 @@ std::vector<std::uint8_t> packTable(const TableFile& table) {
     return out;
 }
 
-std::optional<TableFile> unpackTable(std::span<const std::uint8_t> bytes) {
+std::optional<TableFile> unpackTableHeader(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kHeader || std::memcmp(bytes.data(), kMagic, 4) != 0) return {};
-    const std::size_t n = get(bytes.data() + 4, 4);
     TableFile table;
     table.fingerprint = get(bytes.data() + 8, 8);
     table.games = static_cast<std::int64_t>(get(bytes.data() + 16, 8));
+    return table;
+}
+
+std::optional<TableFile> unpackTable(std::span<const std::uint8_t> bytes) {
+    std::optional<TableFile> header = unpackTableHeader(bytes);
+    if (!header) return {};
+    TableFile& table = *header;
+    const std::size_t n = get(bytes.data() + 4, 4);
     std::vector<std::uint8_t> planes(2 * n);
     uLongf size = static_cast<uLongf>(planes.size());
     if (uncompress(planes.data(), &size, bytes.data() + kHeader,
@@ -92,7 +99,7 @@ std::optional<TableFile> unpackTable(std::span<const std::uint8_t> bytes) {
     table.weights.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         table.weights[i] = fromHalf(static_cast<std::uint16_t>(planes[i] << 8 | planes[n + i]));
-    return table;
+    return header;
 }
 
 } // namespace quib

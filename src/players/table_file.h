@@ -28,5 +28,7 @@ struct TableFile {
 std::vector<std::uint8_t> packTable(const TableFile& table);
 // Nothing when `bytes` holds no table of this form.
 std::optional<TableFile> unpackTable(std::span<const std::uint8_t> bytes);
+// The header alone, without the weights.
+std::optional<TableFile> unpackTableHeader(std::span<const std::uint8_t> bytes);
 
 } // namespace quib

@@ -540,7 +540,7 @@ bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {
 // edge such a press lies outside the board, and nothing happens; the
 // borderless board's margins take it round to the other side.
 void MainWindow::pressStep(BoardStep step) {
-    const Cell quib = game_.quib;
+    const Cell quib = game_.position.quib;
     game_.pressBoard(game_.cellCentreX(quib.column + step.dc),
                      game_.cellCentreY(quib.row + step.dr));
 }
@@ -549,19 +549,24 @@ void MainWindow::pressStep(BoardStep step) {
 // chance to win in the message line's place, and both for a screen reader.
 void MainWindow::showHint() {
     if (!game_.playerToMove) return;
-    const Hint hint = hintFor(game_);
+    const std::optional<Hint> found = hintFor(game_);
+    if (!found) return; // only a broken build has no table to ask
+    const Hint& hint = *found;
     const Language language = game_.language;
-    const int percent = qRound(hint.chanceToWin * 100);
+    // A hundred per cent only for the winning move: the estimate is no promise.
+    const bool wins = hint.arrival.row == kGoalRow;
+    const int percent = wins ? 100 : std::min(qRound(hint.chanceToWin * 100), 99);
     const QString chance = qs(texts::hintChance(language)).arg(percent);
     auto cellRect = [this](Cell c) {
-        const double offset = game_.borderless ? game_.cellSize : 0, size = game_.cellSize;
+        const double offset = game_.position.borderless ? game_.cellSize : 0;
+        const double size = game_.cellSize;
         const double left = offset + (c.column - 1) * size, top = offset + (c.row - 1) * size;
         return QRectF(board_->toPixels(left, top), board_->toPixels(left + size, top + size));
     };
     std::optional<QRectF> arrival;
     if (!(hint.arrival == hint.press)) arrival = cellRect(hint.arrival);
     hintOverlay_->showCells(cellRect(hint.press), arrival);
-    const bool pass = hint.press == game_.quib;
+    const bool pass = hint.press == game_.position.quib;
     hintOverlay_->setAccessibleDescription(
         (pass ? qs(texts::hintPass(language))
               : qs(texts::hintMove(language)).arg(hint.arrival.column).arg(hint.arrival.row)) +
@@ -596,12 +601,13 @@ void MainWindow::describeControls() {
 // only changes, and a screen reader only hears of it, when a piece moved.
 void MainWindow::describeBoard() {
     const Language language = game_.language;
-    QString text = qs(texts::quibAt(language)).arg(game_.quib.column).arg(game_.quib.row);
+    const Position& p = game_.position;
+    QString text = qs(texts::quibAt(language)).arg(p.quib.column).arg(p.quib.row);
     text += qs(texts::chipsIntro(language));
     const QString chip = qs(texts::chipAt(language));
     for (int column = 1; column <= 9; ++column) {
         if (column > 1) text += QStringLiteral(", ");
-        text += chip.arg(column).arg(game_.chipRows(column));
+        text += chip.arg(column).arg(p.chipRows(column));
     }
     board_->setAccessibleDescription(text);
 }

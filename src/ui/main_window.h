@@ -148,7 +148,7 @@ private:
     QAction* hintAction_ = nullptr;
     HintOverlay* hintOverlay_ = nullptr;
     bool hintShown_ = false;
-    std::optional<Arr1<int, 3>> shownRoll_; // the dice on the free area, if any
+    std::optional<Roll> shownRoll_; // the dice on the free area, if any
 
     QPointer<StatisticsWindow> statisticsWindow_;
     QPointer<RulesWindow> rulesWindow_;

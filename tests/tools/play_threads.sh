@@ -6,7 +6,7 @@
 set -eu
 sim=$1
 shift
-one=$("$sim" play --quiet --check --threads 1 "$@" | grep -v -e '^throughput' -e '^learned')
-two=$("$sim" play --quiet --check --threads 2 "$@" | grep -v -e '^throughput' -e '^learned')
+one=$("$sim" play --quiet --check --threads 1 "$@" | grep -v -e '^throughput' -e '^learned' -e '^table')
+two=$("$sim" play --quiet --check --threads 2 "$@" | grep -v -e '^throughput' -e '^learned' -e '^table')
 test "$one" = "$two" || { printf 'one thread:\n%s\ntwo threads:\n%s\n' "$one" "$two"; exit 1; }
 printf '%s\n' "$one"

@@ -5,8 +5,8 @@
 // players only ever press where the game moves the Quib or passes.
 #include "../engine/recording_view.h"
 #include "engine/advance.h"
+#include "players/strategy.h"
 #include "sim_view.h"
-#include "strategy.h"
 
 #include <QtTest>
 

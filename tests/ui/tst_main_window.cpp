@@ -1,5 +1,6 @@
 // The main window as a player sees it: the board, the pieces, a roll's
 // display, a move by mouse, the night colours, the end of a game, and exit.
+#include "players/hint.h"
 #include "texts/texts.h"
 #include "ui/dice_window.h"
 #include "ui/hint_overlay.h"
@@ -165,7 +166,7 @@ class TestMainWindow : public QObject {
         MainWindow& w = start();
         if (borderless) w.menuAction("mnu_Option(1)")->trigger();
         w.menuAction("mnu_Option(2)")->trigger();
-        w.game().quib = {1, 5};
+        w.game().position.quib = {1, 5};
         w.board()->requestRepaint();
         queueRoll(w, 5, 6, 7);
         QTest::mouseClick(w.rollButton(), Qt::LeftButton);
@@ -179,7 +180,7 @@ class TestMainWindow : public QObject {
         QImage board;
     };
     static Outcome outcome(MainWindow& w) {
-        return {w.game().quib, w.game().playerToMove, w.messageLabel()->text(),
+        return {w.game().position.quib, w.game().playerToMove, w.messageLabel()->text(),
                 w.pointsLabel()->text(), w.board()->image()};
     }
 
@@ -324,7 +325,7 @@ private slots:
         QWidget* to = toMenuBar ? static_cast<QWidget*>(w.menuBar()) : w.rollButton();
         QTest::keyClick(to, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTest::keyClick(w.menuBar(), Qt::Key_Escape); // closes a menu the key opened
-        QCOMPARE(w.game().quib, before.quib);
+        QCOMPARE(w.game().position.quib, before.quib);
         QVERIFY(w.game().playerToMove);
         QVERIFY(w.board()->image() == before.board);
     }
@@ -336,7 +337,7 @@ private slots:
         const QImage board = w.board()->image();
         for (Qt::Key key : {Qt::Key_W, Qt::Key_S, Qt::Key_8})
             QTest::keyClick(w.board(), key, key == Qt::Key_8 ? Qt::KeypadModifier : Qt::NoModifier);
-        QCOMPARE(w.game().quib, (Cell{5, 9}));
+        QCOMPARE(w.game().position.quib, (Cell{5, 9}));
         QVERIFY(!w.game().playerToMove);
         QVERIFY(w.board()->image() == board);
         QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
@@ -345,7 +346,7 @@ private slots:
         QVERIFY(w.game().playerToMove);
         QCOMPARE(w.messageLabel()->text(), QString("Sie müssen ziehen"));
         QTest::keyClick(w.rollButton(), Qt::Key_W);
-        QCOMPARE(w.game().quib, (Cell{5, 8}));
+        QCOMPARE(w.game().position.quib, (Cell{5, 8}));
     }
 
     // Every control of every window has a name for a screen reader, and what
@@ -411,6 +412,16 @@ private slots:
                 QVERIFY(w.hintOverlay()->isVisible());
                 QVERIFY(w.board()->image() == drawn);          // nothing drawn on the board
                 QVERIFY(w.board()->grab().toImage() != shown); // but the outline is seen
+                // in yellow just inside the left edge of the cell to press
+                const std::optional<Hint> hint = hintFor(w.game());
+                QVERIFY(hint);
+                const double offset = borderless ? 500 : 0;
+                const QPointF edge = w.board()->toPixels(offset + 500 * (hint->press.column - 1),
+                                                         w.game().cellCentreY(hint->press.row));
+                const QImage seen = w.board()->grab().toImage();
+                QCOMPARE(
+                    seen.pixelColor(((edge + QPointF(3.5, 0)) * seen.devicePixelRatio()).toPoint()),
+                    QColor(255, 255, 0));
                 QVERIFY(w.messageLabel()->text().startsWith("Gewinnchance "));
                 QVERIFY(w.messageLabel()->text().endsWith(" %"));
             }

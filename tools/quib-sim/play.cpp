@@ -1,9 +1,10 @@
 #include "play.h"
 
 #include "engine/advance.h"
+#include "players/kept_tables.h"
+#include "players/strategy.h"
 #include "replay.h"
 #include "sim_view.h"
-#include "strategy.h"
 
 #include <atomic>
 #include <charconv>
@@ -182,21 +183,18 @@ private:
 };
 
 // The rolls of the game's dice and the position a game of the variant starts
-// from, as the game itself has them.
+// from, as the game itself has them; for expect the table it plays with.
 PlaybookSetup setupOf(const PlayOptions& o) {
-    SimView view;
-    PlayRandom random;
-    MemoryStore store;
-    Game g(view, random, store);
-    view.game = &g;
-    g.start();
-    g.paintBoard();
-    if (o.borderless) g.toggleBorderless();
-    if (!o.ySetup) g.toggleSetup();
-    PlaybookSetup setup;
-    setup.rolls = rollChances(g.faces);
-    setup.start = g.position;
-    setup.trainGames = o.trainGames;
+    const Setup chips = o.ySetup ? Setup::Y : Setup::T;
+    PlaybookSetup setup = playbookSetup(chips, o.borderless);
+    if (o.trainGames) {
+        setup.trainGames = *o.trainGames;
+    } else if (o.strategy == "expect") {
+        setup.table = keptTable(chips, o.borderless);
+        if (!setup.table)
+            throw std::runtime_error("the kept table of this variant cannot be read; "
+                                     "--train G learns one afresh");
+    }
     return setup;
 }
 
@@ -208,6 +206,12 @@ std::pair<double, double> wilson(std::int64_t k, std::int64_t n) {
     const double centre = (p + z2 / (2 * nn)) / (1 + z2 / nn);
     const double half = z / (1 + z2 / nn) * std::sqrt(p * (1 - p) / nn + z2 / (4 * nn * nn));
     return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+// How many games the build's table of the variant learned from.
+std::int64_t keptGames(const PlayOptions& o) {
+    const auto header = keptTableHeader(o.ySetup ? Setup::Y : Setup::T, o.borderless);
+    return header ? header->games : 0;
 }
 
 template <typename T> bool parse(const char* s, T& v) {
@@ -237,17 +241,18 @@ Tally play(const PlayOptions& o, std::ostream& err, Timing& timing) {
     }
     const auto begin = std::chrono::steady_clock::now();
     PlaybookSetup setup = setupOf(o);
-    if (o.progress) {
+    if (o.progress && o.trainGames) {
+        const std::int64_t games = *o.trainGames;
         const bool tty = isatty(STDERR_FILENO);
         auto last = begin;
         setup.progress = [&, tty, last](std::int64_t done) mutable {
             const auto now = std::chrono::steady_clock::now();
             if (now - begin < std::chrono::seconds(2) ||
-                (now - last < std::chrono::seconds(tty ? 1 : 10) && done < o.trainGames))
+                (now - last < std::chrono::seconds(tty ? 1 : 10) && done < games))
                 return;
             last = now;
-            err << "quib-sim: " << o.strategy << " learns: " << done << " of " << o.trainGames
-                << " games" << (done < o.trainGames ? (tty ? "\r" : "\n") : "\n") << std::flush;
+            err << "quib-sim: " << o.strategy << " learns: " << done << " of " << games << " games"
+                << (done < games ? (tty ? "\r" : "\n") : "\n") << std::flush;
         };
     }
     const std::unique_ptr<Playbook> book = makePlaybook(o.strategy, setup);
@@ -335,7 +340,8 @@ void playUsage(std::ostream& o) {
          "  --borderless    the borderless board (columns 9 and 1 are neighbours)\n"
          "  --setup Y|T     the start setup of the chips (default Y)\n"
          "  --strategy NAME the simulated player, below\n"
-         "  --train G       games expect learns from before the run (default 2000000)\n"
+         "  --train G       expect learns afresh from G games before the run, instead of\n"
+         "                  playing with the table the build learned for the variant\n"
          "  --threads K     play on K threads (default 1); the figures stay the same\n"
          "  --json          one JSON object instead of the table\n"
          "  --check         compare every roll and press with the rules played on a copy\n"
@@ -400,8 +406,9 @@ int playMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
             o.strategy = v;
         } else if (a == "--train") {
             const char* v = value();
-            if (!v || !parse(v, o.trainGames) || o.trainGames < 0)
-                return bad("--train needs a number >= 0");
+            std::int64_t games = -1;
+            if (!v || !parse(v, games) || games < 0) return bad("--train needs a number >= 0");
+            o.trainGames = games;
         } else if (a == "--script") {
             const char* v = value();
             if (!v) return bad("--script needs a file name");
@@ -460,6 +467,10 @@ int playMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         j["quib_sent_back_per_game"] = per(t.quibSentBack);
         j["refused_presses"] = t.refused;
         if (o.check) j["model_mismatches"] = t.mismatches;
+        if (o.strategy == "expect") {
+            j["table"] = o.trainGames ? "learned" : "kept";
+            j["table_games"] = o.trainGames ? *o.trainGames : keptGames(o);
+        }
         j["learn_seconds"] = timing.learn;
         j["seconds"] = seconds;
         j["games_per_second"] = gps;
@@ -487,9 +498,12 @@ int playMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
             static_cast<long long>(t.quibSentBack));
         if (t.refused) row("refused presses   ", "%lld", static_cast<long long>(t.refused));
         if (o.check) row("model mismatches  ", "%lld", static_cast<long long>(t.mismatches));
-        if (o.strategy == "expect")
+        if (o.strategy == "expect" && o.trainGames)
             row("learned           ", "from %lld games in %.1f s",
-                static_cast<long long>(o.trainGames), timing.learn);
+                static_cast<long long>(*o.trainGames), timing.learn);
+        else if (o.strategy == "expect")
+            row("table             ", "kept, learned from %lld games; read in %.3f s",
+                static_cast<long long>(keptGames(o)), timing.learn);
         row("throughput        ", "%.0f games/s, %.0f rolls/s (%.2f s, %d thread%s)", gps, rps,
             seconds, o.threads, o.threads == 1 ? "" : "s");
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace quib {
@@ -14,7 +15,9 @@ struct PlayOptions {
     bool borderless = false;
     bool ySetup = true;
     std::string strategy = "expect";
-    std::int64_t trainGames = 2'000'000; // games expect learns from before the run
+    // Games expect learns from before the run; none: it plays with the table
+    // the build learned for the variant.
+    std::optional<std::int64_t> trainGames;
     int threads = 1;
     bool json = false;
     bool check = false;   // compare every roll and press with the rules on a copy

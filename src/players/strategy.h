@@ -59,17 +59,26 @@ public:
     virtual std::unique_ptr<Strategy> player() const = 0;
 };
 
+class ValueTable;
+
 struct PlaybookSetup {
     std::vector<RollChance> rolls; // rollChances of the game
     Position start;                // the position a game starts from
     std::int64_t trainGames = 0;   // games a learning strategy plays against itself first
+    // A table learned before (see kept_tables.h): expect plays with it and
+    // learns nothing. It must outlive the playbook.
+    const ValueTable* table = nullptr;
     // Told the games learned so far, now and then.
     std::function<void(std::int64_t)> progress;
 };
 // The playbook of the named strategy (see isStrategy). A learning strategy
-// learns here, on one thread with a fixed seed: the same setup always gives
-// the same player.
+// without a table learns here, on one thread with a fixed seed: the same setup
+// always gives the same player.
 std::unique_ptr<Playbook> makePlaybook(std::string_view name, const PlaybookSetup& setup);
+
+// The rolls of the dice and the position a game of the variant starts from,
+// as the game itself has them after its load step; nothing learned yet.
+PlaybookSetup playbookSetup(Setup setup, bool borderless);
 
 inline constexpr std::int64_t kDefaultTrainGames = 2'000'000;
 

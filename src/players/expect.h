@@ -1,0 +1,85 @@
+// The player `expect`: a learned table of how much positions are worth, how
+// it learns, and the player that looks one roll ahead with it.
+#pragma once
+
+#include "strategy.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace quib {
+
+// The worth of a position after the player's move, before the roll: an
+// estimate of the chance to win, as a sum of weights. For each column k one
+// weight stands for the Quib's cell with the rows of the chips of columns
+// k - 1, k and k + 1 (a column beyond the border counts as a wall), and one
+// for the Quib's cell with the row of chip k and that of the lowest of the
+// others, the one nearest the base row.
+class ValueTable {
+public:
+    static constexpr int kTuples = 18;
+    static constexpr std::uint32_t kWindows = 9 * 81 * 729; // per column: cell, three rows
+    static constexpr std::uint32_t kSize = kWindows + 9 * 81 * 81;
+
+    // Every position worth `start`.
+    explicit ValueTable(float start) : w_(kSize, start / kTuples) {}
+    // A table kept from an earlier learning; `weights` holds kSize of them.
+    explicit ValueTable(std::vector<float> weights) : w_(std::move(weights)) {}
+
+    float operator()(const Position& p) const {
+        const Keys k = keys(p);
+        float s = 0;
+        for (std::uint32_t i : k) s += w_[i];
+        return s;
+    }
+    void learn(const Position& p, float delta) {
+        for (std::uint32_t i : keys(p)) w_[i] += delta / kTuples;
+    }
+    const std::vector<float>& weights() const { return w_; }
+
+private:
+    using Keys = std::array<std::uint32_t, kTuples>;
+    static Keys keys(const Position& p);
+
+    std::vector<float> w_;
+};
+
+// Learns a table from setup.trainGames games against itself, on one thread
+// with a fixed seed: the same setup always gives the same table.
+ValueTable learnTable(const PlaybookSetup& setup);
+
+class ExpectPlayer : public Strategy {
+public:
+    // Both are only borrowed: they must outlive the player.
+    ExpectPlayer(const ValueTable& table, const std::vector<RollChance>& rolls)
+        : v_(table), rolls_(rolls) {}
+
+    struct Choice {
+        std::size_t index = 0; // among the moves
+        double worth = 0;      // the estimate of the chance to win after it, 1 for a win
+    };
+    // The move with the best worth over every roll that can follow it: the
+    // first winning move, or the first of the best.
+    Choice decide(const Position& p, std::span<const Move> moves);
+    std::size_t choose(const Position& p, std::span<const Move> moves, Rng&) override {
+        return decide(p, moves).index;
+    }
+
+private:
+    double expected(const Position& q);
+
+    struct Slot {
+        std::uint64_t key = 0;
+        int weight = 0;
+    };
+    static constexpr std::size_t kSlots = 2048; // more than twice the distinct rolls
+    const ValueTable& v_;
+    const std::vector<RollChance>& rolls_;
+    std::array<Slot, kSlots> slots_{};
+    std::vector<std::size_t> used_;
+    NoSteps steps_;
+};
+
+} // namespace quib

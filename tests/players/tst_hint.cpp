@@ -1,0 +1,77 @@
+// The main window's hint is the choice of `expect` with the table the build
+// kept for the variant: the same press, where the Quib then stands, and the
+// player's own estimate of the chance to win; in every variant, on positions
+// of games that player plays.
+#include "engine/advance.h"
+#include "engine/game.h"
+#include "engine/null_view.h"
+#include "players/expect.h"
+#include "players/hint.h"
+#include "players/kept_tables.h"
+
+#include <QtTest>
+
+using namespace quib;
+
+class TstHint : public QObject {
+    Q_OBJECT
+private slots:
+    void hintIsExpectsChoice_data() {
+        QTest::addColumn<bool>("ySetup");
+        QTest::addColumn<bool>("borderless");
+        QTest::newRow("Y, border") << true << false;
+        QTest::newRow("Y, borderless") << true << true;
+        QTest::newRow("T, border") << false << false;
+        QTest::newRow("T, borderless") << false << true;
+    }
+    void hintIsExpectsChoice() {
+        QFETCH(bool, ySetup);
+        QFETCH(bool, borderless);
+        const Setup chips = ySetup ? Setup::Y : Setup::T;
+        NullView view;
+        QueuedRandom random(1);
+        MemoryStore store;
+        Game game(view, random, store);
+        game.start();
+        game.paintBoard();
+        if (borderless) game.toggleBorderless();
+        if (!ySetup) game.toggleSetup();
+
+        PlaybookSetup setup = playbookSetup(chips, borderless);
+        setup.table = keptTable(chips, borderless);
+        QVERIFY(setup.table);
+        const auto book = makePlaybook("expect", setup);
+        const auto expect = book->player();
+        ExpectPlayer estimator(*setup.table, setup.rolls);
+
+        Rng rng(chips == Setup::Y ? 5 : 6);
+        NoSteps steps;
+        int hints = 0;
+        for (int g = 0; g < 12; ++g) {
+            Position p = setup.start;
+            for (;;) {
+                const RollChance& roll = setup.rolls[rng.below(setup.rolls.size())];
+                if (advanceChips(p, roll.roll, steps)) break;
+                game.position = p;
+                game.playerToMove = true;
+                const std::optional<Hint> hint = hintFor(game);
+                QVERIFY(hint);
+
+                std::array<Move, 9> moves;
+                const auto legal = std::span(moves.data(), std::size_t(legalMoves(p, moves)));
+                const std::size_t i = expect->choose(p, legal, rng);
+                QCOMPARE(hint->press, legal[i].pressed);
+                QCOMPARE(hint->chanceToWin, std::clamp(estimator.decide(p, legal).worth, 0.0, 1.0));
+                ++hints;
+                const bool won = makeMove(p, legal[i], steps);
+                QCOMPARE(hint->arrival, p.quib);
+                if (won) QCOMPARE(hint->chanceToWin, 1.0);
+                if (won) break;
+            }
+        }
+        QVERIFY(hints > 50);
+    }
+};
+
+QTEST_APPLESS_MAIN(TstHint)
+#include "tst_hint.moc"
