@@ -14,10 +14,15 @@
 namespace quib {
 
 namespace {
+// A piece left `from` for `to`: its old cell erased, then the piece drawn in its colour.
+void showStep(Game& game, Cell from, Cell to, Piece colour) {
+    game.drawPiece(from.column, from.row, Piece::Erase);
+    game.drawPiece(to.column, to.row, colour);
+}
+
 // A chip beside the Quib went back to row 1, for a point.
 void showChipSentBack(Game& game, Cell from, Cell to) {
-    game.drawPiece(from.column, from.row, Piece::Erase);
-    game.drawPiece(to.column, to.row, Piece::Blue);
+    showStep(game, from, to, Piece::Blue);
     game.points = addSaturated32(game.points, 1);
 }
 
@@ -30,16 +35,14 @@ struct ShownAdvance {
         using Kind = Event::Kind;
         switch (kind) {
         case Kind::ChipAdvanced:
-            game.drawPiece(from.column, from.row, Piece::Erase);
-            game.drawPiece(to.column, to.row, Piece::Blue);
+            showStep(game, from, to, Piece::Blue);
             game.playerToMove = true; // from here on the player is to move
             break;
         case Kind::LostAtBaseRow:
             baseRowLoss = from.column;
             break;
         case Kind::QuibSentBack:
-            game.drawPiece(from.column, from.row, Piece::Erase);
-            game.drawPiece(to.column, to.row, Piece::Red);
+            showStep(game, from, to, Piece::Red);
             break;
         case Kind::ChipSentBack:
             showChipSentBack(game, from, to);
@@ -69,8 +72,7 @@ struct ShownMove {
             if (view.drawsPictures) view.drawEmblem(440, 380, 7, {255, 0, 0});
             break;
         case Kind::QuibMoved:
-            game.drawPiece(from.column, from.row, Piece::Erase);
-            game.drawPiece(to.column, to.row, Piece::Red);
+            showStep(game, from, to, Piece::Red);
             break;
         case Kind::ChipSentBack:
             showChipSentBack(game, from, to);
