@@ -43,14 +43,18 @@ template <typename T> using PerRollPlace = Numbered<T, kDice>;
 // is the column of the chip it moves.
 using Roll = PerRollPlace<int>;
 
-// The numbers on the dice: faces(face, die), face 1..6 and die 1..3.
+// The numbers on the dice: faces(die, face), die 1..3 and face 1..6.
 class DiceFaces {
 public:
-    int& operator()(int face, int die) {
-        assert(face >= 1 && face <= kFaces && die >= 1 && die <= kDice);
-        return v_[static_cast<std::size_t>((face - 1) * kDice + (die - 1))];
+    constexpr DiceFaces() = default;
+    // The numbers of each die in turn, face 1 first.
+    constexpr explicit DiceFaces(const std::array<std::array<int, kFaces>, kDice>& numbers) {
+        for (int die = 1; die <= kDice; ++die)
+            for (int face = 1; face <= kFaces; ++face)
+                v_[static_cast<std::size_t>((face - 1) * kDice + (die - 1))] =
+                    numbers[static_cast<std::size_t>(die - 1)][static_cast<std::size_t>(face - 1)];
     }
-    int operator()(int face, int die) const {
+    constexpr int operator()(int die, int face) const {
         assert(face >= 1 && face <= kFaces && die >= 1 && die <= kDice);
         return v_[static_cast<std::size_t>((face - 1) * kDice + (die - 1))];
     }

@@ -1,11 +1,32 @@
-// The chances of the three dice.
+// The three dice: their numbers, a roll of them, and their chances.
 #pragma once
 
 #include "board.h"
+#include "random.h"
 
 #include <vector>
 
 namespace quib {
+
+// The numbers on the three dice, face 1 first: no die beats another in the
+// long run, each loses to the next in turn.
+inline constexpr DiceFaces kDiceFaces{
+    {{{1, 2, 5, 6, 7, 9}, {1, 3, 4, 5, 8, 9}, {2, 3, 4, 6, 7, 8}}}};
+
+// A roll as it fell: its numbers in the order their chips advance, and the die
+// that gave each of them.
+struct DrawnRoll {
+    Roll roll;
+    PerRollPlace<int> dieOrder;
+};
+
+// Throws the dice with numbers of `random`: first the order of the dice (two
+// draws, a second one again while it repeats the first die), then a face of
+// each die in that order.
+DrawnRoll drawRoll(RandomSource& random, const DiceFaces& faces = kDiceFaces);
+
+// The number two of the dice showed, or 0 when all three differ.
+int pairNumber(const Roll& roll);
 
 // One roll in the order its chips advance, and in how many of the 1296
 // equally likely ways (six die orders times 216 faces) it comes up.
@@ -16,6 +37,6 @@ struct RollChance {
 inline constexpr int kRollWays = 1296;
 
 // Every distinct roll of dice with these faces, with its weight.
-std::vector<RollChance> rollChances(const DiceFaces& faces);
+std::vector<RollChance> rollChances(const DiceFaces& faces = kDiceFaces);
 
 } // namespace quib

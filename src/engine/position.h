@@ -44,8 +44,11 @@ struct Event {
 
     Cell from() const { return {column, row}; }
     Cell to() const { return {toColumn, toRow}; }
-    // The change of points the step brings.
-    int points() const { return kind == Kind::ChipSentBack ? 1 : kind == Kind::PointLost ? -1 : 0; }
+    // The change of points a step of `kind` brings.
+    static constexpr int pointsOf(Kind kind) {
+        return kind == Kind::ChipSentBack ? 1 : kind == Kind::PointLost ? -1 : 0;
+    }
+    int points() const { return pointsOf(kind); }
 };
 
 // A step without a piece that moves.

@@ -1,6 +1,6 @@
 #include "hint.h"
 
-#include "engine/game.h"
+#include "engine/sitting.h"
 #include "expect.h"
 #include "kept_tables.h"
 
@@ -9,11 +9,11 @@
 
 namespace quib {
 
-std::optional<Hint> hintFor(const Game& game) {
-    const Position& p = game.position;
-    const ValueTable* table = keptTable(game.setup, p.borderless);
+std::optional<Hint> hintFor(const Sitting& sitting) {
+    const Position& p = sitting.position();
+    const ValueTable* table = keptTable(sitting.setup(), p.borderless);
     if (!table) return {};
-    const std::vector<RollChance> rolls = rollChances(game.faces);
+    const std::vector<RollChance> rolls = rollChances();
     ExpectPlayer player(*table, rolls);
     std::array<Move, 9> moves;
     const int n = legalMoves(p, moves);

@@ -8,7 +8,7 @@
 
 namespace quib {
 
-class Game;
+class Sitting;
 
 struct Hint {
     // The cell to press, in the board's own numbering: the borderless
@@ -23,9 +23,9 @@ struct Hint {
     double chanceToWin = 0;
 };
 
-// The hint while the player is to move in `game`, by the kept table of the
-// game's variant (setup and border), which the first hint of the variant
-// reads. Nothing if that table cannot be read.
-std::optional<Hint> hintFor(const Game& game);
+// The hint while the player is to move in `sitting`, by the kept table of
+// the variant (setup and border), which the first hint of the variant reads.
+// Nothing if that table cannot be read.
+std::optional<Hint> hintFor(const Sitting& sitting);
 
 } // namespace quib

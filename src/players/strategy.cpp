@@ -1,8 +1,7 @@
 #include "strategy.h"
 
 #include "engine/advance.h"
-#include "engine/game.h"
-#include "engine/null_view.h"
+#include "engine/sitting.h"
 #include "expect.h"
 
 #include <algorithm>
@@ -121,17 +120,9 @@ bool isStrategy(std::string_view name) {
 }
 
 PlaybookSetup playbookSetup(Setup setup, bool borderless) {
-    NullView view;
-    QueuedRandom random(1);
-    MemoryStore store;
-    Game g(view, random, store);
-    g.start();
-    g.paintBoard();
-    if (borderless) g.toggleBorderless();
-    if (setup != g.setup) g.toggleSetup();
     PlaybookSetup s;
-    s.rolls = rollChances(g.faces);
-    s.start = g.position;
+    s.rolls = rollChances();
+    s.start = startPosition(setup, borderless);
     return s;
 }
 

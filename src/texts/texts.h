@@ -7,12 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace quib {
-
-// The two languages of every text a person reads.
-enum class Language { German, English };
-
-} // namespace quib
+#include "engine/language.h"
 
 namespace quib::texts {
 

@@ -1,6 +1,6 @@
 #include "ui/dice_window.h"
 
-#include "engine/game.h"
+#include "engine/sitting.h"
 #include "texts/texts.h"
 #include "ui/look.h"
 #include "ui/surface.h"
@@ -18,12 +18,12 @@ constexpr texts::Text kTitle = *texts::caption("frm_LRW", texts::windowCaption);
 
 } // namespace
 
-DiceWindow::DiceWindow(const Game& game, QWidget* parent)
-    : QDialog(parent), game_(game), area_(new Surface(this)) {
+DiceWindow::DiceWindow(const Sitting& sitting, QWidget* parent)
+    : QDialog(parent), sitting_(sitting), area_(new Surface(this)) {
     setWindowFlags(kFixedDialog);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(6555, 5550));
-    applyLanguage(game.language);
+    applyLanguage(sitting.language());
 
     // The window prints on itself, in the window system's colours and the default font.
     area_->setGeometry(rect());
@@ -54,7 +54,7 @@ void DiceWindow::showEvent(QShowEvent* event) {
 
 void DiceWindow::paintLines() {
     area_->cls();
-    for (std::string_view line : texts::diceText(game_.language)) {
+    for (std::string_view line : texts::diceText(sitting_.language())) {
         // An empty line only moves down; a text line starts at column 5 and never wraps.
         if (!line.empty()) area_->tab(5);
         area_->print(qs(line));

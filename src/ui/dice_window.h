@@ -11,15 +11,16 @@
 
 namespace quib {
 
-class Game;
+class Sitting;
 class Surface;
 
 class DiceWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // The caption follows game.language as it is now; the lines are printed when the window shows.
-    DiceWindow(const Game& game, QWidget* parent);
+    // The caption follows the sitting's language as it is now; the lines are printed when the
+    // window shows.
+    DiceWindow(const Sitting& sitting, QWidget* parent);
 
     // The language switch: sets the window's caption.
     void applyLanguage(Language language);
@@ -30,10 +31,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Clears the window and prints the lines of the language of game.language from its top left.
+    // Clears the window and prints the lines of the sitting's language from its top left.
     void paintLines();
 
-    const Game& game_;
+    const Sitting& sitting_;
     Surface* area_;
 };
 

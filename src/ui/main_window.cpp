@@ -54,15 +54,15 @@ MainWindow::MainWindow(const QString& resultsPath)
     : MainWindow(std::make_unique<ResultsFile>(resultsPath.toStdString())) {}
 
 MainWindow::MainWindow(std::unique_ptr<ResultsStore> store)
-    : store_(std::move(store)), game_(*this, random_, *store_), boardLeft_(twipsToPx(2640)) {
+    : store_(std::move(store)), presenter_(sitting_, *store_, this), boardLeft_(twipsToPx(2640)) {
     buildWindow();
     buildMenu();
     const QString separator = QLocale().decimalPoint();
     if (separator.size() == 1 && separator[0].unicode() < 128)
-        game_.decimalSeparator = separator[0].toLatin1();
-    game_.start();
+        presenter_.setDecimalSeparator(separator[0].toLatin1());
+    presenter_.start();
     describeControls();
-    hintAction_->setEnabled(game_.playerToMove);
+    hintAction_->setEnabled(sitting_.playerToMove());
     placeWindow();
 }
 
@@ -98,7 +98,7 @@ void MainWindow::buildWindow() {
     rollButton_->setGeometry(twipsRect(240, 4320, 1935, 735));
     rollButton_->setFont(sansFont(12, true));
     connect(rollButton_, &QPushButton::clicked, this,
-            [this] { act([this] { game_.rollDice(); }); });
+            [this] { act([this] { presenter_.roll(random_); }); });
 
     board_ = new Surface(area_);
     board_->setObjectName("Bild");
@@ -108,11 +108,10 @@ void MainWindow::buildWindow() {
     board_->setForeColor(Qt::black);
     board_->setPersistent(false);
     board_->setFocusPolicy(Qt::TabFocus);
-    connect(board_, &Surface::paintRequested, this,
-            [this] { act([this] { game_.paintBoard(); }); });
-    connect(board_, &Surface::mousePressed, this, [this](Qt::MouseButton, double x, double y) {
-        act([&] { game_.pressBoard(static_cast<float>(x), static_cast<float>(y)); });
-    });
+    // The board's paint only draws: the game stays as it is.
+    connect(board_, &Surface::paintRequested, this, [this] { presenter_.paintBoard(); });
+    connect(board_, &Surface::mousePressed, this,
+            [this](Qt::MouseButton, double x, double y) { act([&] { pressBoard(x, y); }); });
     hintOverlay_ = new HintOverlay(board_);
 
     pointsLabel_ = new QLabel(area_);
@@ -141,13 +140,13 @@ void MainWindow::buildWindow() {
     messageLabel_->resize(labelWidth, messageLabel_->height());
     setColours(messageLabel_, kDay, rgb(255, 0, 0));
     messageLabel_->installEventFilter(this);
-    nameWithCaption(pointsLabel_, [this] { return qs(texts::pointsName(game_.language)); });
-    nameWithCaption(messageLabel_, [this] { return qs(texts::messageName(game_.language)); });
+    nameWithCaption(pointsLabel_, [this] { return qs(texts::pointsName(sitting_.language())); });
+    nameWithCaption(messageLabel_, [this] { return qs(texts::messageName(sitting_.language())); });
 
     setTabOrder(rollButton_, board_);
     rollButton_->setFocus();
 
-    moneyWindows_ = new MoneyWindows(game_, this);
+    moneyWindows_ = new MoneyWindows(presenter_, this);
     qApp->installEventFilter(this);
 }
 
@@ -160,29 +159,29 @@ void MainWindow::buildMenu() {
     // Each entry is an action of the person: see act().
     auto acting = [this](auto action) { return [this, action] { act(action); }; };
     newGameAction_ =
-        gameMenu_->addAction(cap("mnu_neu"), this, acting([this] { game_.newGame(); }));
+        gameMenu_->addAction(cap("mnu_neu"), this, acting([this] { presenter_.newGame(); }));
     exitAction_ = gameMenu_->addAction(cap("mnu_exit"), this, [this] { close(); });
     optionsMenu_ = bar->addMenu(cap("mnu_Optionen"));
     borderlessAction_ = optionsMenu_->addAction(cap("mnu_Option(1)"), this,
-                                                acting([this] { game_.toggleBorderless(); }));
+                                                acting([this] { presenter_.toggleBorderless(); }));
     borderlessAction_->setCheckable(true);
     setupAction_ = optionsMenu_->addAction(qs(texts::toTSetup.de), this,
-                                           acting([this] { game_.toggleSetup(); }));
+                                           acting([this] { presenter_.toggleSetup(); }));
     statisticsAction_ = optionsMenu_->addAction(cap("mnu_Option(3)"), this,
-                                                acting([this] { showStatisticsModal(); }));
+                                                acting([this] { presenter_.openStatistics(); }));
     rulesAction_ = bar->addAction(cap("mnu_Regeln"), this, acting([this] {
                                       if (!rulesWindow_)
-                                          rulesWindow_ = new RulesWindow(game_, this);
+                                          rulesWindow_ = new RulesWindow(sitting_, this);
                                       rulesWindow_->exec();
                                   }));
     diceAction_ = bar->addAction(cap("mnu_LurevWuerfel"), this, acting([this] {
-                                     if (!diceWindow_) diceWindow_ = new DiceWindow(game_, this);
+                                     if (!diceWindow_) diceWindow_ = new DiceWindow(sitting_, this);
                                      diceWindow_->exec();
                                  }));
     moneyAction_ =
         bar->addAction(cap("mnu_Geld"), this, acting([this] { moneyWindows_->showModal(); }));
     languageAction_ =
-        bar->addAction(cap("mnu_Sprache"), this, acting([this] { game_.toggleLanguage(); }));
+        bar->addAction(cap("mnu_Sprache"), this, acting([this] { presenter_.toggleLanguage(); }));
     hintAction_ = bar->addAction(cap("mnu_Tipp"), this, acting([this] { showHint(); }));
 
     const std::pair<QAction*, const char*> names[] = {{gameMenu_->menuAction(), "mnu_Spiel"},
@@ -213,7 +212,6 @@ QAction* MainWindow::menuAction(const QString& name) const {
 // frame's place, but a window resized between the move and its first showing
 // (the fixed layout's first pass would do it) is placed by its inner area.
 void MainWindow::placeWindow() {
-    game_.cellSize = 500;
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -227,29 +225,41 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 // --- the game's view: the main window ------------------------------------------
 
-void MainWindow::clearWindow() {
+void MainWindow::clearArea() {
     area_->cls();
     shownRoll_.reset();
     describeDiceArea();
 }
 
-void MainWindow::showMessage(const std::string& text) {
-    messageLabel_->setText(QString::fromStdString(text));
+void MainWindow::showText(TextField field, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    switch (field) {
+    case TextField::Message:
+        messageLabel_->setText(shown);
+        break;
+    case TextField::Points:
+        pointsLabel_->setText(shown);
+        break;
+    case TextField::SetupCaption:
+        setupAction_->setText(shown);
+        break;
+    case TextField::MoneyMessage:
+        moneyWindows_->setMessage(shown);
+        break;
+    case TextField::Bet:
+        moneyWindows_->showBet(shown);
+        break;
+    case TextField::Credit:
+        moneyWindows_->showCredit(shown);
+        break;
+    }
 }
 
-void MainWindow::showPoints(const std::string& text) {
-    pointsLabel_->setText(QString::fromStdString(text));
-}
-
-void MainWindow::setSetupCaption(const std::string& text) {
-    setupAction_->setText(QString::fromStdString(text));
-}
-
-void MainWindow::setBorderlessCheck(bool on) {
+void MainWindow::checkBorderless(bool on) {
     borderlessAction_->setChecked(on);
 }
 
-void MainWindow::setLanguage(Language language) {
+void MainWindow::changeLanguage(Language language) {
     for (const texts::Caption& c : texts::captions) {
         if (c.window != "frm_Quib") continue;
         const QString text = qs(c.text(language));
@@ -260,9 +270,9 @@ void MainWindow::setLanguage(Language language) {
     }
     // The other windows with captions of the switch exist from now on.
     ensureStatisticsWindow().applyLanguage(language);
-    if (!rulesWindow_) rulesWindow_ = new RulesWindow(game_, this);
+    if (!rulesWindow_) rulesWindow_ = new RulesWindow(sitting_, this);
     rulesWindow_->applyLanguage(language);
-    if (!diceWindow_) diceWindow_ = new DiceWindow(game_, this);
+    if (!diceWindow_) diceWindow_ = new DiceWindow(sitting_, this);
     diceWindow_->applyLanguage(language);
     moneyWindows_->applyLanguage(language);
     if (MoneyRulesWindow* rules = moneyWindows_->rulesWindow()) rules->describeLines();
@@ -270,10 +280,6 @@ void MainWindow::setLanguage(Language language) {
 }
 
 // --- the board -------------------------------------------------------------------
-
-void MainWindow::requestBoardRepaint() {
-    board_->requestRepaint();
-}
 
 void MainWindow::drawBoardGrid(bool borderless) {
     board_->cls();
@@ -284,29 +290,28 @@ void MainWindow::drawBoardGrid(bool borderless) {
     board_->setFillColor(kBoardBackground);
     board_->setFillStyle(Surface::FillStyle::Transparent);
     board_->setDrawWidth(1);
-    const int cell = game_.cellSize;
+    const BoardGeometry board(borderless);
+    const double cell = BoardGeometry::kCell, margin = board.margin();
+    board_->setScaleHeight(board.extent());
+    board_->setScaleWidth(board.extent());
+    const double bottom = board_->scaleHeight(), right = board_->scaleWidth();
     if (borderless) {
-        board_->setScaleHeight(11 * cell);
-        board_->setScaleWidth(11 * cell);
-        const double bottom = board_->scaleHeight(), right = board_->scaleWidth();
-        for (int i = 1; i <= 8; ++i) board_->line(500 + 500 * i, 500, 500 + 500 * i, bottom - 500);
-        for (int i = 1; i <= 10; ++i) board_->line(0, 500 * i, right, 500 * i);
-        board_->setDrawWidth(3);
-        board_->box(500, 500, 4990, 4990);
+        // The lines between the columns stop at the margin; those between the rows cross it.
+        for (int i = 1; i <= 8; ++i)
+            board_->line(margin + cell * i, margin, margin + cell * i, bottom - margin);
+        for (int i = 1; i <= 10; ++i) board_->line(0, cell * i, right, cell * i);
     } else {
-        board_->setScaleHeight(9 * cell);
-        board_->setScaleWidth(9 * cell);
-        const double bottom = board_->scaleHeight(), right = board_->scaleWidth();
         for (int i = 1; i <= 8; ++i) {
-            board_->line(500 * i, 0, 500 * i, bottom);
-            board_->line(0, 500 * i, right, 500 * i);
+            board_->line(cell * i, 0, cell * i, bottom);
+            board_->line(0, cell * i, right, cell * i);
         }
-        board_->setDrawWidth(3);
-        board_->box(0, 0, 4490, 4490);
     }
+    // The frame of the nine columns, ten units short of their far edges.
+    board_->setDrawWidth(3);
+    board_->box(margin, margin, margin + 9 * cell - 10, margin + 9 * cell - 10);
 }
 
-void MainWindow::drawPiece(int column, int row, Piece how) {
+void MainWindow::drawPiece(Cell cell, Piece how) {
     board_->setFillStyle(Surface::FillStyle::Solid);
     board_->setFillColor(how == Piece::Red ? rgb(255, 0, 0) : rgb(0, 0, 255));
     QColor outline = Qt::black;
@@ -314,10 +319,9 @@ void MainWindow::drawPiece(int column, int row, Piece how) {
         board_->setFillColor(kBoardBackground);
         outline = kBoardBackground;
     }
-    const double offset = game_.position.borderless ? game_.cellSize : 0;
-    const double cell = game_.cellSize;
+    const BoardGeometry board = presenter_.geometry();
     board_->setDrawWidth(3);
-    board_->circle(offset + column * cell - cell / 2, offset + row * cell - cell / 2, 180, outline);
+    board_->circle(board.centreX(cell.column), board.centreY(cell.row), 180, outline);
     if (how != Piece::Erase) describeBoard();
 }
 
@@ -347,7 +351,7 @@ void MainWindow::flashPause() {
     if (std::exchange(closeAfterFlash_, false)) QTimer::singleShot(0, this, &QWidget::close);
 }
 
-void MainWindow::printColumnNumbers() {
+void MainWindow::drawColumnNumbers() {
     area_->setCurrentX(12);
     area_->setCurrentY(262);
     for (int i = 1; i <= 9; ++i) area_->printNumber(i, Surface::Ending::Separator);
@@ -380,12 +384,12 @@ void MainWindow::drawDieFace(int n, double x, double y, const QColor& colour) {
     for (auto [dx, dy] : pips[n]) area_->circle(x + dx, y + dy, 2, colour);
 }
 
-void MainWindow::showDice(const Roll& previous, const Roll& current) {
-    const QColor erased = isNight() ? kNight : kDay;
-    const QColor drawn = isNight() ? rgb(0, 255, 0) : rgb(128, 0, 128);
-    for (int k = 1; k <= 3; ++k) drawDieFace(previous(k), 210 + 40 * k, 330, erased);
-    for (int k = 1; k <= 3; ++k) drawDieFace(current(k), 210 + 40 * k, 330, drawn);
-    shownRoll_ = current;
+void MainWindow::drawDice(const Roll& erased, const Roll& drawn) {
+    const QColor background = isNight() ? kNight : kDay;
+    const QColor colour = isNight() ? rgb(0, 255, 0) : rgb(128, 0, 128);
+    for (int k = 1; k <= 3; ++k) drawDieFace(erased(k), 210 + 40 * k, 330, background);
+    for (int k = 1; k <= 3; ++k) drawDieFace(drawn(k), 210 + 40 * k, 330, colour);
+    shownRoll_ = drawn;
     describeDiceArea();
 }
 
@@ -398,7 +402,8 @@ void MainWindow::drawSquares(const PerRollPlace<int>& d, const Roll& roll) {
     }
 }
 
-void MainWindow::drawHistoryBar(int i, bool pair, int height, bool erase) {
+void MainWindow::drawHistoryBar(int i, HistoryBar bar, int height, bool erase) {
+    const bool pair = bar == HistoryBar::Pairs;
     area_->setDrawWidth(3);
     const double x = 16 * i + (pair ? 6 : 3);
     const QColor colour = erase ? background() : pair ? rgb(149, 0, 149) : rgb(149, 149, 0);
@@ -420,14 +425,11 @@ void MainWindow::drawHistoryFrame() {
 }
 
 void MainWindow::drawRollMarkers(const Roll& roll, int pairNumber) {
+    const bool borderless = sitting_.position().borderless;
     area_->setDrawWidth(2);
     const double left = boardLeft_;
-    auto x1 = [&](int c) {
-        return game_.position.borderless ? left + 27 * c + 9 : left + 33 * c - 26;
-    };
-    auto x2 = [&](int c) {
-        return game_.position.borderless ? left + 27 * c + 25 : left + 33 * c - 6;
-    };
+    auto x1 = [&](int c) { return borderless ? left + 27 * c + 9 : left + 33 * c - 26; };
+    auto x2 = [&](int c) { return borderless ? left + 27 * c + 25 : left + 33 * c - 6; };
     for (int i = 1; i <= 9; ++i) {
         area_->box(x1(i), 25, x2(i), 30, background());
         area_->box(x1(i), 15, x2(i), 20, background());
@@ -467,8 +469,8 @@ void MainWindow::clickMessageLabel() {
     emblem(90, 209, 20, {255, 0, 0});
 }
 
-void MainWindow::drawEmblem(float x, float y, float size, Rgb c) {
-    emblem(x, y, size, c);
+void MainWindow::drawPassEmblem() {
+    emblem(440, 380, 7, {255, 0, 0});
 }
 
 // A circle inside a triangle of which the base and the left side are drawn,
@@ -490,17 +492,6 @@ void MainWindow::emblem(float x, float y, float size, Rgb c) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && pressKey(watched, *static_cast<QKeyEvent*>(event)))
         return true;
-    // One of our windows that covered the board goes away: the board is
-    // exposed and paints itself again, which hands the turn to the dice. Not
-    // during a flash: the game ends with it and starts anew on a new board.
-    if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(watched);
-        const QRect boardArea(board_->mapToGlobal(QPoint(0, 0)), board_->size());
-        if (w->isWindow() && isVisible() && !quitting_ && !flashing_ &&
-            w->frameGeometry().intersects(boardArea))
-            board_->requestRepaint();
-        return false;
-    }
     if (watched == messageLabel_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         messageLabel_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
@@ -515,7 +506,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 template <typename Action> void MainWindow::act(Action&& action) {
     clearHint();
     action();
-    hintAction_->setEnabled(game_.playerToMove);
+    hintAction_->setEnabled(sitting_.playerToMove());
 }
 
 bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {
@@ -540,33 +531,37 @@ bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {
 // edge such a press lies outside the board, and nothing happens; the
 // borderless board's margins take it round to the other side.
 void MainWindow::pressStep(BoardStep step) {
-    const Cell quib = game_.position.quib;
-    game_.pressBoard(game_.cellCentreX(quib.column + step.dc),
-                     game_.cellCentreY(quib.row + step.dr));
+    const Cell quib = sitting_.position().quib;
+    presenter_.press({quib.column + step.dc, quib.row + step.dr});
+}
+
+// The board reports presses in its units; the cell under one is the press.
+void MainWindow::pressBoard(double x, double y) {
+    const std::optional<Cell> cell =
+        presenter_.geometry().cellAt(static_cast<float>(x), static_cast<float>(y));
+    if (cell) presenter_.press(*cell);
 }
 
 // The best player's move now: an outline on the layer over the board, its
 // chance to win in the message line's place, and both for a screen reader.
 void MainWindow::showHint() {
-    if (!game_.playerToMove) return;
-    const std::optional<Hint> found = hintFor(game_);
+    if (!sitting_.playerToMove()) return;
+    const std::optional<Hint> found = hintFor(sitting_);
     if (!found) return; // only a broken build has no table to ask
     const Hint& hint = *found;
-    const Language language = game_.language;
+    const Language language = sitting_.language();
     // A hundred per cent only for the winning move: the estimate is no promise.
     const bool wins = hint.arrival.row == kGoalRow;
     const int percent = wins ? 100 : std::min(qRound(hint.chanceToWin * 100), 99);
     const QString chance = qs(texts::hintChance(language)).arg(percent);
-    auto cellRect = [this](Cell c) {
-        const double offset = game_.position.borderless ? game_.cellSize : 0;
-        const double size = game_.cellSize;
-        const double left = offset + (c.column - 1) * size, top = offset + (c.row - 1) * size;
-        return QRectF(board_->toPixels(left, top), board_->toPixels(left + size, top + size));
+    auto cellRect = [this, board = presenter_.geometry()](Cell c) {
+        const BoardBox b = board.box(c);
+        return QRectF(board_->toPixels(b.left, b.top), board_->toPixels(b.right, b.bottom));
     };
     std::optional<QRectF> arrival;
     if (!(hint.arrival == hint.press)) arrival = cellRect(hint.arrival);
     hintOverlay_->showCells(cellRect(hint.press), arrival);
-    const bool pass = hint.press == game_.position.quib;
+    const bool pass = hint.press == sitting_.position().quib;
     hintOverlay_->setAccessibleDescription(
         (pass ? qs(texts::hintPass(language))
               : qs(texts::hintMove(language)).arg(hint.arrival.column).arg(hint.arrival.row)) +
@@ -579,11 +574,11 @@ void MainWindow::clearHint() {
     if (!hintShown_) return;
     hintShown_ = false;
     hintOverlay_->hide();
-    messageLabel_->setText(QString::fromStdString(game_.message));
+    messageLabel_->setText(QString::fromStdString(presenter_.message()));
 }
 
 void MainWindow::describeControls() {
-    const Language language = game_.language;
+    const Language language = sitting_.language();
     rollButton_->setAccessibleDescription(qs(texts::rollDescription(language)));
     board_->setAccessibleName(qs(texts::boardName(language)));
     board_->setToolTip(qs(texts::boardKeys(language)));
@@ -600,8 +595,8 @@ void MainWindow::describeControls() {
 // Where the Quib and every chip stand. Each drawn piece calls it; the text
 // only changes, and a screen reader only hears of it, when a piece moved.
 void MainWindow::describeBoard() {
-    const Language language = game_.language;
-    const Position& p = game_.position;
+    const Language language = sitting_.language();
+    const Position& p = sitting_.position();
     QString text = qs(texts::quibAt(language)).arg(p.quib.column).arg(p.quib.row);
     text += qs(texts::chipsIntro(language));
     const QString chip = qs(texts::chipAt(language));
@@ -613,7 +608,7 @@ void MainWindow::describeBoard() {
 }
 
 void MainWindow::describeDiceArea() {
-    const Language language = game_.language;
+    const Language language = sitting_.language();
     area_->setAccessibleDescription(shownRoll_ ? qs(texts::lastRoll(language))
                                                      .arg((*shownRoll_)(1))
                                                      .arg((*shownRoll_)(2))
@@ -628,23 +623,14 @@ StatisticsWindow* MainWindow::statistics() const {
 }
 
 StatisticsWindow& MainWindow::ensureStatisticsWindow() {
-    if (!statisticsWindow_) statisticsWindow_ = new StatisticsWindow(game_, this);
+    if (!statisticsWindow_) statisticsWindow_ = new StatisticsWindow(presenter_, this);
     return *statisticsWindow_;
 }
 
-void MainWindow::showStatisticsModal() {
+void MainWindow::showStatistics() {
     ensureStatisticsWindow().exec();
 }
 
-void MainWindow::setMoneyMessage(const std::string& text) {
-    moneyWindows_->setMessage(QString::fromStdString(text));
-}
-void MainWindow::showBet(std::int32_t bet) {
-    moneyWindows_->showBet(bet);
-}
-void MainWindow::showCredit(std::int32_t credit) {
-    moneyWindows_->showCredit(credit);
-}
 void MainWindow::showMoneyWindow() {
     moneyWindows_->showModeless();
 }
@@ -657,7 +643,7 @@ void MainWindow::reportFileProblem(const FileProblem& p) {
 }
 
 void MainWindow::showFileProblems() {
-    const Language language = game_.language;
+    const Language language = sitting_.language();
     while (!pendingProblems_.empty()) {
         const FileProblem p = pendingProblems_.front();
         pendingProblems_.erase(pendingProblems_.begin());
@@ -703,7 +689,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::saveAndQuit() {
     if (quitting_) return;
     quitting_ = true;
-    game_.save();
+    presenter_.save();
     showFileProblems();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this) w->hide();

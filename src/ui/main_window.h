@@ -1,9 +1,14 @@
 // The main window: the board, the roll button, the points and message
-// labels, the roll display on its free area, and the menu. It owns the game
-// and draws what the game tells it, in the order it tells it.
+// labels, the roll display on its free area, and the menu. It owns the
+// sitting and its presenter: each event of the person becomes a command of
+// the presenter (a click on the board a cell, once, through the board's
+// geometry), and the window draws and shows what the presenter tells it
+// through the port, in the order it tells it. A paint only draws.
 #pragma once
 
-#include "engine/game.h"
+#include "engine/sitting.h"
+#include "present/port.h"
+#include "present/presenter.h"
 #include "records/results_file.h"
 
 #include <QMainWindow>
@@ -29,7 +34,7 @@ class RulesWindow;
 class DiceWindow;
 class MoneyWindows;
 
-class MainWindow : public QMainWindow, public View {
+class MainWindow : public QMainWindow, public Port {
     Q_OBJECT
 
 public:
@@ -40,7 +45,9 @@ public:
     explicit MainWindow(std::unique_ptr<ResultsStore> store);
     ~MainWindow() override;
 
-    Game& game() { return game_; }
+    Presenter& presenter() { return presenter_; }
+    const Sitting& sitting() const { return sitting_; }
+    Sitting& sitting() { return sitting_; }    // tests and benchmarks place positions here
     QueuedRandom& random() { return random_; } // tests and replays queue draws here
     // Milliseconds each state of a flash (erased, drawn) stays on the screen; a flash shows
     // 100 of each, so the default of 5 makes it last a second. 0 leaves the pauses out.
@@ -69,28 +76,22 @@ public:
     void emblem(float x, float y, float size, Rgb colour);
     bool isNight() const;
 
-    // --- View ---------------------------------------------------------------
-    void clearWindow() override;
-    void showMessage(const std::string& text) override;
-    void showPoints(const std::string& text) override;
-    void setSetupCaption(const std::string& text) override;
-    void setBorderlessCheck(bool on) override;
-    void setLanguage(Language language) override;
-    void requestBoardRepaint() override;
-    void drawBoardGrid(bool borderless) override;
-    void drawPiece(int column, int row, Piece how) override;
-    void flashPause() override;
-    void printColumnNumbers() override;
-    void showDice(const Roll& previous, const Roll& current) override;
-    void drawSquares(const PerRollPlace<int>& d, const Roll& roll) override;
-    void drawHistoryBar(int i, bool pair, int height, bool erase) override;
+    // --- Port -----------------------------------------------------------------
+    void showText(TextField field, const std::string& text) override;
+    void checkBorderless(bool on) override;
+    void changeLanguage(Language language) override;
+    void clearArea() override;
+    void drawDice(const Roll& erased, const Roll& drawn) override;
+    void drawSquares(const PerRollPlace<int>& dieOrder, const Roll& roll) override;
+    void drawColumnNumbers() override;
+    void drawHistoryBar(int column, HistoryBar bar, int height, bool erase) override;
     void drawHistoryFrame() override;
-    void drawRollMarkers(const Roll& roll, int pairNumber) override;
-    void drawEmblem(float x, float y, float size, Rgb colour) override;
-    void showStatisticsModal() override;
-    void setMoneyMessage(const std::string& text) override;
-    void showBet(std::int32_t bet) override;
-    void showCredit(std::int32_t credit) override;
+    void drawRollMarkers(const Roll& roll, int pair) override;
+    void drawPassEmblem() override;
+    void drawBoardGrid(bool borderless) override;
+    void drawPiece(Cell cell, Piece piece) override;
+    void flashPause() override;
+    void showStatistics() override;
     void showMoneyWindow() override;
     void reportFileProblem(const FileProblem& problem) override;
 
@@ -115,6 +116,7 @@ private:
     // A key of the board or the roll key, pressed in this window; false for
     // any other key and where a menu or another window has the keys.
     bool pressKey(QObject* receiver, const QKeyEvent& key);
+    void pressBoard(double x, double y); // a press at board units (x, y)
     void pressStep(BoardStep step);
     void showHint();
     void clearHint();
@@ -125,7 +127,8 @@ private:
 
     QueuedRandom random_;
     std::unique_ptr<ResultsStore> store_;
-    Game game_;
+    Sitting sitting_;
+    Presenter presenter_;
 
     Surface* area_ = nullptr;  // the inner area, in window units
     Surface* board_ = nullptr; // the board

@@ -1,6 +1,6 @@
 #include "ui/money_rules_window.h"
 
-#include "engine/game.h"
+#include "engine/sitting.h"
 #include "texts/texts.h"
 #include "ui/look.h"
 #include "ui/surface.h"
@@ -35,8 +35,8 @@ int neededWidth(Surface& area) {
 
 } // namespace
 
-MoneyRulesWindow::MoneyRulesWindow(const Game& game, QWidget* parent)
-    : MoneyDialog(parent, kFixedDialog), game_(game) {
+MoneyRulesWindow::MoneyRulesWindow(const Sitting& sitting, QWidget* parent)
+    : MoneyDialog(parent, kFixedDialog), sitting_(sitting) {
     setObjectName(QStringLiteral("frm_GeldRegeln"));
     setWindowTitle(qs(texts::moneyRulesTitle));
     setFont(sansFont(8.25));
@@ -71,7 +71,7 @@ MoneyRulesWindow::MoneyRulesWindow(const Game& game, QWidget* parent)
 void MoneyRulesWindow::describeLines() {
     QStringList lines;
     for (const texts::Text& line : texts::moneyRules)
-        if (!line(game_.language).empty()) lines << qs(line(game_.language));
+        if (!line(sitting_.language()).empty()) lines << qs(line(sitting_.language()));
     area_->setAccessibleName(qs(texts::moneyRulesTitle));
     area_->setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }
@@ -79,7 +79,7 @@ void MoneyRulesWindow::describeLines() {
 void MoneyRulesWindow::paintLines() {
     describeLines();
     area_->cls();
-    const Language language = game_.language;
+    const Language language = sitting_.language();
     for (const texts::Text& line : texts::moneyRules) {
         const QString text = qs(line(language));
         if (!text.isEmpty()) area_->tab(kTextColumn);

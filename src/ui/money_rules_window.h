@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace quib {
 
-class Game;
+class Sitting;
 class Surface;
 
 class MoneyRulesWindow : public MoneyDialog {
@@ -21,7 +21,7 @@ class MoneyRulesWindow : public MoneyDialog {
 public:
     // Created hidden; placing it is the owner's business. The window is as wide as the longer
     // of its two languages needs, and never narrower than its design.
-    MoneyRulesWindow(const Game& game, QWidget* parent = nullptr);
+    MoneyRulesWindow(const Sitting& sitting, QWidget* parent = nullptr);
 
     // The window's inner area behind the button, on which the lines are printed.
     Surface* surface() const { return area_; }
@@ -35,10 +35,10 @@ signals:
 
 protected:
 private:
-    // Clears the window and prints the nine lines of the language of game.language.
+    // Clears the window and prints the nine lines of the sitting's language.
     void paintLines();
 
-    const Game& game_;
+    const Sitting& sitting_;
     Surface* area_ = nullptr;
     QPushButton* okButton_ = nullptr;
 };

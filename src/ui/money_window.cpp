@@ -1,7 +1,6 @@
 #include "ui/money_window.h"
 
-#include "engine/format.h"
-#include "engine/game.h"
+#include "present/presenter.h"
 #include "texts/texts.h"
 #include "ui/accessible.h"
 #include "ui/look.h"
@@ -115,8 +114,8 @@ private:
     QFont designFont_;
 };
 
-MoneyWindow::MoneyWindow(Game& game, QWidget* parent)
-    : MoneyDialog(parent, kFixedDialog), game_(game) {
+MoneyWindow::MoneyWindow(Presenter& presenter, QWidget* parent)
+    : MoneyDialog(parent, kFixedDialog), presenter_(presenter) {
     setObjectName(QStringLiteral("frm_Geld"));
     setWindowTitle(qs(texts::moneyTitle));
 
@@ -163,13 +162,14 @@ MoneyWindow::MoneyWindow(Game& game, QWidget* parent)
     setTabOrder(okButton_, clearButton_);
     betButton_->setFocus();
 
-    connect(betButton_, &QPushButton::clicked, this, [this] { game_.raiseBet(); });
+    connect(betButton_, &QPushButton::clicked, this, [this] { presenter_.raiseBet(); });
     betButton_->installEventFilter(this);
-    connect(clearButton_, &QPushButton::clicked, this, [this] { game_.clearBet(); });
+    connect(clearButton_, &QPushButton::clicked, this, [this] { presenter_.clearBet(); });
     connect(okButton_, &QPushButton::clicked, this, &MoneyWindow::confirmAndHide);
-    nameWithCaption(messageLabel_, [this] { return qs(texts::messageName(game_.language)); });
+    nameWithCaption(messageLabel_,
+                    [this] { return qs(texts::messageName(presenter_.sitting().language())); });
 
-    applyLanguage(game_.language);
+    applyLanguage(presenter_.sitting().language());
 }
 
 void MoneyWindow::setMessage(const QString& text) {
@@ -177,12 +177,12 @@ void MoneyWindow::setMessage(const QString& text) {
     fitLabel(messageLabel_);
 }
 
-void MoneyWindow::showBet(int bet) {
-    betBox_->showAmount(qs(formatAmount(bet)));
+void MoneyWindow::showBet(const QString& text) {
+    betBox_->showAmount(text);
 }
 
-void MoneyWindow::showCredit(int credit) {
-    creditBox_->showAmount(qs(formatAmount(credit)));
+void MoneyWindow::showCredit(const QString& text) {
+    creditBox_->showAmount(text);
 }
 
 void MoneyWindow::applyLanguage(Language language) {
@@ -200,7 +200,7 @@ void MoneyWindow::applyLanguage(Language language) {
 }
 
 void MoneyWindow::confirmAndHide() {
-    if (game_.confirmBet()) hide();
+    if (presenter_.confirmBet()) hide();
 }
 
 void MoneyWindow::openRules() {
@@ -211,8 +211,7 @@ void MoneyWindow::openRules() {
 void MoneyWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    showBet(game_.bet);
-    showCredit(game_.credit);
+    presenter_.showStake();
 }
 
 bool MoneyWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -223,7 +222,7 @@ bool MoneyWindow::eventFilter(QObject* watched, QEvent* event) {
         // Every press of the right button lowers once: the second press of a quick pair
         // arrives as a double click, as it raises twice with the left button. The button
         // neither sinks nor clicks for the right button.
-        game_.lowerBet();
+        presenter_.lowerBet();
         return true;
     }
     return QDialog::eventFilter(watched, event);

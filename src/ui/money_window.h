@@ -1,8 +1,8 @@
 #pragma once
 
 // The money window frm_Geld: the bet and the credit, the buttons that set the bet, and the
-// message line that refuses a bet above the credit. Its buttons call the game; the game answers
-// through the main window's View, which writes back into this window.
+// message line that refuses a bet above the credit. Its buttons call the presenter, which
+// answers through the main window, which writes back into this window.
 
 #include "money_dialog.h"
 
@@ -17,19 +17,19 @@ class QPushButton;
 
 namespace quib {
 
-class Game;
+class Presenter;
 
 class MoneyWindow : public MoneyDialog {
     Q_OBJECT
 
 public:
-    // Created hidden, with the captions of the language in force (game.language). Placing it is
-    // the owner's business.
-    MoneyWindow(Game& game, QWidget* parent = nullptr);
+    // Created hidden, with the captions of the language in force. Placing it is the owner's
+    // business.
+    MoneyWindow(Presenter& presenter, QWidget* parent = nullptr);
 
     void setMessage(const QString& text); // lbl_Meldg
-    void showBet(int bet);                // txt_Einsatz
-    void showCredit(int credit);          // txt_Kredit
+    void showBet(const QString& text);    // the bet box
+    void showCredit(const QString& text); // the credit box
     // The captions the language switch sets: mnu_GeldRegeln, the two labels, the two small
     // buttons. The window's caption, "&OK" and the message stay as they are.
     void applyLanguage(Language language);
@@ -40,7 +40,7 @@ signals:
     void rulesRequested();
 
 protected:
-    // Showing a hidden window is its paint: both boxes show the game's bet and credit. Showing
+    // Showing a hidden window is its paint: both boxes show the bet and the credit. Showing
     // a window that is already open does not repaint, so a settlement's credit stays.
     void showEvent(QShowEvent* event) override;
     // The right mouse button on cmd_Einsatz lowers the bet.
@@ -52,7 +52,7 @@ private:
     void confirmAndHide();
     void openRules();
 
-    Game& game_;
+    Presenter& presenter_;
     QAction* rulesAction_ = nullptr;
     AmountBox* betBox_ = nullptr;
     AmountBox* creditBox_ = nullptr;

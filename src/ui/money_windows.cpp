@@ -1,6 +1,6 @@
 #include "ui/money_windows.h"
 
-#include "engine/game.h"
+#include "present/presenter.h"
 #include "ui/money_rules_window.h"
 #include "ui/money_window.h"
 #include "ui/twips.h"
@@ -10,12 +10,12 @@
 
 namespace quib {
 
-MoneyWindows::MoneyWindows(Game& game, QWidget* mainWindow)
-    : QObject(mainWindow), game_(game), main_(mainWindow) {}
+MoneyWindows::MoneyWindows(Presenter& presenter, QWidget* mainWindow)
+    : QObject(mainWindow), presenter_(presenter), main_(mainWindow) {}
 
 MoneyWindow& MoneyWindows::moneyWindow() {
     if (!moneyWindowExists()) {
-        moneyWindow_ = new MoneyWindow(game_, main_);
+        moneyWindow_ = new MoneyWindow(presenter_, main_);
         place(*moneyWindow_);
         connect(moneyWindow_, &MoneyWindow::rulesRequested, this, &MoneyWindows::showRules);
     }
@@ -32,7 +32,7 @@ MoneyRulesWindow* MoneyWindows::rulesWindow() const {
 
 MoneyRulesWindow& MoneyWindows::ensureRulesWindow() {
     if (!rulesWindow()) {
-        rulesWindow_ = new MoneyRulesWindow(game_, main_);
+        rulesWindow_ = new MoneyRulesWindow(presenter_.sitting(), main_);
         place(*rulesWindow_);
         connect(rulesWindow_, &MoneyRulesWindow::okClicked, this, &MoneyWindows::showModeless);
     }
@@ -70,12 +70,12 @@ void MoneyWindows::setMessage(const QString& text) {
     moneyWindow().setMessage(text);
 }
 
-void MoneyWindows::showBet(int bet) {
-    moneyWindow().showBet(bet);
+void MoneyWindows::showBet(const QString& text) {
+    moneyWindow().showBet(text);
 }
 
-void MoneyWindows::showCredit(int credit) {
-    moneyWindow().showCredit(credit);
+void MoneyWindows::showCredit(const QString& text) {
+    moneyWindow().showCredit(text);
 }
 
 void MoneyWindows::applyLanguage(Language language) {

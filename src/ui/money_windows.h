@@ -15,7 +15,7 @@ namespace quib {
 
 class MoneyWindow;
 class MoneyRulesWindow;
-class Game;
+class Presenter;
 
 class MoneyWindows : public QObject {
     Q_OBJECT
@@ -23,8 +23,8 @@ class MoneyWindows : public QObject {
 public:
     // Each window is created hidden at its first use and placed then, once: its left edge at
     // the main window's left edge minus 2700 twips, its top at the main window's top (frame
-    // geometry). A window created anew takes the captions of game.language.
-    MoneyWindows(Game& game, QWidget* mainWindow);
+    // geometry). A window created anew takes the captions of the sitting's language.
+    MoneyWindows(Presenter& presenter, QWidget* mainWindow);
 
     MoneyWindow& moneyWindow(); // creates the money window, hidden, if needed
     bool moneyWindowExists() const;
@@ -37,8 +37,8 @@ public:
     void showModeless();
 
     void setMessage(const QString& text); // lbl_Meldg
-    void showBet(int bet);                // txt_Einsatz
-    void showCredit(int credit);          // txt_Kredit
+    void showBet(const QString& text);    // the bet box
+    void showCredit(const QString& text); // the credit box
     // The language switch: creates the money window (hidden) if needed and sets its captions.
     void applyLanguage(Language language);
 
@@ -50,7 +50,7 @@ private:
     // mnu_GeldRegeln: the money window has hidden itself; the rules are shown modeless.
     void showRules();
 
-    Game& game_;
+    Presenter& presenter_;
     QPointer<QWidget> main_;
     QPointer<MoneyWindow> moneyWindow_;
     QPointer<MoneyRulesWindow> rulesWindow_;

@@ -1,6 +1,6 @@
 #include "ui/rules_window.h"
 
-#include "engine/game.h"
+#include "engine/sitting.h"
 #include "texts/texts.h"
 #include "ui/look.h"
 #include "ui/twips.h"
@@ -19,12 +19,12 @@ constexpr texts::Text kTitle = *texts::caption("frm_Regeln", texts::windowCaptio
 
 } // namespace
 
-RulesWindow::RulesWindow(const Game& game, QWidget* parent)
-    : QDialog(parent), game_(game), textBox_(new QPlainTextEdit(this)) {
+RulesWindow::RulesWindow(const Sitting& sitting, QWidget* parent)
+    : QDialog(parent), sitting_(sitting), textBox_(new QPlainTextEdit(this)) {
     setWindowFlags(kFixedDialog);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(8805, 5565));
-    applyLanguage(game.language);
+    applyLanguage(sitting.language());
 
     textBox_->setObjectName(QStringLiteral("txt_Regeln"));
     textBox_->setGeometry(twipsRect(120, 120, 8535, 5295));
@@ -52,7 +52,7 @@ void RulesWindow::showEvent(QShowEvent* event) {
 }
 
 void RulesWindow::buildText() {
-    textBox_->setPlainText(QString::fromStdString(texts::rulesText(game_.language)));
+    textBox_->setPlainText(QString::fromStdString(texts::rulesText(sitting_.language())));
     // The player starts reading at the title, wherever the box stood before.
     textBox_->moveCursor(QTextCursor::Start);
     textBox_->verticalScrollBar()->setValue(0);

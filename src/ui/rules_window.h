@@ -12,14 +12,15 @@ class QPlainTextEdit;
 
 namespace quib {
 
-class Game;
+class Sitting;
 
 class RulesWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // The caption follows game.language as it is now; the text is built when the window shows.
-    RulesWindow(const Game& game, QWidget* parent);
+    // The caption follows the sitting's language as it is now; the text is built when the
+    // window shows.
+    RulesWindow(const Sitting& sitting, QWidget* parent);
 
     // The language switch: sets the window's caption.
     void applyLanguage(Language language);
@@ -31,10 +32,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Replaces the box's text with the rules in the language of game.language, shown from the top.
+    // Replaces the box's text with the rules in the sitting's language, shown from the top.
     void buildText();
 
-    const Game& game_;
+    const Sitting& sitting_;
     QPlainTextEdit* textBox_;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/statistics_window.h"
 
-#include "engine/game.h"
+#include "present/presenter.h"
 #include "texts/texts.h"
 #include "ui/accessible.h"
 #include "ui/look.h"
@@ -84,8 +84,8 @@ QLabel* makeLabel(QWidget* parent, std::string_view name, const LabelPlace& plac
 
 } // namespace
 
-StatisticsWindow::StatisticsWindow(Game& game, QWidget* mainWindow)
-    : QDialog(mainWindow, kFixedDialog), game_(game) {
+StatisticsWindow::StatisticsWindow(Presenter& presenter, QWidget* mainWindow)
+    : QDialog(mainWindow, kFixedDialog), presenter_(presenter) {
     setObjectName(qs(windowName));
     setFont(sansFont(8.25, false));
     setFixedSize(twipsSize(6120, 2730));
@@ -126,7 +126,7 @@ StatisticsWindow::StatisticsWindow(Game& game, QWidget* mainWindow)
     okButton_->setFocus();
 
     okButton_->setText(startCaption("cmd_OK"));
-    if (game_.language == Language::German) {
+    if (presenter_.sitting().language() == Language::German) {
         setWindowTitle(startCaption(texts::windowCaption));
         for (std::size_t i = 0; i < labels_.size(); ++i)
             labels_[i]->setText(startCaption(labelNames[i]));
@@ -158,7 +158,7 @@ void StatisticsWindow::describeChart(Language language) {
 }
 
 void StatisticsWindow::paintValues() {
-    const StatisticsTexts results = game_.statisticsTexts();
+    const StatisticsTexts results = presenter_.statisticsTexts();
     for (std::size_t i = 0; i < values_.size(); ++i)
         values_[i]->setText(QString::fromStdString(results.values[i]));
 }
@@ -166,7 +166,7 @@ void StatisticsWindow::paintValues() {
 // The bars of the won and lost shares, then the ruler between them and the reference lines over
 // them, every outline and line in the chart's fore colour.
 void StatisticsWindow::paintChart() {
-    const ChartValues results = game_.chartValues();
+    const ChartValues results = presenter_.chartValues();
     if (results.empty) {
         chart_->cls();
         return;
@@ -209,13 +209,14 @@ void StatisticsWindow::hideWindow() {
 }
 
 void StatisticsWindow::clearResults() {
-    game_.clearStatistics();
+    presenter_.clearStatistics();
     paintValues();
     paintChart();
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    presenter_.statisticsShown();
     paintValues();
 }
 

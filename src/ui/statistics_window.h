@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace quib {
 
-class Game;
+class Presenter;
 class Surface;
 
 class StatisticsWindow : public QDialog {
@@ -29,14 +29,14 @@ public:
     // close box, and only then: OK hides it, so exec() returns and the window stays for the next
     // showing. The owner keeps a QPointer. Its captions are the language in force:
     // the start captions while the game speaks German, else the English ones.
-    StatisticsWindow(Game& game, QWidget* mainWindow);
+    StatisticsWindow(Presenter& presenter, QWidget* mainWindow);
 
     // The language switch: every caption of the window from the switch's table.
     void applyLanguage(Language language);
 
-    // The window's paint: the five labels from the game's values (which also corrects the total
-    // and writes the main window's points label). Runs whenever the window is shown and on the
-    // clear; the chart paints itself on its own paint requests and on the clear.
+    // The window's paint: the five labels show the presenter's statistics texts. Runs whenever
+    // the window is shown and on the clear; the chart paints itself on its own paint requests
+    // and on the clear. Painting changes nothing of the game.
     void paintValues();
 
     // For tests: the chart surface and the label texts.
@@ -55,7 +55,7 @@ private:
     void hideWindow();
     void clearResults();
 
-    Game& game_;
+    Presenter& presenter_;
     std::array<QLabel*, 5> labels_{};
     std::array<QLabel*, 5> values_{};
     QPushButton* okButton_ = nullptr;

@@ -1,7 +1,7 @@
 // The dice's turn: the stake check, each rolled chip's advance with its
 // send-back checks, and the two ways of losing.
 #include "engine/advance.h"
-#include "recording_view.h"
+#include "recorder.h"
 #include "steps_text.h"
 
 #include <QtTest>
@@ -102,25 +102,25 @@ private slots:
         QCOMPARE(QString::fromStdString(stepsText(report)), steps);
 
         Fixture f;
-        if (borderless) f.game.toggleBorderless();
+        if (borderless) f.presenter.toggleBorderless();
         f.place(qc, qr, rows, false);
         f.queueRoll(roll[0], roll[1], roll[2]);
-        f.game.rollDice();
-        QCOMPARE(f.game.gamesLost, lost ? 1 : 0);
+        f.roll();
+        QCOMPARE(f.results().lost, lost ? 1 : 0);
         if (lost) {
             QVERIFY(f.find("message Sie haben verloren !") >= 0);
-            QCOMPARE(f.game.position.quib.row, 9); // a new game stands on the board
-            QVERIFY(!f.game.playerToMove);
+            QCOMPARE(f.position().quib.row, 9); // a new game stands on the board
+            QVERIFY(!f.sitting.playerToMove());
             return;
         }
-        QCOMPARE(f.game.position.quib.column, qc);
-        QCOMPARE(f.game.position.quib.row, toR);
-        QCOMPARE(f.game.points, points);
-        QVERIFY(f.game.playerToMove);
+        QCOMPARE(f.position().quib.column, qc);
+        QCOMPARE(f.position().quib.row, toR);
+        QCOMPARE(f.results().points, points);
+        QVERIFY(f.sitting.playerToMove());
         Rows now;
-        for (int i = 1; i <= 9; ++i) now.push_back(f.game.position.chipRows(i));
+        for (int i = 1; i <= 9; ++i) now.push_back(f.position().chipRows(i));
         QCOMPARE(now, after);
-        QCOMPARE(f.view.messageLine, std::string("Sie müssen ziehen"));
+        QCOMPARE(f.port.messageLine, std::string("Sie müssen ziehen"));
     }
 
     // A send-back: the chip moves, the Quib is erased and drawn red in row 9,
@@ -129,11 +129,11 @@ private slots:
         Fixture f;
         f.place(5, 4, Rows{1, 1, 1, 1, 1, 3, 1, 1, 1}, false);
         f.queueRoll(6, 1, 2);
-        f.game.rollDice();
+        f.roll();
         int i = f.find("erase 6 3");
         const std::vector<std::string> want{"erase 6 3", "blue 6 4",  "erase 5 4", "red 5 9",
                                             "points ",   "points -1", "erase 1 1", "blue 1 2"};
-        QCOMPARE(std::vector<std::string>(f.view.log.begin() + i, f.view.log.begin() + i + 8),
+        QCOMPARE(std::vector<std::string>(f.port.log.begin() + i, f.port.log.begin() + i + 8),
                  want);
     }
 
@@ -144,11 +144,11 @@ private slots:
         Fixture f(&e);
         f.place(5, 9, Rows{1, 1, 1, 1, 8, 1, 1, 1, 1}, false);
         f.queueRoll(5, 2, 8);
-        f.game.rollDice();
+        f.roll();
         int i = f.find("blue 5 9") + 1;
         for (int n = 0; n < 100; ++n) {
-            QCOMPARE(f.view.log[std::size_t(i + 2 * n)], std::string("erase 5 9"));
-            QCOMPARE(f.view.log[std::size_t(i + 2 * n + 1)],
+            QCOMPARE(f.port.log[std::size_t(i + 2 * n)], std::string("erase 5 9"));
+            QCOMPARE(f.port.log[std::size_t(i + 2 * n + 1)],
                      std::string(n < 99 ? "red 5 9" : "blue 5 9"));
         }
         const std::vector<std::string> want{"message Sie haben verloren !",
@@ -158,29 +158,29 @@ private slots:
                                             "money window",
                                             "clear window"};
         QCOMPARE(
-            std::vector<std::string>(f.view.log.begin() + i + 200, f.view.log.begin() + i + 206),
+            std::vector<std::string>(f.port.log.begin() + i + 200, f.port.log.begin() + i + 206),
             want);
         QCOMPARE(f.count("erase 2 1"), 0); // the rest of the roll does not move
-        QCOMPARE(f.game.credit, 0);
+        QCOMPARE(f.results().credit, 0);
         // The next roll is refused until the bet is lowered.
-        f.view.clear();
-        f.game.rollDice();
+        f.port.clear();
+        f.roll();
         const std::vector<std::string> refused{"money message Einsatz zu hoch!!!", "money window"};
-        QCOMPARE(f.view.log, refused);
+        QCOMPARE(f.port.log, refused);
     }
 
     void hitLossFlashesTheQuibRed() {
         Fixture f;
         f.place(3, 4, Rows{1, 1, 3, 1, 1, 1, 1, 1, 1}, false);
         f.queueRoll(3, 1, 6);
-        f.game.rollDice();
+        f.roll();
         int i = f.find("blue 3 4") + 1;
-        QCOMPARE(f.view.log[std::size_t(i)], std::string("points "));
+        QCOMPARE(f.port.log[std::size_t(i)], std::string("points "));
         for (int n = 0; n < 100; ++n) {
-            QCOMPARE(f.view.log[std::size_t(i + 1 + 2 * n)], std::string("erase 3 4"));
-            QCOMPARE(f.view.log[std::size_t(i + 2 + 2 * n)], std::string("red 3 4"));
+            QCOMPARE(f.port.log[std::size_t(i + 1 + 2 * n)], std::string("erase 3 4"));
+            QCOMPARE(f.port.log[std::size_t(i + 2 + 2 * n)], std::string("red 3 4"));
         }
-        QCOMPARE(f.view.log[std::size_t(i + 201)], std::string("message Sie haben verloren !"));
+        QCOMPARE(f.port.log[std::size_t(i + 201)], std::string("message Sie haben verloren !"));
         QCOMPARE(f.count("money window"), 0);
     }
 
@@ -200,15 +200,14 @@ private slots:
         QFETCH(int, credit);
         QFETCH(bool, playerToMove);
         QFETCH(bool, rolls);
-        Fixture f;
-        f.game.bet = bet;
-        f.game.credit = credit;
-        f.game.playerToMove = playerToMove;
-        f.game.rollDice();
+        const Results start{0, 0, 0, bet, credit, 0};
+        Fixture f(&start);
+        f.sitting.place(f.position(), playerToMove);
+        f.roll();
         QCOMPARE(f.find("money window") >= 0, bet > credit);
-        QCOMPARE(f.view.moneyMessage, std::string(bet > credit ? "Einsatz zu hoch!!!" : ""));
+        QCOMPARE(f.port.moneyMessage, std::string(bet > credit ? "Einsatz zu hoch!!!" : ""));
         QCOMPARE(f.find("message Sie müssen ziehen") >= 0, rolls);
-        if (!rolls) QCOMPARE(f.view.log.size(), std::size_t(bet > credit ? 2 : 1));
+        if (!rolls) QCOMPARE(f.port.log.size(), std::size_t(bet > credit ? 2 : 1));
     }
 };
 

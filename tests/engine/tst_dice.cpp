@@ -1,6 +1,6 @@
 // The roll: the dice order, the faces, the pair, the history counts and what
 // the display steps do to them.
-#include "recording_view.h"
+#include "recorder.h"
 
 #include <QtTest>
 
@@ -13,11 +13,11 @@ private slots:
     void givenDrawsGiveTheRoll() {
         Fixture f;
         for (double r : {0.5, 0.5, 0.9, 0.0, 0.99, 0.5}) f.random.push(r);
-        f.game.rollDice();
+        f.roll();
         QCOMPARE(f.random.queued(), std::size_t(0)); // the repeated d2 drew once more
-        QCOMPARE(RecordingView::tri(f.game.dieOrder()), std::string("2,3,1"));
-        QCOMPARE(RecordingView::tri(f.game.roll), std::string("1,8,6"));
-        QCOMPARE(f.game.pairNumber(), 0);
+        QCOMPARE(Recorder::tri(f.port.dieOrder), std::string("2,3,1"));
+        QCOMPARE(Recorder::tri(f.sitting.roll()), std::string("1,8,6"));
+        QCOMPARE(pairNumber(f.sitting.roll()), 0);
     }
 
     // Over many clock-free rolls: three numbers 1..9, each on its die, the
@@ -25,19 +25,19 @@ private slots:
     void everyRollIsThreeDice() {
         Fixture f;
         for (int n = 0; n < 3000; ++n) {
-            f.game.playerToMove = false;
             f.place(5, 9, std::vector<int>(9, 1), false);
-            f.game.rollDice();
-            const auto& d = f.game.dieOrder();
+            f.roll();
+            const auto& d = f.port.dieOrder;
             QCOMPARE(d(1) + d(2) + d(3), 6);
             QVERIFY(d(1) != d(2) && d(2) != d(3) && d(1) != d(3));
             for (int k = 1; k <= 3; ++k) {
                 bool onDie = false;
                 for (int face = 1; face <= 6; ++face)
-                    onDie |= f.game.face(d(k), face) == f.game.roll(k);
+                    onDie |= kDiceFaces(d(k), face) == f.sitting.roll()(k);
                 QVERIFY(onDie);
             }
-            QVERIFY(!(f.game.roll(1) == f.game.roll(2) && f.game.roll(2) == f.game.roll(3)));
+            QVERIFY(!(f.sitting.roll()(1) == f.sitting.roll()(2) &&
+                      f.sitting.roll()(2) == f.sitting.roll()(3)));
         }
     }
 
@@ -59,14 +59,13 @@ private slots:
         Fixture f;
         f.place(5, 9, std::vector<int>(9, 1), false);
         f.queueRoll(a, b, c);
-        f.game.rollDice();
-        QCOMPARE(f.game.pairNumber(), pair);
-        QVERIFY(!f.game.pair); // the markers have taken it
+        f.roll();
+        QCOMPARE(pairNumber(f.sitting.roll()), pair);
         for (int i = 1; i <= 9; ++i) {
-            QCOMPARE(f.game.rollCounts(i), (a == i) + (b == i) + (c == i));
-            QCOMPARE(f.game.pairCounts(i), i == pair ? 1 : 0);
+            QCOMPARE(f.sitting.rollCounts()(i), (a == i) + (b == i) + (c == i));
+            QCOMPARE(f.sitting.pairCounts()(i), i == pair ? 1 : 0);
         }
-        QVERIFY(f.find("markers " + RecordingView::tri(f.game.roll) + " pair " +
+        QVERIFY(f.find("markers " + Recorder::tri(f.sitting.roll()) + " pair " +
                        std::to_string(pair)) >= 0);
     }
 
@@ -90,12 +89,14 @@ private slots:
         QFETCH(int, pairsAfter);
         Fixture f;
         f.place(3, 9, std::vector<int>(9, 1), false);
-        f.game.rollCounts(5) = before;
-        f.game.pairCounts(5) = pairsBefore;
+        PerColumn<int> rolls, pairs;
+        rolls(5) = before;
+        pairs(5) = pairsBefore;
+        f.sitting.setHistory(rolls, pairs);
         asPair ? f.queueRoll(5, 5, 6) : f.queueRoll(5, 2, 8);
-        f.game.rollDice();
-        QCOMPARE(f.game.rollCounts(5), after);
-        QCOMPARE(f.game.pairCounts(5), pairsAfter);
+        f.roll();
+        QCOMPARE(f.sitting.rollCounts()(5), after);
+        QCOMPARE(f.sitting.pairCounts()(5), pairsAfter);
         if (after == 0) QVERIFY(f.find("erase bar 5 " + std::to_string(before + 1 + asPair)) >= 0);
         QCOMPARE(f.find("bar 5 " + std::to_string(after)) >= 0, after > 0);
     }
@@ -105,10 +106,10 @@ private slots:
         Fixture f;
         f.place(5, 9, std::vector<int>(9, 1), false);
         f.queueRoll(4, 4, 7);
-        f.game.rollDice();
-        const auto& l = f.view.log;
+        f.roll();
+        const auto& l = f.port.log;
         int dice = f.find("dice 1,3,2 -> 4,4,7");
-        int squares = f.find("squares " + RecordingView::tri(f.game.dieOrder()) + " 4,4,7");
+        int squares = f.find("squares " + Recorder::tri(f.port.dieOrder) + " 4,4,7");
         int numbers = f.find("numbers");
         int bar = f.find("bar 4 2");
         int pairbar = f.find("pairbar 4 1");
@@ -120,7 +121,7 @@ private slots:
         QVERIFY(pairbar > bar && frame > pairbar && markers > frame && prompt > markers);
         QVERIFY(firstChip > prompt);
         QCOMPARE(l.front(), std::string("money message "));
-        QCOMPARE(RecordingView::tri(f.game.previousRoll), std::string("4,4,7"));
+        QCOMPARE(Recorder::tri(f.presenter.shownDice()), std::string("4,4,7"));
     }
 };
 

@@ -1,5 +1,5 @@
 // Start-up, set-up, new game, the option toggles and the board's paint.
-#include "recording_view.h"
+#include "recorder.h"
 
 #include <QtTest>
 
@@ -7,9 +7,9 @@ using namespace quib;
 using namespace quib::test;
 
 namespace {
-std::vector<int> chipRows(const Game& g) {
+std::vector<int> chipRows(const Sitting& s) {
     std::vector<int> r;
-    for (int i = 1; i <= 9; ++i) r.push_back(g.position.chipRows(i));
+    for (int i = 1; i <= 9; ++i) r.push_back(s.position().chipRows(i));
     return r;
 }
 const std::vector<int> kY{1, 2, 3, 4, 5, 4, 3, 2, 1};
@@ -21,19 +21,19 @@ class TstGame : public QObject {
 private slots:
     void firstStartWithoutResults() {
         Fixture f;
-        const Game& g = f.game;
-        QCOMPARE(g.position.quib.column, 5);
-        QCOMPARE(g.position.quib.row, 9);
+        const Sitting& g = f.sitting;
+        QCOMPARE(g.position().quib.column, 5);
+        QCOMPARE(g.position().quib.row, 9);
         QCOMPARE(chipRows(g), kY);
-        QVERIFY(!g.position.borderless && g.setup == Setup::Y && g.language == Language::German &&
-                !g.playerToMove);
-        QVERIFY(!f.view.borderlessCheck);
-        QCOMPARE(f.view.setupCaption, std::string("&T-Aufstellung"));
-        QCOMPARE(g.credit, 5000);
-        QCOMPARE(g.bet, 0);
-        QCOMPARE(g.points, 0);
-        QCOMPARE(g.gamesWon + g.gamesLost + g.gamesTotal, 0);
-        QCOMPARE(g.message, std::string("Würfeln Sie endlich"));
+        QVERIFY(!g.position().borderless && g.setup() == Setup::Y &&
+                g.language() == Language::German && !g.playerToMove());
+        QVERIFY(!f.port.borderlessCheck);
+        QCOMPARE(f.port.setupCaption, std::string("&T-Aufstellung"));
+        QCOMPARE(g.results().credit, 5000);
+        QCOMPARE(g.results().bet, 0);
+        QCOMPARE(g.results().points, 0);
+        QCOMPARE(g.results().won + g.results().lost + g.results().total, 0);
+        QCOMPARE(f.presenter.message(), std::string("Würfeln Sie endlich"));
         // The starting values were written once.
         QCOMPARE(f.store.writes, 1);
         QCOMPARE(f.store.saved, kStartResults);
@@ -41,23 +41,23 @@ private slots:
         const int faceNumbers[3][6] = {{1, 2, 5, 6, 7, 9}, {1, 3, 4, 5, 8, 9}, {2, 3, 4, 6, 7, 8}};
         for (int d = 1; d <= 3; ++d)
             for (int face = 1; face <= 6; ++face)
-                QCOMPARE(g.face(d, face), faceNumbers[d - 1][face - 1]);
+                QCOMPARE(kDiceFaces(d, face), faceNumbers[d - 1][face - 1]);
     }
 
     void startWithResultsTakesThemAsTheyAre() {
         const Results e{2, 3, 10, 20, 4000, -2};
         Fixture f(&e);
-        QCOMPARE(f.game.currentResults(), e);
+        QCOMPARE(f.results(), e);
         QCOMPARE(f.store.writes, 0);
     }
 
     void loadStepOrder() {
-        RecordingView v;
-        QueuedRandom z(1);
+        Recorder v;
         MemoryStore s;
-        Game g(v, z, s);
-        v.game = &g;
-        g.start();
+        Sitting sitting;
+        Presenter p(sitting, s, &v);
+        v.presenter = &p;
+        p.start();
         const std::vector<std::string> want{"clear window", "message ", "check off",
                                             "message Würfeln Sie endlich"};
         QCOMPARE(v.log, want);
@@ -79,74 +79,104 @@ private slots:
         QFETCH(std::vector<int>, rows);
         QFETCH(QString, caption);
         Fixture f;
-        if (english) f.game.toggleLanguage();
-        for (int i = 0; i < toggles; ++i) f.game.toggleSetup();
-        QCOMPARE(chipRows(f.game), rows);
-        QCOMPARE(QString::fromStdString(f.view.setupCaption), caption);
-        QCOMPARE(f.game.message, std::string(english ? "Play dice" : "Würfeln Sie endlich"));
+        if (english) f.presenter.toggleLanguage();
+        for (int i = 0; i < toggles; ++i) f.presenter.toggleSetup();
+        QCOMPARE(chipRows(f.sitting), rows);
+        QCOMPARE(QString::fromStdString(f.port.setupCaption), caption);
+        QCOMPARE(f.presenter.message(), std::string(english ? "Play dice" : "Würfeln Sie endlich"));
     }
 
     void borderlessToggleTwiceStartsTwoGames() {
         const Results e{4, 5, 9, 10, 300, 7};
         Fixture f(&e);
-        f.game.toggleBorderless();
-        QVERIFY(f.game.position.borderless && f.view.borderlessCheck);
-        QCOMPARE(f.view.log.front(), std::string("check on"));
-        f.game.toggleBorderless();
-        QVERIFY(!f.game.position.borderless && !f.view.borderlessCheck);
+        f.presenter.toggleBorderless();
+        QVERIFY(f.position().borderless && f.port.borderlessCheck);
+        QCOMPARE(f.port.log.front(), std::string("check on"));
+        f.presenter.toggleBorderless();
+        QVERIFY(!f.position().borderless && !f.port.borderlessCheck);
         QCOMPARE(f.count("grid borderless"), 1);
         QCOMPARE(f.count("grid"), 1);
-        QCOMPARE(f.game.currentResults(), e);
+        QCOMPARE(f.results(), e);
     }
 
     void newGameInTheMiddle() {
         const Results e{1, 1, 2, 30, 900, 3};
         Fixture f(&e);
         f.queueRoll(4, 4, 7);
-        f.game.rollDice();
+        f.roll();
         f.press(5, 8);
-        QCOMPARE(f.game.position.quib.row, 8);
-        f.view.clear();
-        f.game.newGame();
-        QCOMPARE(f.game.position.quib.column, 5);
-        QCOMPARE(f.game.position.quib.row, 9);
-        QCOMPARE(chipRows(f.game), kY);
+        QCOMPARE(f.position().quib.row, 8);
+        f.port.clear();
+        f.presenter.newGame();
+        QCOMPARE(f.position().quib.column, 5);
+        QCOMPARE(f.position().quib.row, 9);
+        QCOMPARE(chipRows(f.sitting), kY);
         for (int i = 1; i <= 9; ++i)
-            QVERIFY(f.game.rollCounts(i) == 0 && f.game.pairCounts(i) == 0);
-        QCOMPARE(RecordingView::tri(f.game.roll), std::string("4,4,7"));
-        QCOMPARE(RecordingView::tri(f.game.previousRoll), std::string("1,3,2"));
-        QCOMPARE(f.game.currentResults(), e);
-        QVERIFY(!f.game.playerToMove);
-        QCOMPARE(f.view.messageLine, std::string("Würfeln Sie endlich"));
-        QCOMPARE(f.view.log.front(), std::string("clear window"));
+            QVERIFY(f.sitting.rollCounts()(i) == 0 && f.sitting.pairCounts()(i) == 0);
+        QCOMPARE(Recorder::tri(f.sitting.roll()), std::string("4,4,7"));
+        QCOMPARE(Recorder::tri(f.presenter.shownDice()), std::string("1,3,2"));
+        QCOMPARE(f.results(), e);
+        QVERIFY(!f.sitting.playerToMove());
+        QCOMPARE(f.port.messageLine, std::string("Würfeln Sie endlich"));
+        QCOMPARE(f.port.log.front(), std::string("clear window"));
     }
 
-    // The board paint: grid, the Quib red, the chips blue over it, the prompt,
-    // the column numbers; and it always hands the turn to the dice.
-    void boardPaintDuringPlayersTurn() {
+    // A new game's board: grid, the Quib red, the chips blue over it, the
+    // prompt, the column numbers, with the turn handed to the dice.
+    void newGameBoardDuringPlayersTurn() {
         Fixture f;
-        f.game.toggleLanguage();
+        f.presenter.toggleLanguage();
+        f.presenter.toggleBorderless();
         f.place(3, 4, {1, 2, 3, 4, 5, 4, 3, 2, 1}, true);
-        f.view.clear();
-        f.game.position.borderless = true;
-        f.game.paintBoard();
-        std::vector<std::string> want{"grid borderless", "red 3 4"};
+        f.port.clear();
+        f.presenter.newGame();
+        std::vector<std::string> want{"clear window", "message ", "grid borderless", "red 5 9"};
+        for (int i = 1; i <= 9; ++i)
+            want.push_back("blue " + std::to_string(i) + " " + std::to_string(kY[i - 1]));
+        want.insert(want.end(), {"message Play dice", "numbers"});
+        QCOMPARE(f.port.log, want);
+        QVERIFY(!f.sitting.playerToMove());
+        QCOMPARE(f.presenter.geometry().extent(), 5500);
+    }
+
+    // A repaint (the window system's, or after a window that covered the
+    // board) draws the board as it stands and changes nothing: the player who
+    // is to move stays to move, and the message stays.
+    void repaintChangesNothing() {
+        Fixture f;
+        f.queueRoll(4, 4, 7);
+        f.roll();
+        f.port.clear();
+        const std::string message = f.presenter.message();
+        f.presenter.paintBoard();
+        std::vector<std::string> want{"grid", "red 5 9"};
         for (int i = 1; i <= 9; ++i)
             want.push_back("blue " + std::to_string(i) + " " +
-                           std::to_string(f.game.position.chipRows(i)));
-        want.insert(want.end(), {"message Play dice", "numbers"});
-        QCOMPARE(f.view.log, want);
-        QVERIFY(!f.game.playerToMove);
-        QCOMPARE(f.game.scaleWidth, 5500);
-        QCOMPARE(f.game.scaleHeight, 5500);
+                           std::to_string(f.position().chipRows(i)));
+        want.push_back("numbers");
+        QCOMPARE(f.port.log, want);
+        QVERIFY(f.sitting.playerToMove());
+        QCOMPARE(f.presenter.message(), message);
+        f.press(5, 8);
+        QCOMPARE(f.position().quib.row, 8);
     }
 
-    void cellCentres() {
-        Fixture f;
-        QCOMPARE(f.game.cellCentreX(1), 250.0f);
-        f.game.toggleBorderless();
-        QCOMPARE(f.game.cellCentreX(1), 750.0f);
-        QCOMPARE(f.game.cellCentreX(0), 250.0f);
+    // The one geometry: cell centres and boxes, the cell of a point (none on
+    // a grid line or off the board), and which cells a press can name.
+    void boardGeometry() {
+        const BoardGeometry bordered(false), borderless(true);
+        QCOMPARE(bordered.centreX(1), 250.0);
+        QCOMPARE(borderless.centreX(1), 750.0);
+        QCOMPARE(borderless.centreX(0), 250.0);
+        QCOMPARE(bordered.box({2, 3}).left, 500.0);
+        QCOMPARE(borderless.box({2, 3}).bottom, 2000.0);
+        QVERIFY(bordered.cellAt(250, 4250) == (Cell{1, 9}));
+        QVERIFY(borderless.cellAt(250, 5250) == (Cell{0, 10}));
+        QVERIFY(!bordered.cellAt(500, 250)); // on a grid line
+        QVERIFY(!bordered.cellAt(-1, 250));  // off the board
+        QVERIFY(!bordered.cellAt(4501, 250));
+        QVERIFY(bordered.contains({9, 9}) && !bordered.contains({0, 5}));
+        QVERIFY(borderless.contains({10, 0}) && !borderless.contains({11, 5}));
     }
 };
 

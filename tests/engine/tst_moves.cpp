@@ -1,7 +1,7 @@
 // The player's turn: presses on the board, blocking, wrap, the pass, the
 // chips sent back beside the Quib, and the win.
 #include "engine/moves.h"
-#include "recording_view.h"
+#include "recorder.h"
 #include "steps_text.h"
 
 #include <QtTest>
@@ -79,17 +79,17 @@ private slots:
         QFETCH(int, toR);
         QFETCH(bool, stillToMove);
         Fixture f;
-        if (borderless) f.game.toggleBorderless();
+        if (borderless) f.presenter.toggleBorderless();
         f.place(qc, qr, rows, true);
-        f.view.clear();
-        f.game.pressBoard(x, y);
-        QCOMPARE(f.game.position.quib.column, toC);
-        QCOMPARE(f.game.position.quib.row, toR);
-        QCOMPARE(f.game.playerToMove, stillToMove);
+        f.port.clear();
+        f.pressAt(x, y);
+        QCOMPARE(f.position().quib.column, toC);
+        QCOMPARE(f.position().quib.row, toR);
+        QCOMPARE(f.sitting.playerToMove(), stillToMove);
         if (stillToMove)
-            QVERIFY(f.view.log.empty());
+            QVERIFY(f.port.log.empty());
         else
-            QCOMPARE(f.view.messageLine, std::string("Würfeln Sie endlich"));
+            QCOMPARE(f.port.messageLine, std::string("Würfeln Sie endlich"));
     }
 
     // A press on a cell, by the rule alone: the steps it reports, nothing
@@ -159,34 +159,34 @@ private slots:
     void pressWhileDiceAreToRollIsIgnored() {
         Fixture f;
         f.press(5, 8);
-        QCOMPARE(f.game.position.quib.row, 9);
-        QVERIFY(f.view.log.empty());
+        QCOMPARE(f.position().quib.row, 9);
+        QVERIFY(f.port.log.empty());
     }
 
     void passDrawsTheEmblemAndHandsOver() {
         Fixture f;
-        f.game.toggleLanguage();
+        f.presenter.toggleLanguage();
         f.place(5, 7, Rows(9, 1), true);
-        f.view.clear();
+        f.port.clear();
         f.press(5, 7);
-        const std::vector<std::string> want{"emblem 440 380 7", "message Play dice"};
-        QCOMPARE(f.view.log, want);
-        QVERIFY(!f.game.playerToMove);
+        const std::vector<std::string> want{"pass emblem", "message Play dice"};
+        QCOMPARE(f.port.log, want);
+        QVERIFY(!f.sitting.playerToMove());
         f.press(5, 6); // the dice must roll first
-        QCOMPARE(f.game.position.quib.row, 7);
+        QCOMPARE(f.position().quib.row, 7);
     }
 
     // The Quib steps between two chips: both go back to row 1, two points.
     void moveSendsBackBothNeighbours() {
         Fixture f;
         f.place(5, 6, Rows{1, 1, 1, 5, 1, 5, 1, 1, 1}, true);
-        f.view.clear();
+        f.port.clear();
         f.press(5, 5);
         const std::vector<std::string> want{
             "erase 5 6", "red 5 5",  "erase 4 5", "blue 4 1",
             "erase 6 5", "blue 6 1", "points 2",  "message Würfeln Sie endlich"};
-        QCOMPARE(f.view.log, want);
-        QCOMPARE(f.game.points, 2);
+        QCOMPARE(f.port.log, want);
+        QCOMPARE(f.results().points, 2);
     }
 
     // Which neighbours are looked at: with the border column 9 has no right
@@ -209,13 +209,13 @@ private slots:
         QFETCH(Rows, rows);
         QFETCH(Rows, after);
         Fixture f;
-        if (borderless) f.game.toggleBorderless();
+        if (borderless) f.presenter.toggleBorderless();
         f.place(qc, 5, rows, true);
         f.press(qc, 4); // up into row 4
         Rows now;
-        for (int i = 1; i <= 9; ++i) now.push_back(f.game.position.chipRows(i));
+        for (int i = 1; i <= 9; ++i) now.push_back(f.position().chipRows(i));
         QCOMPARE(now, after);
-        QCOMPARE(f.game.points, borderless ? 2 : 1);
+        QCOMPARE(f.results().points, borderless ? 2 : 1);
     }
 
     // A win: the 100 flash pairs (blue 99 times, red the last), the message,
@@ -225,9 +225,9 @@ private slots:
         Fixture f(&e);
         // T setup: the chips beside the goal cell still stand in row 1.
         f.place(5, 2, Rows{1, 1, 1, 3, 1, 1, 1, 1, 1}, true);
-        f.view.clear();
+        f.port.clear();
         f.press(4, 1);
-        const auto& l = f.view.log;
+        const auto& l = f.port.log;
         // The move and the neighbours: both chips beside it in row 1.
         QCOMPARE(l[0], std::string("erase 5 2"));
         QCOMPARE(l[1], std::string("red 4 1"));
@@ -246,24 +246,24 @@ private slots:
         QCOMPARE(l[std::size_t(msg + 3)], std::string("credit 5100"));
         QCOMPARE(l[std::size_t(msg + 4)], std::string("money window"));
         QCOMPARE(l[std::size_t(msg + 5)], std::string("clear window"));
-        QVERIFY(f.find("repaint", msg) > msg);
-        QCOMPARE(f.game.gamesWon, 1);
-        QCOMPARE(f.game.gamesTotal, 1);
-        QCOMPARE(f.game.credit, 5100);
-        QCOMPARE(f.game.bet, 100);
-        QCOMPARE(f.game.position.quib.row, 9);
-        QVERIFY(!f.game.playerToMove);
-        QCOMPARE(f.view.messageLine, std::string("Würfeln Sie endlich"));
-        QCOMPARE(f.view.statistics.values[3], std::string("100.00"));
+        QVERIFY(f.find("grid", msg) > msg);
+        QCOMPARE(f.results().won, 1);
+        QCOMPARE(f.results().total, 1);
+        QCOMPARE(f.results().credit, 5100);
+        QCOMPARE(f.results().bet, 100);
+        QCOMPARE(f.position().quib.row, 9);
+        QVERIFY(!f.sitting.playerToMove());
+        QCOMPARE(f.port.messageLine, std::string("Würfeln Sie endlich"));
+        QCOMPARE(f.port.statistics.values[3], std::string("100.00"));
     }
 
     void winWithoutBetSettlesNothing() {
         Fixture f;
         f.place(5, 2, Rows{1, 1, 1, 3, 1, 1, 1, 1, 1}, true);
         f.press(4, 1);
-        QCOMPARE(f.game.gamesWon, 1);
+        QCOMPARE(f.results().won, 1);
         QCOMPARE(f.count("money window"), 0);
-        QCOMPARE(f.game.credit, 5000);
+        QCOMPARE(f.results().credit, 5000);
     }
 };
 

@@ -1,6 +1,6 @@
 // Results, points and their formats; the statistics' values; the stake.
 #include "engine/format.h"
-#include "recording_view.h"
+#include "recorder.h"
 
 #include <QtTest>
 
@@ -97,14 +97,14 @@ private slots:
         QFETCH(QStringList, statistics);
         const Results e{won, lost, total, 0, 5000, points};
         Fixture f(&e);
-        f.game.showPoints();
-        QCOMPARE(QString::fromStdString(f.view.pointsLabel), label);
-        StatisticsTexts t = f.game.statisticsTexts();
+        QCOMPARE(QString::fromStdString(f.presenter.pointsText(points)), label);
+        f.presenter.openStatistics();
+        const StatisticsTexts& t = f.port.statistics;
         for (int i = 0; i < 5; ++i) QCOMPARE(QString::fromStdString(t.values[i]), statistics[i]);
         // The statistics leave their rounded points in the label while there are games.
-        QCOMPARE(QString::fromStdString(f.view.pointsLabel),
-                 (won > 0 || lost > 0) ? statistics[4] : label);
-        ChartValues c = f.game.chartValues();
+        QCOMPARE(QString::fromStdString(f.port.pointsLabel),
+                 (won > 0 || lost > 0) ? statistics[4] : QString());
+        ChartValues c = f.presenter.chartValues();
         QCOMPARE(c.empty, won == 0 && lost == 0);
         if (!c.empty) QCOMPARE(c.won + c.lost, 1.0f);
     }
@@ -112,10 +112,10 @@ private slots:
     void clearingTheStatisticsWritesTheFile() {
         const Results e{3, 5, 8, 20, 5400, 9};
         Fixture f(&e);
-        f.game.clearStatistics();
+        f.presenter.clearStatistics();
         const Results want{0, 0, 0, 20, 5400, 0};
         QCOMPARE(f.store.saved, want);
-        QCOMPARE(f.game.currentResults(), want);
+        QCOMPARE(f.results(), want);
     }
 
     // The money window's buttons, one after another, from a given bet and credit.
@@ -145,18 +145,17 @@ private slots:
         QFETCH(int, after);
         QFETCH(QString, message);
         QFETCH(bool, okHides);
-        Fixture f;
-        f.game.bet = bet;
-        f.game.credit = credit;
+        const Results start{0, 0, 0, bet, credit, 0};
+        Fixture f(&start);
         for (QChar b : buttons) {
-            if (b == 'r') f.game.raiseBet();
-            if (b == 'l') f.game.lowerBet();
-            if (b == 'c') f.game.clearBet();
-            if (b == 'o') f.game.confirmBet();
+            if (b == 'r') f.presenter.raiseBet();
+            if (b == 'l') f.presenter.lowerBet();
+            if (b == 'c') f.presenter.clearBet();
+            if (b == 'o') f.presenter.confirmBet();
         }
-        QCOMPARE(f.game.bet, after);
-        QCOMPARE(QString::fromStdString(f.view.moneyMessage), message);
-        QCOMPARE(f.game.confirmBet(), okHides);
+        QCOMPARE(f.results().bet, after);
+        QCOMPARE(QString::fromStdString(f.port.moneyMessage), message);
+        QCOMPARE(f.presenter.confirmBet(), okHides);
     }
 
     // Settlements after a game, the reset above 5,000,000, and the ends of
@@ -186,17 +185,35 @@ private slots:
         QFETCH(bool, reset);
         const Results e{7, 3, 10, bet, credit, 12};
         Fixture f(&e);
-        won ? f.game.settleWin() : f.game.settleLoss();
-        QCOMPARE(f.game.credit, creditAfter);
-        QCOMPARE(f.game.bet, betAfter);
+        const bool played = bet <= credit; // else the dice refuse to roll
+        if (!played) { // only an edited results file gets here: the settlement alone
+            f.sitting.finishGame(won ? GameEnd::Won : GameEnd::LostByHit);
+        } else if (won) { // a step onto row 1
+            f.place(5, 2, std::vector<int>(9, 5), true);
+            f.press(5, 1);
+        } else { // the chip of column 1 reaches the base row
+            f.place(5, 9, {8, 1, 1, 1, 1, 1, 1, 1, 1}, false);
+            f.queueRoll(1, 3, 2);
+            f.roll();
+        }
+        if (!reset) QCOMPARE(f.results().credit, creditAfter);
+        QCOMPARE(f.results().bet, betAfter);
         QCOMPARE(f.store.writes, reset ? 1 : 0);
         if (reset) {
             QCOMPARE(f.store.saved, kStartResults);
-            QCOMPARE(f.game.currentResults(), kStartResults);
+            QCOMPARE(f.results(), kStartResults);
         }
-        // The credit box shows the settled credit, before any reset.
-        QVERIFY(f.find("money window") > 0);
-        QCOMPARE(f.view.log[0].rfind("credit ", 0), 0u);
+        // After the statistics, the credit box shows the settled credit, before any reset,
+        // and the money window opens.
+        if (!played) return;
+        const int shown = f.find("statistics");
+        const int money = f.find("money window", shown);
+        QVERIFY(shown >= 0 && money > shown);
+        QCOMPARE(f.port.log[std::size_t(money - 1)],
+                 "credit " +
+                     std::to_string(reset ? std::min<std::int64_t>(std::int64_t{credit} + bet,
+                                                                   std::numeric_limits<int>::max())
+                                          : creditAfter));
     }
 };
 

@@ -1,8 +1,8 @@
 // Thousands of random games through the engine: rolls, presses anywhere on and off the board,
 // the toggles, the language, the bet and the statistics, in any order. After every step the
 // state must be one the rules allow, and every game end counts exactly one game.
-#include "engine/game.h"
-#include "engine/null_view.h"
+#include "engine/sitting.h"
+#include "present/presenter.h"
 #include "texts/texts.h"
 
 #include <QtTest>
@@ -17,27 +17,38 @@ Q_DECLARE_METATYPE(quib::Results)
 
 namespace {
 
-// A view that draws nothing; it only notes each end of a game as the statistics window opens.
-class QuietView : public NullView {
+// A port that draws nothing; it only notes each end of a game as the statistics window opens.
+class QuietPort : public Port {
 public:
-    Game* game = nullptr;
+    Presenter* presenter = nullptr;
     int ends = 0;
     std::int64_t wonAtEnd = 0, lostAtEnd = 0;
     std::string messageAtEnd;
     int problems = 0;
 
-    void requestBoardRepaint() override { game->paintBoard(); }
-    void showStatisticsModal() override {
+    void showText(TextField, const std::string&) override {}
+    void checkBorderless(bool) override {}
+    void changeLanguage(Language) override {}
+    void clearArea() override {}
+    void drawDice(const Roll&, const Roll&) override {}
+    void drawSquares(const PerRollPlace<int>&, const Roll&) override {}
+    void drawColumnNumbers() override {}
+    void drawHistoryBar(int, HistoryBar, int, bool) override {}
+    void drawHistoryFrame() override {}
+    void drawRollMarkers(const Roll&, int) override {}
+    void drawPassEmblem() override {}
+    void drawBoardGrid(bool) override {}
+    void drawPiece(Cell, Piece) override {}
+    void flashPause() override {}
+    void showStatistics() override {
         ++ends;
-        wonAtEnd = game->gamesWon;
-        lostAtEnd = game->gamesLost;
-        messageAtEnd = game->message;
-        game->statisticsTexts();
-        game->chartValues();
+        wonAtEnd = presenter->sitting().results().won;
+        lostAtEnd = presenter->sitting().results().lost;
+        messageAtEnd = presenter->message();
+        presenter->statisticsShown();
+        presenter->statisticsTexts();
+        presenter->chartValues();
     }
-    void setMoneyMessage(const std::string&) override {}
-    void showBet(std::int32_t) override {}
-    void showCredit(std::int32_t) override {}
     void showMoneyWindow() override {}
     void reportFileProblem(const FileProblem&) override { ++problems; }
 };
@@ -80,23 +91,22 @@ struct Action {
 
 class Player {
 public:
-    // `drawing` and `texts`: what the view asks of the game (a window draws and shows both).
-    Player(std::uint64_t seed, const Results& start, bool drawing = false, bool texts = true)
-        : rng_(seed), random_(seed + 1) {
-        view_.drawsPictures = drawing;
-        view_.showsTexts = texts;
+    // `shown`: through a port, as a window shows the game, or headless.
+    Player(std::uint64_t seed, const Results& start, bool shown = true)
+        : rng_(seed), random_(seed + 1), presenter_(sitting_, store_, shown ? &port_ : nullptr) {
         store_.present = true;
         store_.saved = start;
-        view_.game = &game_;
-        game_.start();
-        game_.paintBoard();
+        port_.presenter = &presenter_;
+        presenter_.start();
+        presenter_.paintBoard();
         int total = 0;
         for (const Weighted& w : kSteps) total += w.weight;
         pick_ = std::uniform_int_distribution<int>(0, total - 1);
     }
 
-    Game& game() { return game_; }
-    QuietView& view() { return view_; }
+    const Sitting& sitting() const { return sitting_; }
+    const Presenter& presenter() const { return presenter_; }
+    QuietPort& view() { return port_; }
     MemoryStore& store() { return store_; }
 
     // The next step, chosen for this player's game.
@@ -110,28 +120,29 @@ public:
             }
             n -= w.weight;
         }
-        const Game& g = game_;
+        const Position& position = sitting_.position();
+        const BoardGeometry board = presenter_.geometry();
         switch (a.step) {
         case Step::PressNear: {
             int dc = std::uniform_int_distribution<int>(-1, 1)(rng_);
             int dr = std::uniform_int_distribution<int>(-1, 1)(rng_);
             // Mostly a careful step, so that the Quib reaches row 1 now and then.
             if (std::uniform_int_distribution<int>(0, 3)(rng_) > 0) careful(dc, dr);
-            a.x = g.cellCentreX(g.position.quib.column + dc);
-            a.y = g.cellCentreY(g.position.quib.row + dr);
+            a.x = static_cast<float>(board.centreX(position.quib.column + dc));
+            a.y = static_cast<float>(board.centreY(position.quib.row + dr));
             break;
         }
         case Step::PressAny: {
-            const float extent = static_cast<float>(g.boardExtent());
+            const float extent = static_cast<float>(board.extent());
             std::uniform_real_distribution<float> where(-0.2f * extent, 1.2f * extent);
             a.x = where(rng_);
             a.y = where(rng_);
             break;
         }
         case Step::PressFloat: {
-            const int halves = 2 * (g.position.borderless ? 11 : 9);
+            const int halves = 2 * board.extent() / BoardGeometry::kCell;
             std::uniform_int_distribution<int> k(-1, halves + 1);
-            const float half = static_cast<float>(g.cellSize) / 2;
+            const float half = BoardGeometry::kCell / 2.0f;
             a.x = half * static_cast<float>(k(rng_));
             a.y = half * static_cast<float>(k(rng_));
             break;
@@ -143,15 +154,15 @@ public:
     }
 
     void play(const Action& a) {
-        Game& g = game_;
+        Presenter& g = presenter_;
         switch (a.step) {
         case Step::Roll:
-            g.rollDice();
+            g.roll(random_);
             break;
         case Step::PressNear:
         case Step::PressAny:
-        case Step::PressFloat:
-            g.pressBoard(a.x, a.y);
+        case Step::PressFloat: // as the window turns a click into a cell
+            if (const std::optional<Cell> cell = g.geometry().cellAt(a.x, a.y)) g.press(*cell);
             break;
         case Step::Repaint:
             g.paintBoard();
@@ -180,8 +191,9 @@ public:
         case Step::MoneyOk:
             g.confirmBet();
             break;
-        // The statistics window from the menu paints as it does at the end of a game.
+        // The statistics window from the menu shows as it does at the end of a game.
         case Step::Statistics:
+            g.statisticsShown();
             g.statisticsTexts();
             g.chartValues();
             break;
@@ -197,7 +209,7 @@ private:
     // A step up or sideways onto a free cell where few chips are one roll away from sending
     // the Quib back; up is preferred.
     void careful(int& dc, int& dr) {
-        const Position& p = game_.position;
+        const Position& p = sitting_.position();
         const int qc = p.quib.column, qr = p.quib.row;
         auto column = [&](int c) { return p.borderless ? (c + 8) % 9 + 1 : c; };
         int best = 1000;
@@ -217,29 +229,30 @@ private:
 
     std::mt19937_64 rng_;
     std::uniform_int_distribution<int> pick_;
-    QuietView view_;
+    QuietPort port_;
     QueuedRandom random_;
     MemoryStore store_;
-    Game game_{view_, random_, store_};
+    Sitting sitting_;
+    Presenter presenter_;
 };
 
 // The state between two steps, as the rules allow it. Returns what is wrong, or nothing.
-QString brokenInvariant(const Game& g) {
-    const int qc = g.position.quib.column, qr = g.position.quib.row;
+QString brokenInvariant(const Sitting& g) {
+    const Position& position = g.position();
+    const int qc = position.quib.column, qr = position.quib.row;
     if (qc < 1 || qc > 9 || qr < 2 || qr > 9) return QString("Quib at (%1, %2)").arg(qc).arg(qr);
     for (int i = 1; i <= 9; ++i) {
-        const int r = g.position.chipRows(i);
+        const int r = position.chipRows(i);
         if (r < 1 || r > 8) return QString("chip %1 in row %2").arg(i).arg(r);
-        if (g.rollCounts(i) < 0 || g.rollCounts(i) > 10)
-            return QString("rollCounts(%1) = %2").arg(i).arg(g.rollCounts(i));
-        if (g.pairCounts(i) < 0 || g.pairCounts(i) > 10)
-            return QString("pairCounts(%1) = %2").arg(i).arg(g.pairCounts(i));
+        if (g.rollCounts()(i) < 0 || g.rollCounts()(i) > 10)
+            return QString("rollCounts(%1) = %2").arg(i).arg(g.rollCounts()(i));
+        if (g.pairCounts()(i) < 0 || g.pairCounts()(i) > 10)
+            return QString("pairCounts(%1) = %2").arg(i).arg(g.pairCounts()(i));
     }
-    if (g.pair) return "pair is true";
-    if (g.playerToMove) {
+    if (g.playerToMove()) {
         for (int n : {qc - 1, qc + 1}) {
-            if (g.position.borderless) n = (n + 8) % 9 + 1; // 0 is column 9, 10 is column 1
-            if (n >= 1 && n <= 9 && g.position.chipRows(n) == qr)
+            if (position.borderless) n = (n + 8) % 9 + 1; // 0 is column 9, 10 is column 1
+            if (n >= 1 && n <= 9 && position.chipRows(n) == qr)
                 return QString("chip %1 beside the Quib at (%2, %3)").arg(n).arg(qc).arg(qr);
         }
     }
@@ -247,18 +260,16 @@ QString brokenInvariant(const Game& g) {
 }
 
 // Where two games differ that were played alike, or nothing.
-QString difference(const Game& a, const Game& b) {
-    if (a.currentResults() != b.currentResults()) return "results";
-    if (a.position.quib != b.position.quib) return "quib";
-    for (int i = 1; i <= 9; ++i)
-        if (a.position.chipRows(i) != b.position.chipRows(i) ||
-            a.rollCounts(i) != b.rollCounts(i) || a.pairCounts(i) != b.pairCounts(i))
-            return QString("column %1").arg(i);
-    for (int k = 1; k <= 3; ++k)
-        if (a.roll(k) != b.roll(k) || a.previousRoll(k) != b.previousRoll(k)) return "roll";
-    if (a.playerToMove != b.playerToMove || a.position.borderless != b.position.borderless ||
-        a.setup != b.setup || a.language != b.language || a.message != b.message)
-        return "turn, options or message";
+QString difference(const Presenter& pa, const Presenter& pb) {
+    const Sitting &a = pa.sitting(), &b = pb.sitting();
+    if (a.results() != b.results()) return "results";
+    if (a.position() != b.position()) return "position";
+    if (a.rollCounts() != b.rollCounts() || a.pairCounts() != b.pairCounts()) return "history";
+    if (a.roll() != b.roll() || pa.shownDice() != pb.shownDice()) return "roll";
+    if (a.playerToMove() != b.playerToMove() || a.setup() != b.setup() ||
+        a.language() != b.language() || pa.message() != pb.message() ||
+        pa.pointsLabel() != pb.pointsLabel() || pa.moneyMessage() != pb.moneyMessage())
+        return "turn, options or texts";
     return {};
 }
 
@@ -301,11 +312,11 @@ private slots:
         QFETCH(int, games);
 
         Player p(seed, start);
-        // The same steps before a view that draws every picture but shows no text: what a
-        // view leaves out must never change the game.
-        Player twin(seed, start, true, false);
-        Game& g = p.game();
-        QuietView& v = p.view();
+        // The same steps without a port, as the replay tool plays them: what is shown must
+        // never change the game.
+        Player twin(seed, start, false);
+        const Sitting& g = p.sitting();
+        QuietPort& v = p.view();
         QVERIFY2(brokenInvariant(g).isEmpty(), qPrintable(brokenInvariant(g)));
 
         int wins = 0, losses = 0, resets = 0;
@@ -314,8 +325,8 @@ private slots:
         for (; v.ends < games && step < 400L * games; ++step) {
             const Action a = p.next();
             const Step s = a.step;
-            const std::int64_t won = g.gamesWon, lost = g.gamesLost;
-            const std::int32_t creditBefore = g.credit;
+            const std::int64_t won = g.results().won, lost = g.results().lost;
+            const std::int32_t creditBefore = g.results().credit;
             const int ends = v.ends;
             const int writes = p.store().writes;
 
@@ -328,14 +339,8 @@ private slots:
             QVERIFY2(broken.isEmpty(), qPrintable(where + ": " + broken));
             QVERIFY2(v.ends - ends <= 1, qPrintable(where + ": more than one end"));
             QCOMPARE(v.problems, 0);
-            const QString apart = difference(g, twin.game());
+            const QString apart = difference(p.presenter(), twin.presenter());
             QVERIFY2(apart.isEmpty(), qPrintable(where + ": the twin differs in " + apart));
-            // Its games ended at the same steps, with the same counts and message.
-            const QuietView& tv = twin.view();
-            QCOMPARE(tv.ends, v.ends);
-            QCOMPARE(tv.wonAtEnd, v.wonAtEnd);
-            QCOMPARE(tv.lostAtEnd, v.lostAtEnd);
-            QCOMPARE(tv.messageAtEnd, v.messageAtEnd);
 
             if (v.ends > ends) {
                 // Exactly one count grew by one when the end was shown, and the message said which.
@@ -347,31 +352,32 @@ private slots:
                          qPrintable(where + ": message " + QString::fromStdString(v.messageAtEnd)));
                 (won1 ? wins : losses) += 1;
                 // A new game follows at once: the Quib on its start cell, the dice to roll.
-                QCOMPARE(g.position.quib.column, 5);
-                QCOMPARE(g.position.quib.row, 9);
-                QVERIFY(!g.playerToMove);
+                QCOMPARE(g.position().quib.column, 5);
+                QCOMPARE(g.position().quib.row, 9);
+                QVERIFY(!g.playerToMove());
                 const bool reset = p.store().writes > writes;
                 if (reset) {
                     // Only a win with a bet that passes the limit writes, and it starts afresh.
                     QVERIFY2(won1, qPrintable(where + ": write after a loss"));
                     QCOMPARE(p.store().saved, kStartResults);
-                    QCOMPARE(g.currentResults(), kStartResults);
+                    QCOMPARE(g.results(), kStartResults);
                     ++resets;
                 } else {
-                    QCOMPARE(g.gamesWon, v.wonAtEnd);
-                    QCOMPARE(g.gamesLost, v.lostAtEnd);
+                    QCOMPARE(g.results().won, v.wonAtEnd);
+                    QCOMPARE(g.results().lost, v.lostAtEnd);
                 }
             } else if (s == Step::ClearStatistics) {
-                QCOMPARE(g.gamesWon + g.gamesLost, std::int64_t(0));
+                QCOMPARE(g.results().won + g.results().lost, std::int64_t(0));
             } else {
-                QCOMPARE(g.gamesWon, won);
-                QCOMPARE(g.gamesLost, lost);
+                QCOMPARE(g.results().won, won);
+                QCOMPARE(g.results().lost, lost);
             }
             // A loss never takes a credit of 0 or more below 0; a win that takes the credit above
             // 5,000,000 starts afresh (a credit from the file may be above it until then).
-            if (creditBefore >= 0) QVERIFY2(g.credit >= 0, qPrintable(where + ": credit below 0"));
-            if (g.credit > 5'000'000)
-                QVERIFY2(g.credit <= creditBefore, qPrintable(where + ": credit above the limit"));
+            const std::int32_t credit = g.results().credit;
+            if (creditBefore >= 0) QVERIFY2(credit >= 0, qPrintable(where + ": credit below 0"));
+            if (credit > 5'000'000)
+                QVERIFY2(credit <= creditBefore, qPrintable(where + ": credit above the limit"));
         }
         QCOMPARE(v.ends, games);
         // Both ways of ending must have been played for the run to mean anything.

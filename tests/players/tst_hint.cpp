@@ -3,8 +3,7 @@
 // player's own estimate of the chance to win; in every variant, on positions
 // of games that player plays.
 #include "engine/advance.h"
-#include "engine/game.h"
-#include "engine/null_view.h"
+#include "engine/sitting.h"
 #include "players/expect.h"
 #include "players/hint.h"
 #include "players/kept_tables.h"
@@ -28,12 +27,8 @@ private slots:
         QFETCH(bool, ySetup);
         QFETCH(bool, borderless);
         const Setup chips = ySetup ? Setup::Y : Setup::T;
-        NullView view;
-        QueuedRandom random(1);
-        MemoryStore store;
-        Game game(view, random, store);
-        game.start();
-        game.paintBoard();
+        Sitting game;
+        game.start(kStartResults);
         if (borderless) game.toggleBorderless();
         if (!ySetup) game.toggleSetup();
 
@@ -52,8 +47,7 @@ private slots:
             for (;;) {
                 const RollChance& roll = setup.rolls[rng.below(setup.rolls.size())];
                 if (advanceChips(p, roll.roll, steps)) break;
-                game.position = p;
-                game.playerToMove = true;
+                game.place(p, true);
                 const std::optional<Hint> hint = hintFor(game);
                 QVERIFY(hint);
 

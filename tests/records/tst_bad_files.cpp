@@ -2,7 +2,7 @@
 // a few rolls and exits without a crash; a file it could not use is never lost without a copy
 // beside it, and the person is told whenever the results could not be read or saved.
 // Every case runs in a fresh temporary directory as the working directory.
-#include "../engine/recording_view.h"
+#include "../engine/recorder.h"
 #include "child_process.h"
 #include "records/results_file.h"
 
@@ -50,23 +50,25 @@ QStringList resultsEntries() {
 }
 
 struct Started {
-    test::RecordingView view;
+    test::Recorder view;
     QueuedRandom random{5};
     ResultsFile store;
-    Game game{view, random, store};
+    Sitting sitting;
+    Presenter game{sitting, store, &view};
     Started() {
-        view.game = &game;
+        view.presenter = &game;
         game.start();
         game.paintBoard();
     }
     // A few rolls, each answered by a step up when the Quib can take it, else a pass.
     void play(int rolls) {
         for (int n = 0; n < rolls; ++n) {
-            game.rollDice();
-            if (!game.playerToMove) continue;
-            const int c = game.position.quib.column, r = game.position.quib.row;
-            const int up = game.position.chipRows(c) == r - 1 ? r : r - 1;
-            game.pressBoard(game.cellCentreX(c), game.cellCentreY(up));
+            game.roll(random);
+            if (!sitting.playerToMove()) continue;
+            const Position& p = sitting.position();
+            const int c = p.quib.column, r = p.quib.row;
+            const int up = p.chipRows(c) == r - 1 ? r : r - 1;
+            game.press({c, up});
         }
     }
     QList<int> told() const {
@@ -206,7 +208,7 @@ private:
         auto s = std::make_unique<Started>();
         s->play(8);
         const FileProblem atExit = s->game.save();
-        const Results saved = s->game.currentResults();
+        const Results saved = s->sitting.results();
         QCOMPARE(s->told(), told);
         allowEverything();
 
@@ -232,7 +234,7 @@ private:
             QCOMPARE(f.readAll(), QByteArray::fromStdString(formatResults(saved)));
             s = std::make_unique<Started>();
             QVERIFY(s->view.problems.empty());
-            QCOMPARE(s->game.currentResults(), saved);
+            QCOMPARE(s->sitting.results(), saved);
         } else if (existed) {
             QCOMPARE(fingerprint(kName), original);
         } else {

@@ -3,10 +3,9 @@
 // every change of the position, keep the rules' order, leave no chip beside
 // the Quib, and the game must show exactly what it says. And the simulated
 // players only ever press where the game moves the Quib or passes.
-#include "../engine/recording_view.h"
+#include "../engine/recorder.h"
 #include "engine/advance.h"
 #include "players/strategy.h"
-#include "sim_view.h"
 
 #include <QtTest>
 
@@ -15,25 +14,26 @@ using Kind = Event::Kind;
 
 namespace {
 
-// A game whose position is set by hand, with a view that logs what it draws.
+// A sitting whose position is set by hand, shown through a port that logs what it draws.
 struct Board {
-    test::RecordingView view;
+    test::Recorder view;
     QueuedRandom random{1};
     MemoryStore store;
-    Game game{view, random, store};
+    Sitting sitting;
+    Presenter game{sitting, store, &view};
 
     Board() {
-        view.game = &game;
+        view.presenter = &game;
         game.start();
         game.paintBoard();
     }
+    // The position with no games and no points yet.
     void place(const Position& p, bool playerToMove) {
-        game.position = p;
-        game.playerToMove = playerToMove;
-        game.points = 0;
-        game.gamesWon = game.gamesLost = game.gamesTotal = 0;
+        sitting.start(kStartResults);
+        sitting.place(p, playerToMove);
         view.clear();
     }
+    const Results& results() const { return sitting.results(); }
 };
 
 int wrap(const Position& p, int column) {
@@ -155,13 +155,13 @@ private slots:
                 b.random.push((kFirst[order] - 0.5) / 3);
                 b.random.push((kSecond[order] - 0.5) / 3);
                 for (int face : {f / 36, f / 6 % 6, f % 6}) b.random.push((face + 0.5) / 6);
-                b.game.rollDice();
+                b.game.roll(b.random);
                 QCOMPARE(b.random.queued(), std::size_t(0));
 
                 Position after = p;
                 Report report;
-                const bool lost = advanceChips(after, b.game.roll, report);
-                QCOMPARE(lost, b.game.gamesLost == 1);
+                const bool lost = advanceChips(after, b.sitting.roll(), report);
+                QCOMPARE(lost, b.results().lost == 1);
 
                 // The chips of the roll's numbers advance in order until a loss,
                 // each with its checks; a loss is the last step.
@@ -170,7 +170,8 @@ private slots:
                 QCOMPARE(lost, last.kind == Kind::LostAtBaseRow || last.kind == Kind::LostByHit);
                 for (int i = 0; i < report.size(); ++i) {
                     const Event& e = report[i];
-                    if (e.kind == Kind::ChipAdvanced) QCOMPARE(int(e.column), b.game.roll(++place));
+                    if (e.kind == Kind::ChipAdvanced)
+                        QCOMPARE(int(e.column), b.sitting.roll()(++place));
                     if (e.kind == Kind::LostAtBaseRow) QCOMPARE(int(e.toRow), 9);
                     if (e.kind == Kind::QuibSentBack) {
                         QCOMPARE(e.to(), (Cell{e.column, 9}));
@@ -197,8 +198,8 @@ private slots:
                     sentBack += report.count(Kind::QuibSentBack);
                     continue;
                 }
-                QCOMPARE(b.game.position, after);
-                QCOMPARE(b.game.points, report.points());
+                QCOMPARE(b.sitting.position(), after);
+                QCOMPARE(b.results().points, report.points());
                 QCOMPARE(after.quib.column, p.quib.column);
                 // A roll sends the Quib back at most once: nothing reaches row 9.
                 QCOMPARE(report.count(Kind::QuibSentBack), after.quib.row != p.quib.row ? 1 : 0);
@@ -234,8 +235,8 @@ private slots:
             for (int pc = lo; pc <= hi; ++pc)
                 for (int pr = lo; pr <= hi; ++pr) {
                     b.place(p, true);
-                    b.game.pressBoard(b.game.cellCentreX(pc), b.game.cellCentreY(pr));
-                    const bool taken = !b.game.playerToMove || b.game.gamesWon == 1;
+                    b.game.press({pc, pr});
+                    const bool taken = !b.sitting.playerToMove() || b.results().won == 1;
                     const Move* m = nullptr;
                     for (int i = 0; i < count; ++i)
                         if (moves[std::size_t(i)].pressed == Cell{pc, pr})
@@ -249,7 +250,7 @@ private slots:
                     Position after = p;
                     Report report;
                     const bool win = makeMove(after, *m, report);
-                    QCOMPARE(win, b.game.gamesWon == 1);
+                    QCOMPARE(win, b.results().won == 1);
                     QCOMPARE(win, after.quib.row == 1);
                     QCOMPARE(report.count(Kind::Won), win ? 1 : 0);
                     QCOMPARE(report[0].kind, m->isPass() ? Kind::Passed : Kind::QuibMoved);
@@ -265,8 +266,8 @@ private slots:
                     moved += !m->isPass();
                     if (win) continue; // chips in row 1 stay beside the Quib on its goal
                     QCOMPARE(chipBesideQuib(after), 0);
-                    QCOMPARE(b.game.position, after);
-                    QCOMPARE(b.game.points, report.points());
+                    QCOMPARE(b.sitting.position(), after);
+                    QCOMPARE(b.results().points, report.points());
                     chips += report.count(Kind::ChipSentBack);
                 }
         }
@@ -277,7 +278,7 @@ private slots:
     // the chance 11/36 and twice with 1/36, never three times.
     void rollChancesFollowTheDice() {
         Board b;
-        const std::vector<RollChance> rolls = rollChances(b.game.faces);
+        const std::vector<RollChance> rolls = rollChances();
         int total = 0;
         std::array<int, 10> comesUp{}, twice{};
         for (const RollChance& rc : rolls) {
@@ -311,8 +312,8 @@ private slots:
         Board b;
         if (borderless) b.game.toggleBorderless();
         PlaybookSetup setup;
-        setup.rolls = rollChances(b.game.faces);
-        setup.start = b.game.position;
+        setup.rolls = rollChances();
+        setup.start = b.sitting.position();
         setup.trainGames = 20000; // enough to play with purpose, quick to learn
         const auto book = makePlaybook(strategy.toStdString(), setup);
         QVERIFY(book);
@@ -326,9 +327,8 @@ private slots:
                 player->choose(p, std::span(moves.data(), std::size_t(count)), choices);
             QVERIFY(i < std::size_t(count));
             b.place(p, true);
-            b.game.pressBoard(b.game.cellCentreX(moves[i].pressed.column),
-                              b.game.cellCentreY(moves[i].pressed.row));
-            QVERIFY(!b.game.playerToMove || b.game.gamesWon == 1);
+            b.game.press(moves[i].pressed);
+            QVERIFY(!b.sitting.playerToMove() || b.results().won == 1);
         }
     }
 };

@@ -14,6 +14,12 @@ using namespace quib;
 
 namespace {
 
+// The results with `won` games won, as a sitting holds them after those games.
+quib::Results withWon(quib::Results r, std::int64_t won) {
+    r.won = won;
+    return r;
+}
+
 QByteArray contentOf(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<cannot read>");
@@ -60,7 +66,7 @@ private slots:
         StartedGame first = startGame(path);
         first.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(first.window.get()));
-        QCOMPARE(first.window->game().gamesWon, 3);
+        QCOMPARE(first.window->sitting().results().won, 3);
         QVERIFY(shown_.isEmpty());
 
         StartedGame second = startGame(path);
@@ -68,19 +74,19 @@ private slots:
         QVERIFY2(shown_[0].contains(QDir::toNativeSeparators(path + ".lock")),
                  qPrintable(shown_[0]));
         // Not read: the second game starts from the starting values.
-        QCOMPARE(second.window->game().gamesWon, 0);
-        QCOMPARE(second.window->game().credit, 5000);
+        QCOMPARE(second.window->sitting().results().won, 0);
+        QCOMPARE(second.window->sitting().results().credit, 5000);
         QCOMPARE(contentOf(path), saved);
 
         // Not written at its end either.
         second.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(second.window.get()));
-        second.window->game().gamesWon = 40;
+        second.window->sitting().start(withWon(second.window->sitting().results(), 40));
         quit(second);
         QCOMPARE(contentOf(path), saved);
         second = {};
 
-        first.window->game().gamesWon = 4;
+        first.window->sitting().start(withWon(first.window->sitting().results(), 4));
         quit(first);
         QCOMPARE(contentOf(path), QByteArray("4\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n"));
         first = {};
@@ -88,7 +94,7 @@ private slots:
 
         // With the first game over, the next one has the file again.
         StartedGame third = startGame(path);
-        QCOMPARE(third.window->game().gamesWon, 4);
+        QCOMPARE(third.window->sitting().results().won, 4);
         QCOMPARE(shown_.size(), 1);
     }
 

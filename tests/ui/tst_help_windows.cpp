@@ -1,7 +1,7 @@
 // The two help windows: the rules window frm_Regeln and the dice information window frm_LRW,
 // their frames and captions, and what they show in either language each time they are shown.
 
-#include "../engine/recording_view.h"
+#include "../engine/recorder.h"
 #include "texts/texts.h"
 #include "ui/dice_window.h"
 #include "ui/rules_window.h"
@@ -36,7 +36,12 @@ QPlainTextEdit* box(const RulesWindow& window) {
     return window.findChild<QPlainTextEdit*>(QStringLiteral("txt_Regeln"));
 }
 
-std::unique_ptr<QDialog> makeWindow(const QString& name, const quib::Game& game) {
+// The sitting speaks `language` from now on.
+void setLanguage(quib::Sitting& sitting, quib::Language language) {
+    if (sitting.language() != language) sitting.toggleLanguage();
+}
+
+std::unique_ptr<QDialog> makeWindow(const QString& name, const quib::Sitting& game) {
     if (name == "frm_Regeln") return std::make_unique<RulesWindow>(game, nullptr);
     return std::make_unique<DiceWindow>(game, nullptr);
 }
@@ -117,8 +122,8 @@ void TestHelpWindows::frame() {
     QFETCH(QSize, inner);
 
     quib::test::Fixture f;
-    f.game.language = language;
-    auto w = makeWindow(window, f.game);
+    setLanguage(f.sitting, language);
+    auto w = makeWindow(window, f.sitting);
     QCOMPARE(w->windowTitle(), caption);
     applyLanguage(*w, german ? Language::English : Language::German);
     QCOMPARE(w->windowTitle(), switched);
@@ -140,7 +145,7 @@ void TestHelpWindows::frame() {
 // typed text included, and shows it from its beginning.
 void TestHelpWindows::rulesShownAnew() {
     quib::test::Fixture f;
-    RulesWindow w(f.game, nullptr);
+    RulesWindow w(f.sitting, nullptr);
     QPlainTextEdit* txt = box(w);
     QVERIFY(txt);
     QVERIFY(w.text().isEmpty());
@@ -155,7 +160,7 @@ void TestHelpWindows::rulesShownAnew() {
     txt->verticalScrollBar()->setValue(txt->verticalScrollBar()->maximum());
     QVERIFY(txt->verticalScrollBar()->value() > 0);
     w.hide();
-    f.game.language = Language::English;
+    setLanguage(f.sitting, Language::English);
 
     w.show();
     QVERIFY(w.text().startsWith("Rules of the game QUIB\n\n"));
@@ -180,8 +185,8 @@ void TestHelpWindows::rulesBox() {
     QFETCH(bool, german);
     const Language language = german ? Language::German : Language::English;
     quib::test::Fixture f;
-    f.game.language = language;
-    RulesWindow w(f.game, nullptr);
+    setLanguage(f.sitting, language);
+    RulesWindow w(f.sitting, nullptr);
     w.show();
     QPlainTextEdit* txt = box(w);
 
@@ -222,8 +227,8 @@ void TestHelpWindows::diceLines() {
     const Language language = german ? Language::German : Language::English;
     QFETCH(int, emptyAbove);
     quib::test::Fixture f;
-    f.game.language = language;
-    DiceWindow w(f.game, nullptr);
+    setLanguage(f.sitting, language);
+    DiceWindow w(f.sitting, nullptr);
     w.show();
     Surface* s = w.surface();
     QCOMPARE(s->geometry(), w.rect());
@@ -256,7 +261,7 @@ void TestHelpWindows::diceLines() {
 // a repaint in the same language gives the same picture.
 void TestHelpWindows::diceRepaintLeavesNothing() {
     quib::test::Fixture f;
-    DiceWindow w(f.game, nullptr);
+    DiceWindow w(f.sitting, nullptr);
     w.show();
     Surface* s = w.surface();
     const QImage german = s->image();
@@ -264,7 +269,7 @@ void TestHelpWindows::diceRepaintLeavesNothing() {
     QVERIFY(!inkBetween(*s, h, 2 * h).isNull()); // the German title in line 2
 
     w.hide();
-    f.game.language = Language::English;
+    setLanguage(f.sitting, Language::English);
     w.show();
     QVERIFY(inkBetween(*s, 0, 2 * h).isNull()); // English line 2 is empty: nothing left over
     const QImage english = s->image();
@@ -272,7 +277,7 @@ void TestHelpWindows::diceRepaintLeavesNothing() {
 
     s->requestRepaint();
     QCOMPARE(s->image(), english);
-    f.game.language = Language::German;
+    setLanguage(f.sitting, Language::German);
     s->requestRepaint();
     QCOMPARE(s->image(), german);
 }
@@ -282,7 +287,7 @@ void TestHelpWindows::diceRepaintLeavesNothing() {
 void TestHelpWindows::closeBoxEndsAndDestroys() {
     quib::test::Fixture f;
 
-    QPointer<RulesWindow> rules = new RulesWindow(f.game, nullptr);
+    QPointer<RulesWindow> rules = new RulesWindow(f.sitting, nullptr);
     QString seen;
     QTimer::singleShot(0, rules, [&] {
         seen = rules->text();
@@ -293,7 +298,7 @@ void TestHelpWindows::closeBoxEndsAndDestroys() {
     QCOMPARE(seen, rulesText(Language::German));
     QVERIFY(rules.isNull());
 
-    QPointer<DiceWindow> dice = new DiceWindow(f.game, nullptr);
+    QPointer<DiceWindow> dice = new DiceWindow(f.sitting, nullptr);
     bool printed = false;
     QTimer::singleShot(0, dice, [&] {
         const double h = dice->surface()->textHeight();

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <functional>
@@ -46,10 +47,17 @@ bool colourNear(const Surface* s, double x, double y, double r, const QColor& co
     return false;
 }
 
+// Changes the position on the board by hand, and the turn when given.
+template <typename Change>
+void setPosition(MainWindow& w, Change change, std::optional<bool> playerToMove = {}) {
+    Position p = w.sitting().position();
+    change(p);
+    w.sitting().place(p, playerToMove.value_or(w.sitting().playerToMove()));
+}
+
 // Queues draws so that the next roll gives (a, b, c), as the engine tests do.
 void queueRoll(MainWindow& w, int a, int b, int c) {
     const int want[3] = {a, b, c};
-    Game& g = w.game();
     for (int d1 = 1; d1 <= 3; ++d1)
         for (int d2 = 1; d2 <= 3; ++d2) {
             const int d3 = 6 - d1 - d2;
@@ -58,7 +66,7 @@ void queueRoll(MainWindow& w, int a, int b, int c) {
             int face[3] = {0, 0, 0};
             for (int k = 0; k < 3; ++k)
                 for (int f = 1; f <= 6; ++f)
-                    if (g.face(d[k], f) == want[k]) face[k] = f;
+                    if (kDiceFaces(d[k], f) == want[k]) face[k] = f;
             if (!face[0] || !face[1] || !face[2]) continue;
             w.random().push((d1 - 1) / 3.0 + 0.1);
             w.random().push((d2 - 1) / 3.0 + 0.1);
@@ -83,8 +91,8 @@ void answerStatistics() {
 // The colour that reached the screen at the centre of a board cell: the main window's image as
 // the window system holds it, not the board's own drawing.
 QColor onScreen(MainWindow& w, Cell cell) {
-    const QPointF at =
-        w.board()->toPixels(w.game().cellCentreX(cell.column), w.game().cellCentreY(cell.row));
+    const QPointF at = w.board()->toPixels(w.presenter().geometry().centreX(cell.column),
+                                           w.presenter().geometry().centreY(cell.row));
     const QPoint p = w.board()->mapTo(&w, at.toPoint());
     return w.screen()->grabWindow(w.winId(), p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
 }
@@ -155,7 +163,8 @@ class TestMainWindow : public QObject {
         return *w;
     }
     QPointF cellPoint(MainWindow& w, int c, int r) {
-        return w.board()->toPixels(w.game().cellCentreX(c), w.game().cellCentreY(r));
+        return w.board()->toPixels(w.presenter().geometry().centreX(c),
+                                   w.presenter().geometry().centreY(r));
     }
     void clickCell(MainWindow& w, int c, int r) {
         QTest::mouseClick(w.board(), Qt::LeftButton, {}, cellPoint(w, c, r).toPoint());
@@ -166,7 +175,7 @@ class TestMainWindow : public QObject {
         MainWindow& w = start();
         if (borderless) w.menuAction("mnu_Option(1)")->trigger();
         w.menuAction("mnu_Option(2)")->trigger();
-        w.game().position.quib = {1, 5};
+        setPosition(w, [](Position& p) { p.quib = {1, 5}; });
         w.board()->requestRepaint();
         queueRoll(w, 5, 6, 7);
         QTest::mouseClick(w.rollButton(), Qt::LeftButton);
@@ -180,7 +189,7 @@ class TestMainWindow : public QObject {
         QImage board;
     };
     static Outcome outcome(MainWindow& w) {
-        return {w.game().position.quib, w.game().playerToMove, w.messageLabel()->text(),
+        return {w.sitting().position().quib, w.sitting().playerToMove(), w.messageLabel()->text(),
                 w.pointsLabel()->text(), w.board()->image()};
     }
 
@@ -200,12 +209,17 @@ private slots:
         for (bool borderless : {false, true}) {
             if (borderless) w.menuAction("mnu_Option(1)")->trigger();
             Surface* b = w.board();
-            QCOMPARE(b->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(9)), kRed);
+            QCOMPARE(b->pixelAt(w.presenter().geometry().centreX(5),
+                                w.presenter().geometry().centreY(9)),
+                     kRed);
             const int rows[9] = {1, 2, 3, 4, 5, 4, 3, 2, 1};
             for (int i = 1; i <= 9; ++i)
-                QCOMPARE(b->pixelAt(w.game().cellCentreX(i), w.game().cellCentreY(rows[i - 1])),
+                QCOMPARE(b->pixelAt(w.presenter().geometry().centreX(i),
+                                    w.presenter().geometry().centreY(rows[i - 1])),
                          kBlue);
-            QCOMPARE(b->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(7)), kMagenta);
+            QCOMPARE(b->pixelAt(w.presenter().geometry().centreX(5),
+                                w.presenter().geometry().centreY(7)),
+                     kMagenta);
             // The border box ends 10 units inside the last cell.
             const double end = borderless ? 4990 : 4490;
             QVERIFY(colourNear(b, end, 2250, 8, Qt::black));
@@ -221,8 +235,12 @@ private slots:
         Surface* area = w.area();
         QCOMPARE(w.messageLabel()->text(), QString("Sie müssen ziehen"));
         // Chip 4 moved two rows, chip 7 one.
-        QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(4), w.game().cellCentreY(6)), kBlue);
-        QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(7), w.game().cellCentreY(4)), kBlue);
+        QCOMPARE(w.board()->pixelAt(w.presenter().geometry().centreX(4),
+                                    w.presenter().geometry().centreY(6)),
+                 kBlue);
+        QCOMPARE(w.board()->pixelAt(w.presenter().geometry().centreX(7),
+                                    w.presenter().geometry().centreY(4)),
+                 kBlue);
         // The dice by day: the first die's top pip of a 4 at (250 + 25, 330 + 17).
         QVERIFY(colourNear(area, 275, 347, 2.5, QColor(128, 0, 128)));
         // The markers over columns 4 and 7, the pair marker over 4 (board left 168).
@@ -237,8 +255,12 @@ private slots:
 
         // The Quib moves up by a click on the cell above it.
         clickCell(w, 5, 8);
-        QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(8)), kRed);
-        QCOMPARE(w.board()->pixelAt(w.game().cellCentreX(5), w.game().cellCentreY(9)), kMagenta);
+        QCOMPARE(w.board()->pixelAt(w.presenter().geometry().centreX(5),
+                                    w.presenter().geometry().centreY(8)),
+                 kRed);
+        QCOMPARE(w.board()->pixelAt(w.presenter().geometry().centreX(5),
+                                    w.presenter().geometry().centreY(9)),
+                 kMagenta);
         QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
     }
 
@@ -325,8 +347,8 @@ private slots:
         QWidget* to = toMenuBar ? static_cast<QWidget*>(w.menuBar()) : w.rollButton();
         QTest::keyClick(to, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTest::keyClick(w.menuBar(), Qt::Key_Escape); // closes a menu the key opened
-        QCOMPARE(w.game().position.quib, before.quib);
-        QVERIFY(w.game().playerToMove);
+        QCOMPARE(w.sitting().position().quib, before.quib);
+        QVERIFY(w.sitting().playerToMove());
         QVERIFY(w.board()->image() == before.board);
     }
 
@@ -337,16 +359,16 @@ private slots:
         const QImage board = w.board()->image();
         for (Qt::Key key : {Qt::Key_W, Qt::Key_S, Qt::Key_8})
             QTest::keyClick(w.board(), key, key == Qt::Key_8 ? Qt::KeypadModifier : Qt::NoModifier);
-        QCOMPARE(w.game().position.quib, (Cell{5, 9}));
-        QVERIFY(!w.game().playerToMove);
+        QCOMPARE(w.sitting().position().quib, (Cell{5, 9}));
+        QVERIFY(!w.sitting().playerToMove());
         QVERIFY(w.board()->image() == board);
         QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
         queueRoll(w, 1, 8, 6);
         QTest::keyClick(w.board(), Qt::Key_Enter, Qt::KeypadModifier);
-        QVERIFY(w.game().playerToMove);
+        QVERIFY(w.sitting().playerToMove());
         QCOMPARE(w.messageLabel()->text(), QString("Sie müssen ziehen"));
         QTest::keyClick(w.rollButton(), Qt::Key_W);
-        QCOMPARE(w.game().position.quib, (Cell{5, 8}));
+        QCOMPARE(w.sitting().position().quib, (Cell{5, 8}));
     }
 
     // Every control of every window has a name for a screen reader, and what
@@ -413,11 +435,12 @@ private slots:
                 QVERIFY(w.board()->image() == drawn);          // nothing drawn on the board
                 QVERIFY(w.board()->grab().toImage() != shown); // but the outline is seen
                 // in yellow just inside the left edge of the cell to press
-                const std::optional<Hint> hint = hintFor(w.game());
+                const std::optional<Hint> hint = hintFor(w.sitting());
                 QVERIFY(hint);
                 const double offset = borderless ? 500 : 0;
-                const QPointF edge = w.board()->toPixels(offset + 500 * (hint->press.column - 1),
-                                                         w.game().cellCentreY(hint->press.row));
+                const QPointF edge =
+                    w.board()->toPixels(offset + 500 * (hint->press.column - 1),
+                                        w.presenter().geometry().centreY(hint->press.row));
                 const QImage seen = w.board()->grab().toImage();
                 QCOMPARE(
                     seen.pixelColor(((edge + QPointF(3.5, 0)) * seen.devicePixelRatio()).toPoint()),
@@ -472,7 +495,7 @@ private slots:
         action(w);
         QCOMPARE(w.hintOverlay()->isVisible(), again);
         QCOMPARE(w.messageLabel()->text(),
-                 again ? hinted : QString::fromStdString(w.game().message));
+                 again ? hinted : QString::fromStdString(w.presenter().message()));
     }
 
     // The board tells a screen reader where the pieces stand, after every
@@ -503,10 +526,12 @@ private slots:
 
     void historyBarResetAbove10() {
         MainWindow& w = start();
-        w.game().rollCounts(5) = 10;
+        PerColumn<int> rolls;
+        rolls(5) = 10;
+        w.sitting().setHistory(rolls, {});
         queueRoll(w, 5, 2, 8);
         QTest::mouseClick(w.rollButton(), Qt::LeftButton);
-        QCOMPARE(w.game().rollCounts(5), 0);
+        QCOMPARE(w.sitting().rollCounts()(5), 0);
         QCOMPARE(w.area()->pixelAt(16 * 5 + 3, 205), QColor(0, 255, 0));
         QCOMPARE(w.area()->pixelAt(16 * 2 + 3, 255), QColor(149, 149, 0));
     }
@@ -534,17 +559,19 @@ private slots:
     // then a new game.
     void lossShowsStatisticsAndSettles() {
         MainWindow& w = start(QByteArray("0\r\n0\r\n0\r\n100\r\n5000\r\n0\r\n"));
-        Game& g = w.game();
-        g.position.chipRows(5) = 8;
+        setPosition(w, [](Position& p) { p.chipRows(5) = 8; });
         queueRoll(w, 5, 2, 8);
         answerStatistics();
         QTest::mouseClick(w.rollButton(), Qt::LeftButton);
-        QCOMPARE(g.gamesLost, 1);
-        QCOMPARE(g.gamesTotal, 1);
-        QCOMPARE(g.credit, 4900);
+        const Results& r = w.sitting().results();
+        QCOMPARE(r.lost, 1);
+        QCOMPARE(r.total, 1);
+        QCOMPARE(r.credit, 4900);
         QVERIFY(w.moneyWindows()->moneyWindowExists());
         QVERIFY(w.moneyWindows()->moneyWindow().isVisible());
-        QCOMPARE(w.board()->pixelAt(g.cellCentreX(5), g.cellCentreY(9)), kRed);
+        QCOMPARE(w.board()->pixelAt(w.presenter().geometry().centreX(5),
+                                    w.presenter().geometry().centreY(9)),
+                 kRed);
         QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
         QCOMPARE(w.statistics()->value(1), QString(" 1"));
     }
@@ -574,15 +601,20 @@ private slots:
         QVERIFY(flashMs >= 500 && flashMs <= 1500);
         w.setFlashPause(1);
         w.cell = cell;
-        Game& g = w.game();
         answerStatistics();
         if (end == "win") {
-            g.position.quib = {5, 2};
-            g.playerToMove = true;
+            setPosition(
+                w,
+                [](Position& p) {
+                    p.quib = {5, 2};
+                },
+                true);
             clickCell(w, 5, 1);
         } else {
-            if (end == "hit") g.position.quib = {5, 6};
-            g.position.chipRows(5) = end == "hit" ? 5 : 8;
+            setPosition(w, [&](Position& p) {
+                if (end == "hit") p.quib = {5, 6};
+                p.chipRows(5) = end == "hit" ? 5 : 8;
+            });
             queueRoll(w, 5, 2, 8);
             QTest::mouseClick(w.rollButton(), Qt::LeftButton);
         }
@@ -636,8 +668,12 @@ private slots:
             if (QWidget* m = QApplication::activeModalWidget()) m->hide();
         });
         rescue.start(10'000);
-        w.game().position.quib = {5, 2};
-        w.game().playerToMove = true;
+        setPosition(
+            w,
+            [](Position& p) {
+                p.quib = {5, 2};
+            },
+            true);
         clickCell(w, 5, 1);
 
         QCOMPARE(seenWhen, 50);
@@ -650,18 +686,60 @@ private slots:
         QVERIFY2(f.readAll().startsWith("1\r\n0\r\n"), "one game won, none lost");
     }
 
-    // The statistics opened from the menu cover part of the board; when they
-    // close, the board paints again and the turn passes to the dice.
-    void uncoveringTheBoardHandsTheTurnToTheDice() {
+    // Whatever covers the board and goes again (a tooltip, the options menu, any window of
+    // the game) leaves the game as it was: after a roll the player is still to move, the
+    // message still asks for the move, and the next press moves the Quib.
+    void uncoveringTheBoardChangesNothing_data() {
+        QTest::addColumn<QString>("cover");
+        for (const char* c : {"tooltip", "options menu", "rules", "dice", "statistics", "money"})
+            QTest::newRow(c) << c;
+    }
+    void uncoveringTheBoardChangesNothing() {
+        QFETCH(QString, cover);
         MainWindow& w = start();
         queueRoll(w, 1, 8, 6);
         QTest::mouseClick(w.rollButton(), Qt::LeftButton);
-        QVERIFY(w.game().playerToMove);
-        answerStatistics();
-        w.menuAction("mnu_Option(3)")->trigger();
-        QVERIFY(!w.game().playerToMove);
-        QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
-        QCOMPARE(w.game().position.quib.row, 9);
+        QVERIFY(w.sitting().playerToMove());
+        // Closes the first visible window of `Type` once the event loop runs.
+        auto closeSoon = [](auto* typeTag) {
+            using Type = std::remove_pointer_t<decltype(typeTag)>;
+            QTimer::singleShot(50, [] {
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<Type*>(t); d && d->isVisible()) d->close();
+            });
+        };
+        if (cover == "tooltip") {
+            QToolTip::showText(w.board()->mapToGlobal(QPoint(40, 40)), "keys", w.board());
+            QTRY_VERIFY(QToolTip::isVisible());
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+        } else if (cover == "options menu") {
+            QMenu* options = w.menuAction("mnu_Optionen")->menu();
+            options->popup(w.board()->mapToGlobal(QPoint(0, 0)));
+            QTRY_VERIFY(options->isVisible());
+            QTest::keyClick(options, Qt::Key_Escape);
+            QTRY_VERIFY(!options->isVisible());
+        } else if (cover == "rules") {
+            closeSoon(static_cast<RulesWindow*>(nullptr));
+            w.menuAction("mnu_Regeln")->trigger();
+        } else if (cover == "dice") {
+            closeSoon(static_cast<DiceWindow*>(nullptr));
+            w.menuAction("mnu_LurevWuerfel")->trigger();
+        } else if (cover == "statistics") {
+            answerStatistics();
+            w.menuAction("mnu_Option(3)")->trigger();
+        } else {
+            QTimer::singleShot(50, [&w] { w.moneyWindows()->moneyWindow().hide(); });
+            w.menuAction("mnu_Geld")->trigger();
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(w.sitting().playerToMove());
+        QCOMPARE(w.messageLabel()->text(), QString("Sie müssen ziehen"));
+        QVERIFY(w.menuAction("mnu_Tipp")->isEnabled());
+        clickCell(w, 5, 8);
+        QCOMPARE(w.sitting().position().quib, (Cell{5, 8}));
+        const BoardGeometry board = w.presenter().geometry();
+        QCOMPARE(w.board()->pixelAt(board.centreX(5), board.centreY(8)), kRed);
     }
 
     // The language switch sets every caption of its table, in both directions,
@@ -682,7 +760,7 @@ private slots:
         };
         for (Language language : {Language::English, Language::German}) {
             w.menuAction("mnu_Sprache")->trigger();
-            QCOMPARE(w.game().language, language);
+            QCOMPARE(w.sitting().language(), language);
             for (const texts::Caption& c : texts::captions) {
                 QWidget* f = window(c.window);
                 QVERIFY2(f, c.window.data());
@@ -704,8 +782,8 @@ private slots:
                      QString(language == Language::German ? "Würfeln Sie endlich" : "Play dice"));
             QCOMPARE(w.menuAction("mnu_Option(2)")->text(),
                      QString(language == Language::German ? "&T-Aufstellung" : "&T-Setting up"));
-            QVERIFY(!w.game().playerToMove);
-            QCOMPARE(w.game().position.quib.row, 9);
+            QVERIFY(!w.sitting().playerToMove());
+            QCOMPARE(w.sitting().position().quib.row, 9);
             // No access key is taken twice on one level of the real menus, but for the
             // game's own: in English "&game" and "&german" share G.
             QStringList clashes;
@@ -729,7 +807,7 @@ private slots:
 
     void exitWritesTheResults() {
         MainWindow& w = start(QByteArray("3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n"));
-        w.game().points = 7;
+        w.sitting().start({3, 5, 8, 20, 4000, 7}); // seven points won since the start
         w.menuAction("mnu_exit")->trigger();
         QFile f("Quib_.dat");
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -751,7 +829,7 @@ private slots:
         QTRY_VERIFY(!told.isEmpty());
         QVERIFY(told.contains("Quib_.dat.bak"));
         QVERIFY(QFile::exists("Quib_.dat.bak"));
-        QCOMPARE(w.game().credit, 5000);
+        QCOMPARE(w.sitting().results().credit, 5000);
     }
 };
 

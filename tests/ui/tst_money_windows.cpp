@@ -2,8 +2,8 @@
 // alternation of the two windows after a modal opening, where they stand, their close boxes,
 // their captions in both languages, their colours, and that nothing is cut off.
 
-#include "engine/game.h"
-#include "engine/null_view.h"
+#include "engine/sitting.h"
+#include "present/presenter.h"
 #include "texts/texts.h"
 #include "ui/money_rules_window.h"
 #include "ui/money_window.h"
@@ -28,35 +28,60 @@ namespace {
 
 const QString betTooHigh = QString::fromUtf8(texts::betTooHigh.data());
 
-// The main window's side of the view: the money calls reach the pair of windows as they do in
-// the game, everything else draws nothing.
-class MoneyView : public NullView {
+// The main window's side of the port: the money texts and the money window reach the pair
+// of windows as they do in the game, everything else draws nothing.
+class MoneyPort : public Port {
 public:
     MoneyWindows* windows = nullptr;
 
-    void setMoneyMessage(const std::string& text) override {
-        windows->setMessage(QString::fromStdString(text));
+    void showText(TextField field, const std::string& text) override {
+        const QString shown = QString::fromStdString(text);
+        if (field == TextField::MoneyMessage) windows->setMessage(shown);
+        if (field == TextField::Bet) windows->showBet(shown);
+        if (field == TextField::Credit) windows->showCredit(shown);
     }
-    void showBet(std::int32_t bet) override { windows->showBet(bet); }
-    void showCredit(std::int32_t credit) override { windows->showCredit(credit); }
     void showMoneyWindow() override { windows->showModeless(); }
+    void checkBorderless(bool) override {}
+    void changeLanguage(Language) override {}
+    void clearArea() override {}
+    void drawDice(const Roll&, const Roll&) override {}
+    void drawSquares(const PerRollPlace<int>&, const Roll&) override {}
+    void drawColumnNumbers() override {}
+    void drawHistoryBar(int, HistoryBar, int, bool) override {}
+    void drawHistoryFrame() override {}
+    void drawRollMarkers(const Roll&, int) override {}
+    void drawPassEmblem() override {}
+    void drawBoardGrid(bool) override {}
+    void drawPiece(Cell, Piece) override {}
+    void flashPause() override {}
+    void showStatistics() override {}
+    void reportFileProblem(const FileProblem&) override {}
 };
 
-// A game with its main window and the pair of money windows beside it.
+// A sitting with its main window and the pair of money windows beside it.
 struct MoneyFixture {
-    MoneyView view;
+    MoneyPort port;
     QueuedRandom random{7};
     MemoryStore store;
-    Game game{view, random, store};
+    Sitting sitting;
+    Presenter presenter{sitting, store, &port};
     QWidget main;
-    MoneyWindows windows{game, &main};
+    MoneyWindows windows{presenter, &main};
 
     MoneyFixture(int bet, int credit) {
-        view.windows = &windows;
-        game.bet = bet;
-        game.credit = credit;
+        port.windows = &windows;
+        sitting.start({0, 0, 0, bet, credit, 0});
     }
     MoneyWindow& moneyWindow() { return windows.moneyWindow(); }
+    const Results& results() const { return sitting.results(); }
+    void setBet(int bet) {
+        Results r = sitting.results();
+        r.bet = bet;
+        sitting.setResults(r);
+    }
+    void setLanguage(Language language) {
+        if (sitting.language() != language) sitting.toggleLanguage();
+    }
 };
 
 template <typename T> T* control(QWidget& window, const char* name) {
@@ -168,9 +193,9 @@ void TestMoneyWindows::betThroughTheButtons() {
         QVERIFY2(label(w, "lbl_Meldg")->text() == (parts.contains("!") ? betTooHigh : QString()),
                  where);
         QVERIFY2(w.isVisible() == !parts.contains("hidden"), where);
-        QVERIFY2(QString::number(s.game.bet) == parts[1], where);
+        QVERIFY2(QString::number(s.results().bet) == parts[1], where);
     }
-    QCOMPARE(s.game.credit, credit);
+    QCOMPARE(s.results().credit, credit);
     QCOMPARE(box(w, "txt_Kredit")->text(), QString::number(credit));
 }
 
@@ -217,7 +242,7 @@ void TestMoneyWindows::modalOpeningThenTheWindowsAlternate() {
 
     // The rules command does not look at the bet; OK does.
     QTest::mouseClick(button(*rules, "cmd_OK"), Qt::LeftButton);
-    s.game.bet = 6000;
+    s.setBet(6000);
     rulesCommand(money)->trigger();
     QVERIFY(!money.isVisible());
     QCOMPARE(label(money, "lbl_Meldg")->text(), QString());
@@ -247,7 +272,7 @@ void TestMoneyWindows::placedBesideTheMainWindowOnce() {
 
 void TestMoneyWindows::closeBoxDiscardsAndNextUseCreatesAnew() {
     MoneyFixture s(40, 5000);
-    s.game.language = Language::English;
+    s.setLanguage(Language::English);
     s.windows.applyLanguage(Language::English);
     QPointer<MoneyWindow> old = &s.moneyWindow();
     s.windows.showModeless();
@@ -265,8 +290,9 @@ void TestMoneyWindows::closeBoxDiscardsAndNextUseCreatesAnew() {
     QVERIFY(oldRules.isNull());
 
     // The game's next message creates the window again, hidden, in the language in force.
-    s.game.bet = 6000;
-    QVERIFY(!s.game.betAllowed());
+    s.setBet(6000);
+    s.presenter.roll(s.random); // the dice refuse: the bet is above the credit
+    QVERIFY(!s.sitting.betWithinCredit());
     QVERIFY(s.windows.moneyWindowExists());
     MoneyWindow& fresh = s.moneyWindow();
     QVERIFY(fresh.isVisible());
@@ -301,7 +327,7 @@ void TestMoneyWindows::captionsFollowTheLanguage() {
     QFETCH(QStringList, captions);
 
     MoneyFixture s(0, 5000);
-    s.game.language = germanAtCreation ? Language::German : Language::English;
+    s.setLanguage(germanAtCreation ? Language::German : Language::English);
     for (bool german : switches)
         s.windows.applyLanguage(german ? Language::German : Language::English);
     MoneyWindow& w = s.moneyWindow();
@@ -321,17 +347,19 @@ void TestMoneyWindows::paintShowsTheGameAndAnOpenWindowKeepsItsBoxes() {
     MoneyFixture s(100, 5000);
     MoneyWindow& w = s.moneyWindow();
     // Written while hidden, then the paint of the showing replaces it with the game's values.
-    s.windows.showCredit(1);
+    s.windows.showCredit(QStringLiteral("1"));
     s.windows.showModeless();
     QCOMPARE(box(w, "txt_Einsatz")->text(), QStringLiteral("100"));
     QCOMPARE(box(w, "txt_Kredit")->text(), QStringLiteral("5000"));
 
     // A win that passes 5,000,000 resets the game; the open window keeps what the settlement
     // wrote until it is painted again.
-    s.game.credit = 4'999'960;
-    s.game.bet = 50;
-    s.game.settleWin();
-    QCOMPARE(s.game.credit, 5000);
+    s.sitting.setResults({0, 0, 0, 50, 4'999'960, 0});
+    Position p = s.sitting.position();
+    p.quib = {5, 2};
+    s.sitting.place(p, true);
+    s.presenter.press({5, 1}); // the win
+    QCOMPARE(s.results().credit, 5000);
     QCOMPARE(box(w, "txt_Kredit")->text(), QStringLiteral("5000010"));
     QCOMPARE(box(w, "txt_Einsatz")->text(), QStringLiteral("100"));
     w.hide();
@@ -352,7 +380,7 @@ void TestMoneyWindows::layoutColoursAndNothingCutOff() {
     // The widest values the window shows: a credit just past 5,000,000 in the bold face, and
     // a bet from an edited results file.
     MoneyFixture s(-2'000'000'000, 5'000'010);
-    s.game.language = language;
+    s.setLanguage(language);
     MoneyWindow& w = s.moneyWindow();
     s.windows.showModeless();
     s.windows.setMessage(betTooHigh);
@@ -387,7 +415,7 @@ void TestMoneyWindows::layoutColoursAndNothingCutOff() {
         QVERIFY2(textRoom(e) >= e->fontMetrics().horizontalAdvance(e->text()), name);
     }
     // A short number keeps the design's size.
-    s.windows.showCredit(5000);
+    s.windows.showCredit(QStringLiteral("5000"));
     QCOMPARE(box(w, "txt_Kredit")->font().pointSizeF(), 18.0);
     QVERIFY(box(w, "txt_Kredit")->font().bold());
 
@@ -443,7 +471,7 @@ void TestMoneyWindows::rulesPrintNineLinesInTheLanguageOfThePaint() {
     QImage images[2];
     for (Language language : {Language::German, Language::English}) {
         // The language is read when the window is drawn, not when it what created.
-        s.game.language = language;
+        s.setLanguage(language);
         rules->hide();
         rules->show();
         const QImage board = area->image();

@@ -99,14 +99,15 @@ private:
     int actions_ = 0;
 };
 
-QString brokenState(const Game& g) {
-    const int qc = g.position.quib.column, qr = g.position.quib.row;
+QString brokenState(const Sitting& g) {
+    const Position& position = g.position();
+    const int qc = position.quib.column, qr = position.quib.row;
     if (qc < 1 || qc > 9 || qr < 1 || qr > 9) return QString("Quib at (%1, %2)").arg(qc).arg(qr);
     for (int i = 1; i <= 9; ++i) {
-        if (g.position.chipRows(i) < 1 || g.position.chipRows(i) > 8)
-            return QString("chip %1 at (%1, %2)").arg(i).arg(g.position.chipRows(i));
-        if (g.rollCounts(i) < 0 || g.rollCounts(i) > 10 || g.pairCounts(i) < 0 ||
-            g.pairCounts(i) > 10)
+        if (position.chipRows(i) < 1 || position.chipRows(i) > 8)
+            return QString("chip %1 at (%1, %2)").arg(i).arg(position.chipRows(i));
+        if (g.rollCounts()(i) < 0 || g.rollCounts()(i) > 10 || g.pairCounts()(i) < 0 ||
+            g.pairCounts()(i) > 10)
             return QString("history of %1").arg(i);
     }
     return {};
@@ -154,7 +155,7 @@ private slots:
         w->random().seed(seed); // the same dice every run
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        Game& g = w->game();
+        const Sitting& g = w->sitting();
 
         const QStringList entries{"mnu_neu",       "mnu_Option(1)", "mnu_Option(2)",
                                   "mnu_Option(3)", "mnu_Regeln",    "mnu_LurevWuerfel",
@@ -164,15 +165,16 @@ private slots:
         };
         int ends = 0;
         for (int click = 0; click < clicks; ++click) {
-            const std::int64_t games = g.gamesWon + g.gamesLost;
+            const std::int64_t games = g.results().won + g.results().lost;
             const int what = roll(100);
             if (what < 40) {
                 QTest::mouseClick(w->rollButton(), Qt::LeftButton);
             } else if (what < 85) {
                 // The Quib's cell or a neighbour, up more often, as a player would press.
-                const int c = g.position.quib.column + roll(3) - 1;
-                const int r = g.position.quib.row - roll(3) + (roll(3) == 0 ? 1 : 0);
-                const QPointF at = w->board()->toPixels(g.cellCentreX(c), g.cellCentreY(r));
+                const int c = g.position().quib.column + roll(3) - 1;
+                const int r = g.position().quib.row - roll(3) + (roll(3) == 0 ? 1 : 0);
+                const QPointF at = w->board()->toPixels(w->presenter().geometry().centreX(c),
+                                                        w->presenter().geometry().centreY(r));
                 QTest::mouseClick(w->board(), Qt::LeftButton, {}, at.toPoint());
             } else if (what < 91) {
                 const Qt::MouseButton b = roll(5) == 0 ? Qt::RightButton : Qt::LeftButton;
@@ -194,7 +196,7 @@ private slots:
                 if (!buttons.isEmpty())
                     QTest::mouseClick(buttons[roll(int(buttons.size()))], Qt::LeftButton);
             }
-            ends += g.gamesWon + g.gamesLost == games + 1;
+            ends += g.results().won + g.results().lost == games + 1;
             const QString broken = brokenState(g);
             QVERIFY2(broken.isEmpty(), qPrintable(QString("click %1: %2").arg(click).arg(broken)));
             QVERIFY2(!QApplication::activeModalWidget(),
@@ -208,7 +210,7 @@ private slots:
         const QByteArray bytes = f.readAll();
         const auto saved = parseResults(std::string_view(bytes.data(), bytes.size()));
         QVERIFY2(saved, bytes.constData());
-        QVERIFY(*saved == g.currentResults());
+        QVERIFY(*saved == g.results());
         QCOMPARE(bytes, QByteArray::fromStdString(formatResults(*saved)));
         qInfo("%d clicks, %d games ended, %d modal windows answered (%d messages)", clicks, ends,
               answerer.answered, answerer.messages);

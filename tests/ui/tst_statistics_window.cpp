@@ -5,7 +5,7 @@
 #include "ui/statistics_window.h"
 #include "ui/surface.h"
 
-#include "../engine/recording_view.h"
+#include "../engine/recorder.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -99,15 +99,15 @@ void TestStatisticsWindow::showingPaintsTheValues() {
     QFETCH(QString, pointsLabel);
 
     Fixture f(&loaded);
-    f.game.decimalSeparator = separator;
-    f.view.pointsLabel = "untouched";
+    f.presenter.setDecimalSeparator(separator);
+    f.port.pointsLabel = "untouched";
     QWidget main;
-    auto* window = new StatisticsWindow(f.game, &main);
+    auto* window = new StatisticsWindow(f.presenter, &main);
     window->show();
 
     QCOMPARE(valueTexts(*window), expected);
-    QCOMPARE(QString::fromStdString(f.view.pointsLabel), pointsLabel);
-    QCOMPARE(f.game.gamesTotal, loaded.won + loaded.lost);
+    QCOMPARE(QString::fromStdString(f.port.pointsLabel), pointsLabel);
+    QCOMPARE(f.results().total, loaded.won + loaded.lost);
 }
 
 void TestStatisticsWindow::barsReachTheShares_data() {
@@ -128,7 +128,7 @@ void TestStatisticsWindow::barsReachTheShares() {
 
     Fixture f(&loaded);
     QWidget main;
-    auto* window = new StatisticsWindow(f.game, &main);
+    auto* window = new StatisticsWindow(f.presenter, &main);
     window->show();
     const Surface* chart = window->chart();
 
@@ -151,7 +151,7 @@ void TestStatisticsWindow::clearWritesTheResultsAndEmptiesTheWindow() {
     loaded.credit = 5400;
     Fixture f(&loaded);
     QWidget main;
-    auto* window = new StatisticsWindow(f.game, &main);
+    auto* window = new StatisticsWindow(f.presenter, &main);
     window->show();
     QVERIFY(!allBackground(window->chart()->image()));
     const int writes = f.store.writes;
@@ -165,13 +165,13 @@ void TestStatisticsWindow::clearWritesTheResultsAndEmptiesTheWindow() {
     written.bet = 20;
     written.credit = 5400;
     QCOMPARE(f.store.saved, written);
-    QCOMPARE(f.game.bet, 20);
-    QCOMPARE(f.game.credit, 5400);
-    QCOMPARE(f.game.points, 0);
+    QCOMPARE(f.results().bet, 20);
+    QCOMPARE(f.results().credit, 5400);
+    QCOMPARE(f.results().points, 0);
     QCOMPARE(valueTexts(*window), (QStringList{" 0", " 0", " 0", "000", "000"}));
     QVERIFY(allBackground(window->chart()->image()));
     // The main window's points label keeps what the showing wrote.
-    QCOMPARE(f.view.pointsLabel, std::string("42"));
+    QCOMPARE(f.port.pointsLabel, std::string("42"));
     QVERIFY(window->isVisible());
 }
 
@@ -208,9 +208,9 @@ void TestStatisticsWindow::captionsFollowTheLanguage() {
     QFETCH(QString, clearCaption);
 
     Fixture f;
-    f.game.language = germanAtCreation ? Language::German : Language::English;
+    if (!germanAtCreation) f.sitting.toggleLanguage();
     QWidget main;
-    auto* window = new StatisticsWindow(f.game, &main);
+    auto* window = new StatisticsWindow(f.presenter, &main);
     for (QChar s : switches) window->applyLanguage(s == 'g' ? Language::German : Language::English);
 
     QCOMPARE(window->windowTitle(), title);
@@ -227,7 +227,7 @@ void TestStatisticsWindow::placedOnceBesideTheMainWindow() {
     main.setGeometry(700, 200, 500, 400);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    auto* window = new StatisticsWindow(f.game, &main);
+    auto* window = new StatisticsWindow(f.presenter, &main);
     // 2700 twips are 180 pixels.
     const QPoint place = main.frameGeometry().topLeft() - QPoint(180, 0);
     QCOMPARE(window->frameGeometry().topLeft(), place);
@@ -241,7 +241,7 @@ void TestStatisticsWindow::placedOnceBesideTheMainWindow() {
 void TestStatisticsWindow::layoutIsFixedAndTextsFit() {
     Fixture f;
     QWidget main;
-    auto* window = new StatisticsWindow(f.game, &main);
+    auto* window = new StatisticsWindow(f.presenter, &main);
     // The inner area is 6120 x 2730 twips and cannot be resized, minimised or maximised.
     QCOMPARE(window->minimumSize(), QSize(408, 182));
     QCOMPARE(window->maximumSize(), QSize(408, 182));
@@ -284,7 +284,7 @@ void TestStatisticsWindow::okHidesAndTheCloseBoxDestroys() {
     Results loaded = results(1, 1, 2);
     Fixture f(&loaded);
     QWidget main;
-    QPointer<StatisticsWindow> window = new StatisticsWindow(f.game, &main);
+    QPointer<StatisticsWindow> window = new StatisticsWindow(f.presenter, &main);
     auto* ok = window->findChild<QPushButton*>("cmd_OK");
     auto* clearButton = window->findChild<QPushButton*>("cmd_Loeschen");
 

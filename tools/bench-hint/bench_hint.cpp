@@ -63,13 +63,13 @@ int oneRun(int argc, char** argv) {
     QAction* hint = w.menuAction(QStringLiteral("mnu_Tipp"));
     for (Setup setup : {Setup::Y, Setup::T})
         for (bool borderless : {false, true}) {
-            if (w.game().position.borderless != borderless)
+            if (w.sitting().position().borderless != borderless)
                 w.menuAction(QStringLiteral("mnu_Option(1)"))->trigger();
-            if (w.game().setup != setup) w.menuAction(QStringLiteral("mnu_Option(2)"))->trigger();
+            if (w.sitting().setup() != setup)
+                w.menuAction(QStringLiteral("mnu_Option(2)"))->trigger();
             bool first = true;
             for (const Position& p : positions(setup, borderless, 25)) {
-                w.game().position = p;
-                w.game().playerToMove = true;
+                w.sitting().place(p, true);
                 hint->setEnabled(true);
                 QCoreApplication::processEvents();
                 const auto start = std::chrono::steady_clock::now();

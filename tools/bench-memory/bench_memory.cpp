@@ -40,7 +40,6 @@ long residentKb() {
 
 // Queues the draws that make the next roll `wanted`, in its order.
 bool queueRoll(MainWindow& w, const std::array<int, 3>& wanted) {
-    const Game& g = w.game();
     for (int d1 = 1; d1 <= 3; ++d1)
         for (int d2 = 1; d2 <= 3; ++d2) {
             const int d3 = 6 - d1 - d2;
@@ -49,7 +48,7 @@ bool queueRoll(MainWindow& w, const std::array<int, 3>& wanted) {
             int face[3] = {0, 0, 0};
             for (int k = 0; k < 3; ++k)
                 for (int f = 1; f <= 6; ++f)
-                    if (g.face(d[k], f) == wanted[std::size_t(k)]) face[k] = f;
+                    if (kDiceFaces(d[k], f) == wanted[std::size_t(k)]) face[k] = f;
             if (!face[0] || !face[1] || !face[2]) continue;
             w.random().push((d1 - 1) / 3.0 + 0.1);
             w.random().push((d2 - 1) / 3.0 + 0.1);
@@ -118,9 +117,9 @@ std::unordered_set<std::uint64_t> endlessPositions(const Position& start,
 
 void press(MainWindow& w, const Move& m) {
     Surface* board = w.board();
-    const double cell = w.game().cellSize;
+    const BoardGeometry geometry = w.presenter().geometry();
     const QPointF at =
-        board->toPixels((m.pressed.column - 0.5) * cell, (m.pressed.row - 0.5) * cell);
+        board->toPixels(geometry.centreX(m.pressed.column), geometry.centreY(m.pressed.row));
     const QPointF global = board->mapToGlobal(at);
     QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {});
     QCoreApplication::sendEvent(board, &down);
@@ -141,12 +140,12 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     std::vector<std::array<int, 3>> rolls;
-    for (const RollChance& r : rollChances(w.game().faces))
+    for (const RollChance& r : rollChances())
         if (std::all_of(r.roll.values().begin(), r.roll.values().end(),
                         [](int c) { return c == 4 || c == 6; }))
             rolls.push_back(r.roll.values());
-    const auto endless = endlessPositions(w.game().position, rolls);
-    if (!endless.count(key(w.game().position)))
+    const auto endless = endlessPositions(w.sitting().position(), rolls);
+    if (!endless.count(key(w.sitting().position())))
         return std::fprintf(stderr, "no endless game from here\n"), 1;
 
     std::printf("one game, offscreen, rolls of chips 4 and 6 only (%zu positions)\n",
@@ -159,7 +158,7 @@ int main(int argc, char** argv) {
     report(0);
     std::mt19937 pick(20240601);
     for (int roll = 1; roll <= last; ++roll) {
-        auto choices = turnsFrom(w.game().position, rolls);
+        auto choices = turnsFrom(w.sitting().position(), rolls);
         std::erase_if(choices, [&](const Turn& t) { return !endless.count(key(t.after)); });
         const Turn& t = choices[pick() % choices.size()];
         if (!queueRoll(w, t.wanted)) return std::fprintf(stderr, "no dice for a roll\n"), 1;
@@ -167,7 +166,7 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         press(w, t.move);
         QCoreApplication::processEvents();
-        if (!(w.game().position == t.after))
+        if (!(w.sitting().position() == t.after))
             return std::fprintf(stderr, "the game left the planned positions at roll %d\n", roll),
                    1;
         if (roll == 100 || roll == 500 || roll % 1000 == 0 || roll == last) report(roll);

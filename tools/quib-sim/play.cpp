@@ -3,8 +3,8 @@
 #include "engine/advance.h"
 #include "players/kept_tables.h"
 #include "players/strategy.h"
+#include "present/presenter.h"
 #include "replay.h"
-#include "sim_view.h"
 
 #include <atomic>
 #include <charconv>
@@ -16,6 +16,7 @@
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <thread>
@@ -28,25 +29,6 @@ namespace {
 constexpr std::uint64_t kPlayerSalt = 0x5851f42d4c957f2dULL; // the player's own choices
 constexpr std::int64_t kMaxRolls = 10'000'000;               // a game that long is a fault
 constexpr std::int64_t kChunk = 64;                          // games a thread takes at once
-
-// The null view of a simulation: it draws nothing, and shows (keeps) the
-// texts only while the game of a replay script is played, whose state lines
-// show them.
-class PlayView : public SimView {
-public:
-    void showMessage(const std::string& t) override {
-        if (showsTexts) messageLine = t;
-    }
-    void showPoints(const std::string& t) override {
-        if (showsTexts) pointsLabel = t;
-    }
-    void setSetupCaption(const std::string& t) override {
-        if (showsTexts) setupCaption = t;
-    }
-    void setMoneyMessage(const std::string& t) override {
-        if (showsTexts) moneyMessage = t;
-    }
-};
 
 // The dice's source of chance in a simulation: splitmix64, which a game's
 // seed sets at no cost, turned into numbers in [0, 1) as QueuedRandom does.
@@ -67,17 +49,22 @@ private:
     std::uint64_t s_ = 0;
 };
 
-// One thread's table: a game as the window would hold it, and its player.
+// What a simulation counts of the steps of a roll or a press.
+struct SentBack {
+    int quib = 0;  // the Quib sent back by a roll
+    int chips = 0; // chips sent back beside the Quib
+    void add(Event::Kind kind, Cell, Cell) {
+        quib += kind == Event::Kind::QuibSentBack;
+        chips += kind == Event::Kind::ChipSentBack;
+    }
+};
+
+// One thread's table: a sitting and its player. A game whose replay script is
+// written is played through a presenter of its own, which keeps the texts
+// that the script's state lines show, from a fresh start as a replay has it.
 class Table {
 public:
-    Table(const PlayOptions& o, const Playbook& book)
-        : o_(o), game_(view_, random_, store_), player_(book.player()) {
-        view_.game = &game_;
-        game_.start();
-        game_.paintBoard(); // the window's first showing
-        if (o.borderless) game_.toggleBorderless();
-        if (!o.ySetup) game_.toggleSetup();
-    }
+    Table(const PlayOptions& o, const Playbook& book) : o_(o), player_(book.player()) {}
 
     // Plays game `index` to its end and adds it to `t`; writes its replay
     // script to `script` when given.
@@ -85,12 +72,24 @@ public:
         const std::uint64_t seed = gameSeed(o_.seed, index);
         random_.seed(seed);
         Rng rng(mix64(seed ^ kPlayerSalt));
-        // Each game starts from empty results, as from a fresh results file.
-        game_.gamesWon = game_.gamesLost = game_.gamesTotal = 0;
-        game_.points = 0;
+        // Each game starts from the starting results, as from a fresh results file.
+        Sitting scripted;
+        MemoryStore store;
+        std::optional<Presenter> shown;
+        Sitting& sitting = script ? scripted : sitting_;
+        if (script) {
+            shown.emplace(scripted, store);
+            shown->start();
+            shown->paintBoard(); // the window's first showing
+            if (o_.borderless) shown->toggleBorderless();
+            if (!o_.ySetup) shown->toggleSetup();
+        } else {
+            sitting.start(kStartResults);
+            if (o_.borderless) sitting.toggleBorderless();
+            if (!o_.ySetup) sitting.toggleSetup();
+        }
         std::vector<double> draws;
         random_.recorded = script ? &draws : nullptr;
-        view_.showsTexts = script != nullptr;
         if (script) {
             *script << "# quib-sim play: game " << index << " of seed " << o_.seed << ", strategy "
                     << o_.strategy
@@ -103,9 +102,18 @@ public:
         Report report;
         for (std::int64_t rolls = 1;; ++rolls) {
             if (rolls > kMaxRolls) throw std::runtime_error("a game did not end");
-            const Position before = game_.position;
-            const std::int32_t pointsBefore = game_.points;
-            game_.rollDice();
+            const Position before = sitting.position();
+            const std::int32_t pointsBefore = sitting.results().points;
+            const std::int64_t lostBefore = sitting.results().lost;
+            SentBack sentBack;
+            if (shown) {
+                shown->roll(random_);
+                // The presenter's steps are not at hand: the rules on the position before tell.
+                Position m = before;
+                advanceChips(m, sitting.roll(), sentBack);
+            } else {
+                sitting.roll(random_, sentBack);
+            }
             ++t.rolls;
             if (script) {
                 // The numbers this roll took, exactly, then the roll.
@@ -115,70 +123,67 @@ public:
                     std::snprintf(buf, sizeof buf, " %.17g", r);
                     *script << buf;
                 }
-                *script << "\nroll\n" << stateLine();
+                *script << "\nroll\n" << stateLine(*shown);
                 draws.clear();
             }
-            const bool lost = game_.gamesLost != 0;
-            const bool sentBack = before.quib.row < kBaseRow && game_.position.quib.row == kBaseRow;
-            // A roll sends the Quib back at most once: to row 9, where nothing
-            // else can reach it. A lost game leaves a new one on the board, so
-            // the rules, played again on the position before, tell whether the
-            // Quib went back before the loss.
-            if (lost || o_.check) {
+            const bool lost = sitting.results().lost != lostBefore;
+            t.quibSentBack += sentBack.quib;
+            if (o_.check) {
                 Position m = before;
                 report.clear();
-                const bool ruleLost = advanceChips(m, game_.roll, report);
-                const int quibSentBack = report.count(Event::Kind::QuibSentBack);
-                if (lost) t.quibSentBack += quibSentBack;
-                if (o_.check && (ruleLost != lost ||
-                                 (!lost && (m != game_.position ||
-                                            report.points() != game_.points - pointsBefore ||
-                                            quibSentBack != sentBack))))
+                if (advanceChips(m, sitting.roll(), report) != lost ||
+                    (!lost && (m != sitting.position() ||
+                               report.points() != sitting.results().points - pointsBefore)))
                     ++t.mismatches;
             }
             if (lost) break;
-            t.quibSentBack += sentBack;
 
-            const Position p = game_.position;
+            const Position p = sitting.position();
             const int n = legalMoves(p, moves);
             const std::size_t i = player_->choose(p, std::span(moves.data(), std::size_t(n)), rng);
             const Move& m = moves[i];
-            const std::int32_t pointsBeforeMove = game_.points;
-            game_.pressBoard(game_.cellCentreX(m.pressed.column), game_.cellCentreY(m.pressed.row));
+            const std::int32_t pointsBeforeMove = sitting.results().points;
+            const std::int64_t wonBefore = sitting.results().won;
+            SentBack chips;
+            if (shown)
+                shown->press(m.pressed);
+            else
+                sitting.press(m.pressed, chips);
             if (script)
                 *script << "cell " << m.pressed.column << ' ' << m.pressed.row << '\n'
-                        << stateLine();
-            const bool won = game_.gamesWon != 0;
-            t.chipsSentBack += game_.points - pointsBeforeMove;
+                        << stateLine(*shown);
+            const bool won = sitting.results().won != wonBefore;
+            t.chipsSentBack += sitting.results().points - pointsBeforeMove;
             if (o_.check) {
                 Position q = p;
                 report.clear();
                 if (makeMove(q, m, report) != won ||
-                    (!won &&
-                     (q != game_.position || report.points() != game_.points - pointsBeforeMove)))
+                    (!won && (q != sitting.position() ||
+                              report.points() != sitting.results().points - pointsBeforeMove)))
                     ++t.mismatches;
             }
             if (won) break;
-            if (game_.playerToMove) {
-                // The game did not take the press: pass instead, so the game goes on.
+            if (sitting.playerToMove()) {
+                // The sitting did not take the press: pass instead, so the game goes on.
                 ++t.refused;
-                game_.pressBoard(game_.cellCentreX(p.quib.column), game_.cellCentreY(p.quib.row));
+                if (shown)
+                    shown->press(p.quib);
+                else
+                    sitting.press(p.quib, chips);
             }
         }
         ++t.games;
-        t.won += game_.gamesWon;
-        t.lost += game_.gamesLost;
-        t.points += game_.points;
+        t.won += sitting.results().won;
+        t.lost += sitting.results().lost;
+        t.points += sitting.results().points;
     }
 
 private:
-    std::string stateLine() { return "state\n#= " + stateJson(game_, view_) + '\n'; }
+    static std::string stateLine(const Presenter& p) { return "state\n#= " + stateJson(p) + '\n'; }
 
     const PlayOptions& o_;
-    PlayView view_;
     PlayRandom random_;
-    MemoryStore store_;
-    Game game_;
+    Sitting sitting_;
     std::unique_ptr<Strategy> player_;
 };
 

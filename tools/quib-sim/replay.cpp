@@ -1,6 +1,8 @@
 #include "replay.h"
 
-#include "sim_view.h"
+#include "present/presenter.h"
+
+#include <iostream>
 
 #include <charconv>
 #include <cmath>
@@ -76,7 +78,7 @@ public:
         } else if (cmd == "load") {
             const char* what = "load W L T E K P: six whole numbers (E, K, P within 32 bits)";
             args(6, what);
-            if (game_) throw BadLine{"load before the first game command"};
+            if (presenter_) throw BadLine{"load before the first game command"};
             store_.present = true;
             store_.saved = {number<std::int64_t>(w[1], what), number<std::int64_t>(w[2], what),
                             number<std::int64_t>(w[3], what), number<std::int32_t>(w[4], what),
@@ -89,59 +91,61 @@ public:
 private:
     template <typename Args> void gameCommand(const std::vector<std::string>& w, Args args) {
         const std::string& cmd = w[0];
-        Game& g = game();
+        Presenter& p = presenter();
         if (cmd == "roll") {
             args(0, "roll without arguments");
-            g.rollDice();
+            p.roll(random_);
         } else if (cmd == "press") {
-            args(2, "press X Y with two numbers in board units");
-            g.pressBoard(number<float>(w[1], "press X Y with two numbers in board units"),
-                         number<float>(w[2], "press X Y with two numbers in board units"));
+            const char* what = "press X Y with two numbers in board units";
+            args(2, what);
+            const std::optional<Cell> cell =
+                p.geometry().cellAt(number<float>(w[1], what), number<float>(w[2], what));
+            if (cell) p.press(*cell);
         } else if (cmd == "cell") {
-            const int lo = g.position.borderless ? 0 : 1, hi = g.position.borderless ? 10 : 9;
-            std::string what =
-                "cell C R with whole numbers " + std::to_string(lo) + " to " + std::to_string(hi);
+            const BoardGeometry board = p.geometry();
+            std::string what = "cell C R with whole numbers " + std::to_string(board.first()) +
+                               " to " + std::to_string(board.last());
             args(2, what.c_str());
-            int c = number<int>(w[1], what), r = number<int>(w[2], what);
-            if (c < lo || c > hi || r < lo || r > hi) throw BadLine{what};
-            g.pressBoard(g.cellCentreX(c), g.cellCentreY(r));
+            const Cell cell{number<int>(w[1], what), number<int>(w[2], what)};
+            if (!board.contains(cell)) throw BadLine{what};
+            p.press(cell);
         } else if (cmd == "new") {
             args(0, "new without arguments");
-            g.newGame();
+            p.newGame();
         } else if (cmd == "borderless") {
             args(0, "borderless without arguments");
-            g.toggleBorderless();
+            p.toggleBorderless();
         } else if (cmd == "setup") {
             args(0, "setup without arguments");
-            g.toggleSetup();
+            p.toggleSetup();
         } else if (cmd == "language") {
             args(0, "language without arguments");
-            g.toggleLanguage();
+            p.toggleLanguage();
         } else if (cmd == "stats") {
             args(0, "stats without arguments");
-            view_.showStatisticsModal();
+            p.openStatistics();
         } else if (cmd == "clearstats") {
             args(0, "clearstats without arguments");
-            g.clearStatistics();
-            view_.showStatisticsModal();
+            p.clearStatistics();
+            p.openStatistics();
         } else if (cmd == "raise") {
             args(0, "raise without arguments");
-            g.raiseBet();
+            p.raiseBet();
         } else if (cmd == "lower") {
             args(0, "lower without arguments");
-            g.lowerBet();
+            p.lowerBet();
         } else if (cmd == "clearbet") {
             args(0, "clearbet without arguments");
-            g.clearBet();
+            p.clearBet();
         } else if (cmd == "ok") {
             args(0, "ok without arguments");
-            g.confirmBet();
-        } else if (cmd == "repaint") {
+            p.confirmBet();
+        } else if (cmd == "repaint") { // a repaint only draws: nothing to see here
             args(0, "repaint without arguments");
-            g.paintBoard();
+            p.paintBoard();
         } else if (cmd == "state") {
             args(0, "state without arguments");
-            printState(g);
+            out_ << stateJson(p) << '\n';
         } else {
             throw BadLine{"a command: draws, seed, load, roll, press, cell, new, borderless, "
                           "setup, language, stats, clearstats, raise, lower, clearbet, ok, "
@@ -149,51 +153,49 @@ private:
         }
     }
 
-    Game& game() {
-        if (!game_) {
-            game_ = std::make_unique<Game>(view_, random_, store_);
-            view_.game = game_.get();
-            game_->start();
-            game_->paintBoard(); // the window's first showing paints the board
+    // The load step, then the board's first paint as the window's first showing makes it.
+    Presenter& presenter() {
+        if (!presenter_) {
+            presenter_.emplace(sitting_, store_);
+            presenter_->start();
+            presenter_->paintBoard();
         }
-        return *game_;
+        return *presenter_;
     }
 
-    void printState(const Game& g) { out_ << stateJson(g, view_) << '\n'; }
-
     std::ostream& out_;
-    SimView view_;
     QueuedRandom random_;
     MemoryStore store_; // a replay never reads or writes the results file
-    std::unique_ptr<Game> game_;
+    Sitting sitting_;
+    std::optional<Presenter> presenter_;
 };
 
 } // namespace
 
-std::string stateJson(const Game& g, const SimView& view) {
+std::string stateJson(const Presenter& p) {
+    const Sitting& s = p.sitting();
+    const Results& r = s.results();
     auto arr = [](const auto& a) { return nlohmann::json(a.values()); };
     nlohmann::ordered_json j;
-    j["quib"] = {g.position.quib.column, g.position.quib.row};
-    std::vector<int> chips;
-    for (int column = 1; column <= kColumns; ++column) chips.push_back(g.position.chipRows(column));
-    j["chips"] = chips;
-    j["playerToMove"] = g.playerToMove;
-    j["roll"] = arr(g.roll);
-    j["previousRoll"] = arr(g.previousRoll);
-    j["rollCounts"] = arr(g.rollCounts);
-    j["pairCounts"] = arr(g.pairCounts);
-    j["points"] = g.points;
-    j["gamesWon"] = g.gamesWon;
-    j["gamesLost"] = g.gamesLost;
-    j["gamesTotal"] = g.gamesTotal;
-    j["bet"] = g.bet;
-    j["credit"] = g.credit;
-    j["borderless"] = g.position.borderless;
-    j["ySetup"] = g.setup == Setup::Y;
-    j["german"] = g.language == Language::German;
-    j["message"] = g.message;
-    j["pointsLabel"] = view.pointsLabel;
-    j["moneyMessage"] = view.moneyMessage;
+    j["quib"] = {s.position().quib.column, s.position().quib.row};
+    j["chips"] = arr(s.position().chipRows);
+    j["playerToMove"] = s.playerToMove();
+    j["roll"] = arr(s.roll());
+    j["previousRoll"] = arr(p.shownDice());
+    j["rollCounts"] = arr(s.rollCounts());
+    j["pairCounts"] = arr(s.pairCounts());
+    j["points"] = r.points;
+    j["gamesWon"] = r.won;
+    j["gamesLost"] = r.lost;
+    j["gamesTotal"] = r.total;
+    j["bet"] = r.bet;
+    j["credit"] = r.credit;
+    j["borderless"] = s.position().borderless;
+    j["ySetup"] = s.setup() == Setup::Y;
+    j["german"] = s.language() == Language::German;
+    j["message"] = p.message();
+    j["pointsLabel"] = p.pointsLabel();
+    j["moneyMessage"] = p.moneyMessage();
     return j.dump();
 }
 

@@ -7,15 +7,14 @@
 
 namespace quib {
 
-class Game;
-class SimView;
+class Presenter;
 
 // Runs the script read from `in`, printing `state` lines to `out` and errors
 // to `err`. Returns the exit status: 0, or 2 for a bad script.
 int replay(std::istream& in, std::ostream& out, std::ostream& err);
 
-// The line a `state` command prints: the game's values and the texts the
-// view keeps, as one JSON object.
-std::string stateJson(const Game& g, const SimView& view);
+// The line a `state` command prints: the sitting's values and the texts the
+// presenter shows, as one JSON object.
+std::string stateJson(const Presenter& p);
 
 } // namespace quib

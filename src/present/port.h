@@ -1,0 +1,85 @@
+// What the presenter asks of the game's windows, in the game's own terms. The
+// presenter calls these in the exact order of the game's sequences; a window
+// draws and shows, the test recorder logs. A headless presenter has no port.
+//
+// The order of a roll, for example: showText(MoneyMessage), drawDice,
+// drawSquares, drawColumnNumbers, drawHistoryBar for each column that has a
+// bar, drawHistoryFrame, drawRollMarkers, showText(Message), then for each
+// step of the rule drawPiece (the old cell erased, the new one drawn) and
+// showText(Points); at a loss 200 drawPiece calls of the flash, each followed
+// by flashPause, then showText(Message), showStatistics, the stake, and the
+// new game: clearArea, showText(SetupCaption), showText(Message),
+// drawBoardGrid, drawPiece for the Quib and each chip, showText(Message),
+// drawColumnNumbers.
+#pragma once
+
+#include "engine/board.h"
+#include "engine/language.h"
+#include "engine/results.h"
+
+#include <string>
+
+namespace quib {
+
+// The texts the windows show.
+enum class TextField {
+    Message,      // the main window's message line
+    Points,       // the points label
+    SetupCaption, // the options menu's entry for the other setup
+    MoneyMessage, // the money window's message line
+    Bet,          // the money window's bet box
+    Credit,       // its credit box
+};
+
+// The two bars of a column's roll history.
+enum class HistoryBar { Rolls, Pairs };
+
+class Port {
+public:
+    virtual ~Port() = default;
+
+    // --- texts and the menu ---------------------------------------------------
+    virtual void showText(TextField field, const std::string& text) = 0;
+    virtual void checkBorderless(bool on) = 0;
+    // Every fixed caption of every window takes the language.
+    virtual void changeLanguage(Language language) = 0;
+
+    // --- the main window's free area ---------------------------------------------
+    // Clears it: dice, squares, history, markers, emblems.
+    virtual void clearArea() = 0;
+    // The dice of `erased` drawn in the background, then those of `drawn`.
+    virtual void drawDice(const Roll& erased, const Roll& drawn) = 0;
+    // The three squares: dieOrder(place) is the die that gave roll(place).
+    virtual void drawSquares(const PerRollPlace<int>& dieOrder, const Roll& roll) = 0;
+    // The numbers 1 to 9 under the history.
+    virtual void drawColumnNumbers() = 0;
+    // One bar of the history, `height` steps high; `erase` draws it in the background.
+    virtual void drawHistoryBar(int column, HistoryBar bar, int height, bool erase) = 0;
+    // The history's axis, grid, ticks and baseline, drawn after the bars.
+    virtual void drawHistoryFrame() = 0;
+    // The markers over the board's columns: the rolled ones and, when not 0, the pair's.
+    virtual void drawRollMarkers(const Roll& roll, int pair) = 0;
+    // The emblem a pass draws in the free area's lower right corner.
+    virtual void drawPassEmblem() = 0;
+
+    // --- the board ---------------------------------------------------------------------
+    // Clears the board and draws its grid and frame for the variant.
+    virtual void drawBoardGrid(bool borderless) = 0;
+    // One piece on `cell`, erased or drawn red or blue.
+    virtual void drawPiece(Cell cell, Piece piece) = 0;
+    // After each state of a flash at the end of a game: a window keeps the
+    // state on the screen as long as its pacing says.
+    virtual void flashPause() = 0;
+
+    // --- other windows -----------------------------------------------------------------
+    // The statistics window, modal: returns when it is closed. As it shows,
+    // it calls Presenter::statisticsShown, then shows the presenter's
+    // statistics texts and chart.
+    virtual void showStatistics() = 0;
+    // The money window, modeless.
+    virtual void showMoneyWindow() = 0;
+    // The person must be told about a problem with the results file.
+    virtual void reportFileProblem(const FileProblem& problem) = 0;
+};
+
+} // namespace quib

@@ -1,0 +1,353 @@
+#include "presenter.h"
+
+#include "engine/format.h"
+#include "texts/texts.h"
+
+#include <cmath>
+
+namespace quib {
+
+namespace {
+// The numbers the free area shows before the first roll of a game.
+Roll startDice() {
+    Roll r;
+    r(1) = 1, r(2) = 3, r(3) = 2;
+    return r;
+}
+
+double percent(std::int64_t won, std::int64_t total) {
+    return static_cast<double>(won) * 100.0 / static_cast<double>(total);
+}
+} // namespace
+
+Presenter::Presenter(Sitting& sitting, ResultsStore& store, Port* port)
+    : sitting_(sitting), store_(store), port_(port), message_(texts::rollPrompt.de),
+      shownDice_(startDice()) {}
+
+// --- texts -----------------------------------------------------------------------
+
+void Presenter::setMessage(std::string_view text) {
+    message_.assign(text);
+    if (port_) port_->showText(TextField::Message, message_);
+}
+
+void Presenter::setMoneyMessage(std::string_view text) {
+    moneyMessage_.assign(text);
+    if (port_) port_->showText(TextField::MoneyMessage, moneyMessage_);
+}
+
+std::string Presenter::pointsText(std::int32_t points) const {
+    const Results& r = sitting_.results();
+    double value = points;
+    if (r.total != 0) value += std::floor(percent(r.won, r.total));
+    return formatWhole(value);
+}
+
+void Presenter::showPoints(std::int32_t points) {
+    pointsLabel_ = pointsText(points);
+    if (port_) port_->showText(TextField::Points, pointsLabel_);
+}
+
+std::string Presenter::setupCaption() const {
+    const auto& t = sitting_.setup() == Setup::Y ? texts::toTSetup : texts::toYSetup;
+    return std::string(t(sitting_.language()));
+}
+
+StatisticsTexts Presenter::statisticsTexts() const {
+    const Results& r = sitting_.results();
+    StatisticsTexts t;
+    t.values[0] = formatCount(r.won);
+    t.values[1] = formatCount(r.lost);
+    t.values[2] = formatCount(r.total);
+    if (r.total > 0) {
+        const double p = percent(r.won, r.total);
+        t.values[3] = formatPercent(p, decimalSeparator_);
+        t.values[4] = formatWhole(r.points + p);
+    } else {
+        t.values[3] = t.values[4] = std::string(texts::noGames);
+    }
+    return t;
+}
+
+// The shares of won and lost games, of their sum whatever total was stored.
+ChartValues Presenter::chartValues() const {
+    const Results& r = sitting_.results();
+    const std::int64_t games = addSaturated(r.won, r.lost);
+    if (games == 0) return {};
+    const double total = static_cast<double>(games);
+    return {false, static_cast<float>(static_cast<double>(r.won) / total),
+            static_cast<float>(static_cast<double>(r.lost) / total)};
+}
+
+// --- start, new games and the options -------------------------------------------------
+
+void Presenter::start() {
+    const ResultsStore::Loaded loaded = store_.load();
+    if (loaded.found) {
+        sitting_.start(loaded.results);
+    } else {
+        // A file that could not be used has been kept aside (or is left
+        // alone when it could not be); the person is told, then the game
+        // starts afresh.
+        if (loaded.problem && port_) port_->reportFileProblem(loaded.problem);
+        write(kStartResults);
+        sitting_.start(kStartResults);
+    }
+    showSetUp();
+    if (port_) port_->checkBorderless(false);
+    setMessage(texts::rollPrompt(sitting_.language()));
+}
+
+void Presenter::showSetUp() {
+    if (port_) {
+        port_->clearArea();
+        port_->showText(TextField::SetupCaption, setupCaption());
+    }
+    setMessage("");
+    shownDice_ = startDice();
+}
+
+void Presenter::drawPieces() {
+    if (!port_) return;
+    const Position& p = sitting_.position();
+    port_->drawPiece(p.quib, Piece::Red);
+    for (int column = 1; column <= kColumns; ++column)
+        port_->drawPiece({column, p.chipRows(column)}, Piece::Blue);
+}
+
+void Presenter::paintBoard() {
+    if (!port_) return;
+    port_->drawBoardGrid(sitting_.position().borderless);
+    drawPieces();
+    port_->drawColumnNumbers();
+}
+
+void Presenter::showNewBoard() {
+    if (port_) port_->drawBoardGrid(sitting_.position().borderless);
+    drawPieces();
+    setMessage(texts::rollPrompt(sitting_.language()));
+    if (port_) port_->drawColumnNumbers();
+}
+
+void Presenter::newGame() {
+    sitting_.newGame();
+    showSetUp();
+    showNewBoard();
+}
+
+void Presenter::toggleBorderless() {
+    if (port_) port_->checkBorderless(!sitting_.position().borderless);
+    sitting_.toggleBorderless();
+    if (port_) port_->clearArea();
+    showSetUp();
+    showNewBoard();
+}
+
+void Presenter::toggleSetup() {
+    sitting_.toggleSetup();
+    if (port_) port_->clearArea();
+    showSetUp();
+    showNewBoard();
+}
+
+void Presenter::toggleLanguage() {
+    sitting_.toggleLanguage();
+    if (port_) port_->changeLanguage(sitting_.language());
+    showSetUp();
+    showNewBoard();
+}
+
+// --- the two turns ------------------------------------------------------------------------
+
+void Presenter::roll(RandomSource& random) {
+    Report steps;
+    const RollResult r = sitting_.roll(random, steps);
+    if (r.status == RollResult::Status::BetTooHigh) {
+        setMoneyMessage(texts::betTooHigh);
+        if (port_) port_->showMoneyWindow();
+        return;
+    }
+    setMoneyMessage("");
+    if (r.status == RollResult::Status::PlayerToMove) return;
+
+    const Roll& roll = sitting_.roll();
+    if (port_) {
+        port_->drawDice(shownDice_, roll);
+        port_->drawSquares(r.dieOrder, roll);
+    }
+    shownDice_ = roll;
+    showHistory(r);
+    if (port_) port_->drawRollMarkers(roll, r.pair);
+    setMessage(texts::movePrompt(sitting_.language()));
+    showSteps(steps, r.pointsBefore);
+    if (r.end != GameEnd::None) endGame(r.end, r.lostAt);
+}
+
+// A count above 10 loses its bar, and starts again from nothing.
+void Presenter::showHistory(const RollResult& r) {
+    if (!port_) return;
+    port_->drawColumnNumbers();
+    for (int column = 1; column <= kColumns; ++column) {
+        const int rolls = r.rollCounts(column), pairs = r.pairCounts(column);
+        if (rolls > 10) port_->drawHistoryBar(column, HistoryBar::Rolls, rolls, true);
+        if (pairs > 10) port_->drawHistoryBar(column, HistoryBar::Pairs, pairs, true);
+        if (rolls > 0 && rolls <= 10)
+            port_->drawHistoryBar(column, HistoryBar::Rolls, rolls, false);
+        if (pairs > 0 && pairs <= 10)
+            port_->drawHistoryBar(column, HistoryBar::Pairs, pairs, false);
+    }
+    port_->drawHistoryFrame();
+}
+
+void Presenter::press(Cell cell) {
+    if (!geometry().contains(cell)) return;
+    Report steps;
+    const PressResult r = sitting_.press(cell, steps);
+    if (!r.taken) return;
+    showSteps(steps, r.pointsBefore);
+    if (r.end == GameEnd::Won)
+        endGame(GameEnd::Won, sitting_.position().quib);
+    else
+        setMessage(texts::rollPrompt(sitting_.language()));
+}
+
+// Each step as the rule took it: a piece leaves its cell (erased) for the
+// next (drawn in its colour); the points label shows the points as they
+// stood once the chips beside the Quib, or a chip's send-back checks, were
+// done.
+void Presenter::showSteps(const Report& steps, std::int32_t points) {
+    using Kind = Event::Kind;
+    for (const Event& e : steps) {
+        points = pointsAfter(points, e.kind);
+        switch (e.kind) {
+        case Kind::ChipAdvanced:
+        case Kind::ChipSentBack:
+        case Kind::QuibMoved:
+        case Kind::QuibSentBack:
+            if (port_) {
+                const bool quib = e.kind == Kind::QuibMoved || e.kind == Kind::QuibSentBack;
+                port_->drawPiece(e.from(), Piece::Erase);
+                port_->drawPiece(e.to(), quib ? Piece::Red : Piece::Blue);
+            }
+            break;
+        case Kind::NeighboursChecked:
+        case Kind::AdvanceChecked:
+            showPoints(points);
+            break;
+        case Kind::Passed:
+            if (port_) port_->drawPassEmblem();
+            break;
+        default: // the ends of a game and the point lost: shown elsewhere or not at all
+            break;
+        }
+    }
+}
+
+// --- the end of a game ---------------------------------------------------------------------
+
+// The piece on `cell` is erased and drawn 100 times, the last time in its
+// final colour.
+void Presenter::flash(Cell cell, Piece during, Piece last) {
+    if (!port_) return;
+    for (int n = 1; n <= 100; ++n) {
+        port_->drawPiece(cell, Piece::Erase);
+        port_->flashPause();
+        port_->drawPiece(cell, n < 100 ? during : last);
+        port_->flashPause();
+    }
+}
+
+void Presenter::endGame(GameEnd end, Cell at) {
+    const Language language = sitting_.language();
+    switch (end) {
+    case GameEnd::Won: // the Quib flashes blue and ends red on its goal
+        flash(at, Piece::Blue, Piece::Red);
+        setMessage(texts::youWin(language));
+        break;
+    case GameEnd::LostAtBaseRow: // the chip flashes red and ends blue on the base row
+        flash(at, Piece::Red, Piece::Blue);
+        setMessage(texts::youLost(language));
+        break;
+    case GameEnd::LostByHit: // the Quib flashes red and stays over the chip that hit it
+        flash(at, Piece::Red, Piece::Red);
+        setMessage(texts::youLost(language));
+        break;
+    case GameEnd::None:
+        return;
+    }
+    openStatistics();
+    const Settlement s = sitting_.finishGame(end);
+    if (s.settled && port_) {
+        port_->showText(TextField::Credit, formatAmount(s.credit));
+        port_->showMoneyWindow();
+    }
+    if (s.reset) write(kStartResults);
+    showSetUp();
+    showNewBoard();
+}
+
+// --- the statistics, the stake and the results file -------------------------------------------
+
+void Presenter::openStatistics() {
+    if (port_)
+        port_->showStatistics();
+    else
+        statisticsShown();
+}
+
+void Presenter::statisticsShown() {
+    sitting_.totalGames();
+    if (sitting_.results().total > 0) {
+        pointsLabel_ = statisticsTexts().values[4];
+        if (port_) port_->showText(TextField::Points, pointsLabel_);
+    }
+}
+
+void Presenter::clearStatistics() {
+    sitting_.clearStatistics();
+    write(sitting_.results());
+}
+
+void Presenter::raiseBet() {
+    if (!sitting_.raiseBet()) {
+        setMoneyMessage(texts::betTooHigh);
+        return;
+    }
+    if (port_) port_->showText(TextField::Bet, formatAmount(sitting_.results().bet));
+}
+
+void Presenter::lowerBet() {
+    if (!sitting_.lowerBet()) return;
+    if (port_) port_->showText(TextField::Bet, formatAmount(sitting_.results().bet));
+    if (sitting_.betWithinCredit()) setMoneyMessage("");
+}
+
+void Presenter::clearBet() {
+    sitting_.clearBet();
+    if (port_) port_->showText(TextField::Bet, formatAmount(sitting_.results().bet));
+    setMoneyMessage("");
+}
+
+bool Presenter::confirmBet() {
+    if (sitting_.betWithinCredit()) return true;
+    setMoneyMessage(texts::betTooHigh);
+    return false;
+}
+
+void Presenter::showStake() {
+    if (!port_) return;
+    port_->showText(TextField::Bet, formatAmount(sitting_.results().bet));
+    port_->showText(TextField::Credit, formatAmount(sitting_.results().credit));
+}
+
+FileProblem Presenter::write(const Results& results) {
+    FileProblem p = store_.write(results);
+    if (p && port_) port_->reportFileProblem(p);
+    return p;
+}
+
+FileProblem Presenter::save() {
+    return write(sitting_.results());
+}
+
+} // namespace quib

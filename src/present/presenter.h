@@ -1,0 +1,112 @@
+// Everything that shows a sitting: the presenter runs the window's commands
+// on the sitting and turns what happened into the windows' drawing and texts,
+// in the order the game shows them. It is the only code that composes the
+// game's texts (message line, points label, statistics, stake) and it owns
+// the board's geometry. It keeps the results file up to date at the moments
+// the game writes it. Standard C++: the window, the replay tool and the
+// tests use it alike; without a port it shows nothing and keeps its texts.
+#pragma once
+
+#include "engine/random.h"
+#include "engine/results.h"
+#include "engine/sitting.h"
+#include "geometry.h"
+#include "port.h"
+
+#include <array>
+#include <string>
+
+namespace quib {
+
+// The statistics window's five values: won, lost, total, percent, points.
+struct StatisticsTexts {
+    std::array<std::string, 5> values;
+};
+
+// What the statistics chart draws: nothing while there are no games, else
+// the won and lost shares as single-precision heights.
+struct ChartValues {
+    bool empty = true;
+    float won = 0;
+    float lost = 0;
+};
+
+class Presenter {
+public:
+    Presenter(Sitting& sitting, ResultsStore& store, Port* port = nullptr);
+
+    const Sitting& sitting() const { return sitting_; }
+    // The decimal separator of the person's locale, for the percent.
+    void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
+
+    // --- the window's commands ------------------------------------------------
+    // The load step: the results, the default options, the first game set up.
+    void start();
+    // The board as it stands: grid, pieces, column numbers. A repaint that the
+    // window system or a covering window asks for runs this; it changes nothing.
+    void paintBoard();
+    void roll(RandomSource& random); // the roll button
+    void press(Cell cell);           // a press on a cell of the board (see BoardGeometry)
+    void newGame();
+    void toggleBorderless();
+    void toggleSetup();
+    void toggleLanguage();
+
+    // The statistics window opens (modal, through the port).
+    void openStatistics();
+    // The statistics window has been shown: the games are totalled (only
+    // here, not at the end of each game) and, when there are any, the points
+    // label shows the statistics' points, rounded. The window calls it as it
+    // shows; without a port openStatistics does.
+    void statisticsShown();
+    // Its clear button: no games and no points, written at once.
+    void clearStatistics();
+
+    // The money window's buttons. confirmBet is true when the window may close.
+    void raiseBet();
+    void lowerBet();
+    void clearBet();
+    bool confirmBet();
+    // The money window's boxes show the bet and the credit.
+    void showStake();
+
+    // Writes the results as they stand (on leaving the game); a failure has
+    // been reported through the port and is returned.
+    FileProblem save();
+
+    // --- what is shown -----------------------------------------------------------
+    const std::string& message() const { return message_; }
+    const std::string& pointsLabel() const { return pointsLabel_; }
+    const std::string& moneyMessage() const { return moneyMessage_; }
+    std::string setupCaption() const;
+    // The points label's text for these points: with the percent of games
+    // won, cut to a whole number (the statistics window rounds it).
+    std::string pointsText(std::int32_t points) const;
+    // The dice shown on the free area: the last roll, or the start's 1, 3, 2.
+    const Roll& shownDice() const { return shownDice_; }
+    StatisticsTexts statisticsTexts() const;
+    ChartValues chartValues() const;
+    BoardGeometry geometry() const { return BoardGeometry(sitting_.position().borderless); }
+
+private:
+    void setMessage(std::string_view text);
+    void setMoneyMessage(std::string_view text);
+    void showPoints(std::int32_t points);
+    void showSetUp();    // what a new game's set-up shows before its board
+    void showNewBoard(); // the board of a new game, and the roll prompt
+    void drawPieces();
+    void showHistory(const RollResult& r);
+    void showSteps(const Report& steps, std::int32_t points);
+    void flash(Cell cell, Piece during, Piece last);
+    void endGame(GameEnd end, Cell at);
+    FileProblem write(const Results& results);
+
+    Sitting& sitting_;
+    ResultsStore& store_;
+    Port* port_;
+    std::string message_, pointsLabel_, moneyMessage_;
+    Roll shownDice_;
+    char decimalSeparator_ = '.';
+};
+
+} // namespace quib
