@@ -84,7 +84,7 @@ struct Series {
 };
 
 void report(const char* name, const Series& s) {
-    std::printf("  %-12s median %6.1f ms to the first paint on screen (%5.1f ms of CPU), "
+    std::printf("  %-14s median %6.1f ms to the first paint on screen (%5.1f ms of CPU), "
                 "peak memory %.1f MiB\n",
                 name, median(s.ms), median(s.cpuMs), median(s.kb) / 1024.0);
 }
