@@ -93,11 +93,9 @@ public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
         const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        files_->decodedFor(rect.size() * scale)
-            .paint(painter, rect, Qt::AlignCenter, mode, state);
+        files_->decodedFor(rect.size() * scale).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
 
-    QString key() const override { return QStringLiteral("quib-app-icon"); }
     QIconEngine* clone() const override { return new AppIconEngine(files_); }
 
 private:

@@ -46,12 +46,12 @@ private slots:
         QTest::addColumn<QSize>("pixels");
         QTest::addColumn<QPoint>("quib"); // a pixel of the Quib in the pixmap
         QTest::newRow("drawn") << QSize(48, 48) << 1.0 << QSize(48, 48) << QPoint(18, 42);
-        QTest::newRow("between two drawn") << QSize(40, 40) << 1.0 << QSize(40, 40)
-                                           << QPoint(15, 35);
-        QTest::newRow("twice the density") << QSize(16, 16) << 2.0 << QSize(32, 32)
-                                           << QPoint(12, 28);
-        QTest::newRow("larger than any") << QSize(300, 300) << 1.0 << QSize(256, 256)
-                                         << QPoint(96, 224);
+        QTest::newRow("between two drawn")
+            << QSize(40, 40) << 1.0 << QSize(40, 40) << QPoint(15, 35);
+        QTest::newRow("twice the density")
+            << QSize(16, 16) << 2.0 << QSize(32, 32) << QPoint(12, 28);
+        QTest::newRow("larger than any")
+            << QSize(300, 300) << 1.0 << QSize(256, 256) << QPoint(96, 224);
     }
 
     void sizeDrawn() {

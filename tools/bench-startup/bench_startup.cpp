@@ -138,8 +138,8 @@ int main(int argc, char** argv) {
         bareRuns.add(b, b);
         if (earlier) earlierRuns.add(e, b);
     }
-    std::printf("platform %s, window %dx%d, %d %s in turns\n", platform ? platform : "xcb",
-                g.width, g.height, pairs, earlier ? "triples" : "pairs");
+    std::printf("platform %s, window %dx%d, %d %s in turns\n", platform ? platform : "xcb", g.width,
+                g.height, pairs, earlier ? "triples" : "pairs");
     report("game:", gameRuns);
     if (earlier) report("earlier game:", earlierRuns);
     report("bare window:", bareRuns);
