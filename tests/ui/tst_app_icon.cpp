@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <dlfcn.h>
+
 class TstAppIcon : public QObject {
     Q_OBJECT
 
@@ -34,6 +36,43 @@ private slots:
         const QImage image = quib::appIcon().pixmap(QSize(32, 32), 1.0).toImage();
         QCOMPARE(image.size(), QSize(32, 32));
         QCOMPARE(image.pixelColor(at), colour);
+    }
+
+    // A size the build did not draw comes from the next larger one, never from a smaller one
+    // blown up; on a screen of twice the density the pixmap has the screen's pixels.
+    void sizeDrawn_data() {
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<QPoint>("quib"); // a pixel of the Quib in the pixmap
+        QTest::newRow("drawn") << QSize(48, 48) << 1.0 << QSize(48, 48) << QPoint(18, 42);
+        QTest::newRow("between two drawn")
+            << QSize(40, 40) << 1.0 << QSize(40, 40) << QPoint(15, 35);
+        QTest::newRow("twice the density")
+            << QSize(16, 16) << 2.0 << QSize(32, 32) << QPoint(12, 28);
+        QTest::newRow("larger than any")
+            << QSize(300, 300) << 1.0 << QSize(256, 256) << QPoint(96, 224);
+    }
+
+    void sizeDrawn() {
+        QFETCH(QSize, asked);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, pixels);
+        QFETCH(QPoint, quib);
+        const QIcon icon = quib::appIcon();
+        QCOMPARE(icon.actualSize(asked * ratio), pixels);
+        const QImage image = icon.pixmap(asked, ratio).toImage();
+        QCOMPARE(image.size(), pixels);
+        QCOMPARE(image.pixelColor(quib), QColor(Qt::red));
+    }
+
+    // Every window shares the one icon, and drawing it reads the PNGs as PNGs: guessing their
+    // format would load every image format plugin there is, the SVG one with its library.
+    void madeOnceAndReadAsPng() {
+        QCOMPARE(quib::appIcon().cacheKey(), quib::appIcon().cacheKey());
+        for (const QSize& size : quib::appIcon().availableSizes())
+            QVERIFY(!quib::appIcon().pixmap(size).isNull());
+        QVERIFY(!dlopen("libQt6Svg.so.6", RTLD_LAZY | RTLD_NOLOAD));
     }
 };
 

@@ -3,6 +3,10 @@
 // same outer size that paints one line of text. The two run in turns, in alternating order, and
 // the ratio is taken pair by pair; the report gives the median of those ratios, their spread,
 // and the medians of each program's time and peak memory (maximum resident set).
+//
+// A second build of the game (an earlier commit, say) can be given after the number of pairs:
+// it then runs in each turn as well, in rotating order, and is reported against the same bare
+// window, so that a change is measured side by side under the same load.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -69,20 +73,45 @@ template <typename T> T median(std::vector<T> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+struct Series {
+    std::vector<double> ms, cpuMs, ratios, cpuRatios;
+    std::vector<long> kb;
+
+    void add(const Run& run, const Run& bare) {
+        ms.push_back(run.ms), cpuMs.push_back(run.cpuMs), kb.push_back(run.rssKb);
+        ratios.push_back(run.ms / bare.ms), cpuRatios.push_back(run.cpuMs / bare.cpuMs);
+    }
+};
+
+void report(const char* name, const Series& s) {
+    std::printf("  %-14s median %6.1f ms to the first paint on screen (%5.1f ms of CPU), "
+                "peak memory %.1f MiB\n",
+                name, median(s.ms), median(s.cpuMs), median(s.kb) / 1024.0);
+}
+
+void reportRatios(const char* name, const Series& s, const Series& bare) {
+    const auto [lo, hi] = std::minmax_element(s.ratios.begin(), s.ratios.end());
+    std::printf("  ratio %s / bare window, median of the turns: %.2f (turns %.2f to %.2f; target "
+                "at most 1.10); of CPU time %.2f; of peak memory %.2f\n",
+                name, median(s.ratios), *lo, *hi, median(s.cpuRatios),
+                double(median(s.kb)) / double(median(bare.kb)));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: bench-startup GAME BARE_WINDOW [PAIRS]\n");
+        std::fprintf(stderr, "usage: bench-startup GAME BARE_WINDOW [PAIRS [EARLIER_GAME]]\n");
         return 2;
     }
     const char* game = argv[1];
     const char* bare = argv[2];
     const int pairs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
+    const char* earlier = argc > 4 ? argv[4] : nullptr;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
 
     // The first runs warm the caches and tell the game window's size.
-    Run g, b;
+    Run g, b, e;
     if (!once(game, {}, g)) return std::fprintf(stderr, "the game did not paint\n"), 1;
     const std::vector<std::string> size{std::to_string(g.width), std::to_string(g.height)};
     if (!once(bare, size, b)) return std::fprintf(stderr, "the bare window did not paint\n"), 1;
@@ -90,34 +119,31 @@ int main(int argc, char** argv) {
         return std::fprintf(stderr, "the bare window is %dx%d, the game %dx%d\n", b.width, b.height,
                             g.width, g.height),
                1;
+    if (earlier && !once(earlier, {}, e))
+        return std::fprintf(stderr, "the earlier game did not paint\n"), 1;
 
-    std::vector<double> gameMs, bareMs, ratios, gameCpu, bareCpu, cpuRatios;
-    std::vector<long> gameKb, bareKb;
+    // Each turn runs every program once; the order rotates from turn to turn, so that none
+    // always finds the caches warmer or the machine busier.
+    const int programs = earlier ? 3 : 2;
+    Series gameRuns, bareRuns, earlierRuns;
     for (int i = 0; i < pairs; ++i) {
-        // Alternate which of the pair goes first, so neither always finds the caches warmer.
-        const bool gameFirst = i % 2 == 0;
-        for (int k = 0; k < 2; ++k) {
-            const bool isGame = (k == 0) == gameFirst;
-            if (!(isGame ? once(game, {}, g) : once(bare, size, b)))
-                return std::fprintf(stderr, "a run did not paint\n"), 1;
+        for (int k = 0; k < programs; ++k) {
+            const int which = (i + k) % programs; // 0 the game, 1 the bare window, 2 the earlier
+            const bool ok = which == 0   ? once(game, {}, g)
+                            : which == 1 ? once(bare, size, b)
+                                         : once(earlier, {}, e);
+            if (!ok) return std::fprintf(stderr, "a run did not paint\n"), 1;
         }
-        gameMs.push_back(g.ms), gameKb.push_back(g.rssKb);
-        bareMs.push_back(b.ms), bareKb.push_back(b.rssKb);
-        ratios.push_back(g.ms / b.ms);
-        gameCpu.push_back(g.cpuMs), bareCpu.push_back(b.cpuMs);
-        cpuRatios.push_back(g.cpuMs / b.cpuMs);
+        gameRuns.add(g, b);
+        bareRuns.add(b, b);
+        if (earlier) earlierRuns.add(e, b);
     }
-    const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
-    std::printf("platform %s, window %dx%d, %d pairs in turns\n", platform ? platform : "xcb",
-                g.width, g.height, pairs);
-    std::printf("  game:        median %6.1f ms to the first paint on screen (%5.1f ms of CPU), "
-                "peak memory %.1f MiB\n",
-                median(gameMs), median(gameCpu), median(gameKb) / 1024.0);
-    std::printf("  bare window: median %6.1f ms to the first paint on screen (%5.1f ms of CPU), "
-                "peak memory %.1f MiB\n",
-                median(bareMs), median(bareCpu), median(bareKb) / 1024.0);
-    std::printf("  ratio game / bare window, median of the pairs: %.2f (pairs %.2f to %.2f; "
-                "target at most 1.10); of CPU time %.2f\n",
-                median(ratios), *lo, *hi, median(cpuRatios));
+    std::printf("platform %s, window %dx%d, %d %s in turns\n", platform ? platform : "xcb", g.width,
+                g.height, pairs, earlier ? "triples" : "pairs");
+    report("game:", gameRuns);
+    if (earlier) report("earlier game:", earlierRuns);
+    report("bare window:", bareRuns);
+    reportRatios("game", gameRuns, bareRuns);
+    if (earlier) reportRatios("earlier game", earlierRuns, bareRuns);
     return 0;
 }
