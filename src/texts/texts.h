@@ -181,10 +181,12 @@ inline constexpr Text fileNotKeptAside{
     "über die alte Datei, solange sie nicht beiseite gelegt werden kann.",
     "It is left untouched. The game starts with the starting values and will not save over "
     "the old file as long as it cannot be set aside."};
+// Also where there was no file yet: nothing was saved, and there is no earlier content.
 inline constexpr Text fileNotSaved{
-    "Die Ergebnisse konnten nicht in \"%1\" gespeichert werden (%2). Die Datei behält ihren "
-    "bisherigen Inhalt.",
-    "The results could not be saved to \"%1\" (%2). The file keeps its earlier content."};
+    "Die Ergebnisse konnten nicht in \"%1\" gespeichert werden (%2). Es wurde nichts "
+    "gespeichert; eine schon vorhandene Datei behält ihren bisherigen Inhalt.",
+    "The results could not be saved to \"%1\" (%2). Nothing was saved; a file that was "
+    "already there keeps its earlier content."};
 inline constexpr Text fileKeptAsideLater{
     "Die alte, unlesbare Ergebnisdatei wurde als \"%1\" aufbewahrt; die Ergebnisse sind "
     "gespeichert.",
