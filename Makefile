@@ -45,11 +45,14 @@ test: build
 # PREFIX in the Debian layout for games (programs in PREFIX/games); DESTDIR is honoured.
 PREFIX ?= /usr/local
 
-install: build
+# Both build only what they install (the target `installable`), not the tests.
+install: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target installable
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # `make package`: the same as a Debian package under /usr, in $(BUILD)/quib_VERSION_ARCH.deb.
-package: build
+package: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target installable
 	@cd $(BUILD) && cpack -G DEB
 
 # Start-up time until the first paint is on the screen, against a bare Qt window of the same

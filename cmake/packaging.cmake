@@ -3,7 +3,8 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quib)
 set(CPACK_PACKAGE_VENDOR "The Quib developers")
-set(CPACK_PACKAGE_CONTACT "The Quib developers")
+set(CPACK_PACKAGE_CONTACT ${QUIB_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUIB_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "board-and-dice game: steer the Quib past the chips")
 # The long description, wrapped as Debian's control files want it.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
@@ -14,7 +15,10 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "The package also holds quib-sim, which replays scripts of the game and\n"
     "plays many games with simulated players.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The programs stripped as Debian strips them: their symbols, and the compiler's notes.
+find_program(QUIB_STRIP NAMES ${CMAKE_STRIP} strip REQUIRED)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/strip_programs.cmake.in strip_programs.cmake @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/strip_programs.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

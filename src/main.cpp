@@ -9,9 +9,19 @@
 #include <QFont>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // The command line is read before the window system starts, so that --help, --version and
+    // a bad command line are answered without a display. The name comes first: it names the
+    // data folder in the help.
     QApplication::setApplicationName(QStringLiteral("Quib"));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const quib::CommandLine early = quib::parseCommandLine(quib::withoutQtOptions(arguments));
+    if (early.action != quib::CommandLine::Action::Play) return quib::answer(early);
+
+    QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("io.github.quibgame.Quib"));
+    // What Qt left of the command line is the game's: read again, in case Qt took less than
+    // was taken out above (the X11 platform's options on another platform).
     const quib::CommandLine line = quib::parseCommandLine(QApplication::arguments());
     if (line.action != quib::CommandLine::Action::Play) return quib::answer(line);
 

@@ -1,9 +1,11 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quib {
@@ -56,6 +58,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (parser.isSet(help)) {
         c.action = CommandLine::Action::Help;
         c.text = parser.helpText();
+        // Without an application object the parser cannot name the program: the name it
+        // was started by, as the application object would give it.
+        if (!QCoreApplication::instance())
+            c.text.replace(QStringLiteral("<executable_name>"), arguments.value(0));
         return c;
     }
     if (parser.isSet(version)) {
@@ -71,6 +77,39 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     c.resultsInDataFolder = parser.isSet(inDataFolder);
     return c;
+}
+
+QStringList withoutQtOptions(const QStringList& arguments) {
+    // Each is also taken with two dashes, as Qt takes it.
+    static const QStringList withValue{
+        QStringLiteral("-platform"), QStringLiteral("-platformpluginpath"),
+        QStringLiteral("-platformtheme"), QStringLiteral("-plugin"),
+        QStringLiteral("-qwindowgeometry"), QStringLiteral("-qwindowicon"),
+        QStringLiteral("-qwindowtitle"), QStringLiteral("-session"), QStringLiteral("-style"),
+        QStringLiteral("-stylesheet"),
+        // the X11 platform's
+        QStringLiteral("-display"), QStringLiteral("-geometry"), QStringLiteral("-title"),
+        QStringLiteral("-icon"), QStringLiteral("-name"), QStringLiteral("-visual")};
+    static const QStringList alone{QStringLiteral("-reverse"), QStringLiteral("-testability"),
+                                   QStringLiteral("-widgetcount"), QStringLiteral("-nograb"),
+                                   QStringLiteral("-dograb")};
+    static const QStringList joined{QStringLiteral("-style="), QStringLiteral("-stylesheet="),
+                                    QStringLiteral("-qmljsdebugger=")};
+
+    QStringList left;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        QStringView option(argument);
+        if (option.startsWith(QLatin1String("--"))) option = option.mid(1);
+        const auto begins = [option](const QString& start) { return option.startsWith(start); };
+        if (i > 0 && withValue.contains(option)) {
+            ++i; // and its value
+        } else if (i == 0 ||
+                   !(alone.contains(option) || std::any_of(joined.begin(), joined.end(), begins))) {
+            left << argument;
+        }
+    }
+    return left;
 }
 
 int answer(const CommandLine& line) {

@@ -16,8 +16,14 @@ struct CommandLine {
 };
 
 // Reads the arguments as QCoreApplication::arguments() gives them, the program first and
-// Qt's own options already taken out. Reads no file and writes none.
+// Qt's own options already taken out. Reads no file and writes none. Needs no application
+// object: the game reads its command line before the window system starts.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// The arguments less the options that Qt's application object takes for itself (those of
+// QCoreApplication, QGuiApplication, QApplication and the X11 platform, with their values),
+// so that the command line can be read before that object exists.
+QStringList withoutQtOptions(const QStringList& arguments);
 
 // Prints the help or version text on standard output, or what was wrong and a hint on
 // standard error, and returns the exit status: 0, or 2 for a bad command line.

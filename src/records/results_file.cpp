@@ -163,8 +163,14 @@ Aside keepAside(const QString& path) {
 // Reads at most kMaxBytes + 1 bytes; `complete` tells whether that was the whole file.
 bool readStart(const QFileInfo& info, std::string& bytes, bool& complete, std::string& why) {
     if (info.isSymLink() && !info.exists()) {
-        why = "it is a symbolic link to " + info.symLinkTarget().toStdString() +
-              ", which cannot be found";
+        // A link that leads round to itself, directly or through others, never reaches a file.
+        struct stat st;
+        const bool loops =
+            ::stat(QFile::encodeName(info.filePath()).constData(), &st) != 0 && errno == ELOOP;
+        why = loops ? "it is a symbolic link that loops (through " +
+                          info.symLinkTarget().toStdString() + ")"
+                    : "it is a symbolic link to " + info.symLinkTarget().toStdString() +
+                          ", which cannot be found";
         return false;
     }
     if (info.isDir()) {

@@ -176,22 +176,23 @@ inline constexpr Text fileNotKeptAside{
     "über die alte Datei, solange sie nicht beiseite gelegt werden kann.",
     "It is left untouched. The game starts with the starting values and will not save over "
     "the old file as long as it cannot be set aside."};
+// Also where there was no file yet: nothing was saved, and there is no earlier content.
 inline constexpr Text fileNotSaved{
-    "Die Ergebnisse konnten nicht in \"%1\" gespeichert werden (%2). Die Datei behält ihren "
-    "bisherigen Inhalt.",
-    "The results could not be saved to \"%1\" (%2). The file keeps its earlier content."};
+    "Die Ergebnisse konnten nicht in \"%1\" gespeichert werden (%2). Es wurde nichts "
+    "gespeichert; eine schon vorhandene Datei behält ihren bisherigen Inhalt.",
+    "The results could not be saved to \"%1\" (%2). Nothing was saved; a file that was "
+    "already there keeps its earlier content."};
 inline constexpr Text fileKeptAsideLater{
     "Die alte, unlesbare Ergebnisdatei wurde als \"%1\" aufbewahrt; die Ergebnisse sind "
     "gespeichert.",
     "The old, unreadable results file was kept as \"%1\"; the results are saved."};
-// %1 is the results file, %2 the lock file beside it.
+// %1 is the results file. A game killed while it held the results is no reason for this: its
+// lock is taken over at the next start.
 inline constexpr Text resultsInUse{
-    "Die Ergebnisse in \"%1\" werden gerade von einem anderen Quib-Spiel benutzt. Dieses Spiel "
-    "liest und speichert sie nicht; seine Partien zählen nur, solange es läuft.\n\nLäuft kein "
-    "anderes Quib-Spiel mehr, löschen Sie \"%2\".",
-    "The results in \"%1\" are in use by another Quib game. This game neither reads nor saves "
-    "them; its games count only while it runs.\n\nIf no other Quib game is running any more, "
-    "delete \"%2\"."};
+    "Die Ergebnisse in \"%1\" führt ein anderes Quib-Fenster. Dieses Fenster spielt ohne "
+    "sie: Seine Partien zählen nur, solange es offen ist, und werden nicht gespeichert.",
+    "The results in \"%1\" are kept by another Quib window. This window plays without "
+    "them: its games count only while it is open and will not be saved."};
 
 // --- the rules window frm_Regeln ---------------------------------------------
 // The rules, notes, tips and comments, one paragraph per line; the text box

@@ -19,8 +19,9 @@ struct StartedGame {
 
 // Takes the lock on `resultsPath` and builds the main window on the file (which reads it).
 // When another running game holds the lock, tells the person in a message box and builds
-// the window on results in memory: the file is neither read nor written. Where no lock can
-// be made at all, the game plays on the file as it is.
+// the window on results in memory: the file is neither read nor written; that window opens
+// below and to the right of its usual place, so that it does not hide the other game's. Where
+// no lock can be made at all, the game plays on the file as it is.
 StartedGame startGame(const QString& resultsPath);
 
 } // namespace quib

@@ -71,6 +71,31 @@ private slots:
         if (action != Action::Play) QCOMPARE(quib::answer(c), action == Action::Error ? 2 : 0);
     }
 
+    // Qt's own options, with their values, are taken out before the game reads the rest, as
+    // Qt takes them: also where the game would read one as the value of its own option.
+    void qtOptions_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("with values")
+            << QStringList{"-platform", "offscreen", "--help", "-style", "Fusion"}
+            << QStringList{"--help"};
+        QTest::newRow("two dashes, joined values, alone")
+            << QStringList{"--platform", "xcb", "-style=Fusion", "-reverse", "--version"}
+            << QStringList{"--version"};
+        QTest::newRow("where the game would take a value")
+            << QStringList{"--results", "-reverse", "-display", ":1", "--results-in-data-folder"}
+            << QStringList{"--results", "--results-in-data-folder"};
+        QTest::newRow("a value missing at the end")
+            << QStringList{"--bogus", "-platform"} << QStringList{"--bogus"};
+        QTest::newRow("near misses stay") << QStringList{"-platforms", "x", "-stylesheets", "-r"}
+                                          << QStringList{"-platforms", "x", "-stylesheets", "-r"};
+    }
+    void qtOptions() {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, left);
+        QCOMPARE(quib::withoutQtOptions(QStringList{"quib"} + args), QStringList{"quib"} + left);
+    }
+
     // The desktop entry's option puts the results in the player's data folder, which is made
     // when missing; otherwise the path stays as the command line gave it.
     void place() {

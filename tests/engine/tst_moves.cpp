@@ -202,6 +202,8 @@ private slots:
             << true << 9 << Rows{4, 1, 1, 1, 1, 1, 1, 4, 1} << Rows{1, 1, 1, 1, 1, 1, 1, 1, 1};
         QTest::newRow("borderless, column 1")
             << true << 1 << Rows{1, 4, 1, 1, 1, 1, 1, 1, 4} << Rows{1, 1, 1, 1, 1, 1, 1, 1, 1};
+        QTest::newRow("only the right-hand neighbour")
+            << false << 5 << Rows{1, 1, 1, 1, 1, 4, 1, 1, 1} << Rows{1, 1, 1, 1, 1, 1, 1, 1, 1};
     }
     void neighbours() {
         QFETCH(bool, borderless);

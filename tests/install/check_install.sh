@@ -34,4 +34,5 @@ export QT_QPA_PLATFORM=offscreen
 [ "$("$prefix/games/quib" --version)" = "quib $version" ] || fail "quib --version"
 "$prefix/games/quib" --help | grep -q -- --results-in-data-folder || fail "quib --help"
 "$prefix/games/quib-sim" --help | grep -q "quib-sim replay" || fail "quib-sim --help"
+[ "$("$prefix/games/quib-sim" --version)" = "quib-sim $version" ] || fail "quib-sim --version"
 echo "check_install: ok"

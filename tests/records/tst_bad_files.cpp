@@ -163,6 +163,28 @@ private slots:
         row("link to itself", "loop", {}, 0, false, unreadable);
     }
 
+    // A hand-edited file with a negative count is read as it stands. The statistics show
+    // its percent with a sign only where the rounded percent is not zero: never "-.00".
+    void percentOfNegativeCount_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("percent");
+        QTest::newRow("won -1 of many: rounds to zero")
+            << lines({"-1", "200000", "199999", "0", "5000", "0"}) << ".00";
+        QTest::newRow("won -1 of few") << lines({"-1", "3", "2", "0", "5000", "0"}) << "-50.00";
+    }
+    void percentOfNegativeCount() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, percent);
+        QFile f(kName);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+        f.close();
+        Started s;
+        QVERIFY(s.view.problems.empty());
+        QCOMPARE(s.game.gamesWon, -1);
+        QCOMPARE(QString::fromStdString(s.game.statisticsTexts().values[3]), percent);
+    }
+
     void startPlayExit() {
         QFETCH(QString, setup);
         if (setup == "noread" || setup.startsWith("rodir"))

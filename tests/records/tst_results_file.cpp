@@ -113,6 +113,7 @@ private slots:
         bad("empty file", "", "empty");
         bad("five lines", "0\r\n0\r\n0\r\n0\r\n5000\r\n", "line 6");
         bad("empty line among the six", "0\r\n\r\n0\r\n0\r\n5000\r\n0\r\n0\r\n", "line 2");
+        bad("empty line among LF lines", "1\n\n2\n3\n4\n5\n6\n", "line 2");
         bad("blank line", "0\r\n0\r\n \t\r\n0\r\n5000\r\n0\r\n", "line 3");
         bad("plus sign", "+5\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n", "line 1");
         bad("exponent", "0\r\n1e3\r\n0\r\n0\r\n5000\r\n0\r\n", "line 2");
@@ -174,12 +175,13 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::addColumn<int>("kind");
         QTest::addColumn<Results>("want");
+        QTest::addColumn<QString>("why"); // a part of what the person is told
 
         const QByteArray sample = "3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n";
         const Results start = quib::kStartResults;
         auto row = [](const char* name, const char* setup, const QByteArray& bytes, bool found,
-                      Kind kind, Results want) {
-            QTest::newRow(name) << setup << bytes << found << int(kind) << want;
+                      Kind kind, Results want, const char* why = "") {
+            QTest::newRow(name) << setup << bytes << found << int(kind) << want << QString(why);
         };
         row("missing", "none", {}, false, Kind::None, start);
         row("valid", "file", sample, true, Kind::None, results(3, 5, 8, 20, 4000, -2));
@@ -203,7 +205,8 @@ private slots:
             fiveLines + QByteArray(limit - fiveLines.size() - 4, ' ') + "12345", false,
             Kind::Unusable, start);
         row("directory", "dir", {}, false, Kind::Unreadable, start);
-        row("dangling link", "link", {}, false, Kind::Unreadable, start);
+        row("dangling link", "link", {}, false, Kind::Unreadable, start, "cannot be found");
+        row("link that loops", "loop", {}, false, Kind::Unreadable, start, "link that loops");
         row("no permission", "noperm", "0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n", false, Kind::Unreadable,
             start);
     }
@@ -213,12 +216,14 @@ private slots:
         QFETCH(bool, found);
         QFETCH(int, kind);
         QFETCH(Results, want);
+        QFETCH(QString, why);
 
         const auto run = [&] {
             if (setup == "file" || setup == "noperm") put(kName, bytes);
             if (setup == "noperm") QVERIFY(QFile::setPermissions(kName, {}));
             if (setup == "dir") QVERIFY(QDir().mkpath(kName + "/inside"));
             if (setup == "link") QVERIFY(QFile::link("nowhere/results.dat", kName));
+            if (setup == "loop") QVERIFY(::symlink("Quib_.dat", "Quib_.dat") == 0);
 
             ResultsFile store;
             const auto loaded = store.load();
@@ -231,11 +236,13 @@ private slots:
                 QCOMPARE(loaded.problem.path, absolute(kName));
                 QCOMPARE(loaded.problem.backup, absolute(backup));
                 QVERIFY(!loaded.problem.detail.empty());
+                QVERIFY2(QString::fromStdString(loaded.problem.detail).contains(why),
+                         loaded.problem.detail.c_str());
                 QVERIFY(!entryExists(kName));
                 if (setup == "noperm") QFile::setPermissions(backup, QFile::ReadOwner);
                 if (setup == "file" || setup == "noperm") QCOMPARE(contentOf(backup), bytes);
                 if (setup == "dir") QVERIFY(QFileInfo::exists(backup + "/inside"));
-                if (setup == "link") QVERIFY(QFileInfo(backup).isSymLink());
+                if (setup == "link" || setup == "loop") QVERIFY(QFileInfo(backup).isSymLink());
             } else if (found) {
                 QCOMPARE(contentOf(kName), bytes); // reading changes nothing
             }
@@ -362,19 +369,23 @@ private slots:
         QCOMPARE(contentOf(kName), QByteArray::fromStdString(quib::formatResults(e)));
     }
 
+    // A failed write leaves what was there before, and where there was no file yet, none.
     void writeFailureKeepsOldContent_data() {
         QTest::addColumn<QString>("cause");
-        QTest::newRow("file size limit") << "fsize";
-        QTest::newRow("read-only directory") << "readonly";
-        QTest::newRow("read-only file") << "readonly file";
+        QTest::addColumn<bool>("existed");
+        QTest::newRow("file size limit") << "fsize" << true;
+        QTest::newRow("file size limit, no file yet") << "fsize" << false;
+        QTest::newRow("read-only directory") << "readonly" << true;
+        QTest::newRow("read-only file") << "readonly file" << true;
     }
     void writeFailureKeepsOldContent() {
         QFETCH(QString, cause);
+        QFETCH(bool, existed);
         const auto run = [&] {
             const QByteArray old = "3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n";
-            put(kName, old);
+            if (existed) put(kName, old);
             ResultsFile store;
-            QVERIFY(store.load().found);
+            QCOMPARE(store.load().found, existed);
 
             const Results e = results(100, 200, 300, 40, 5000, 60);
             FileProblem problem;
@@ -400,9 +411,9 @@ private slots:
             QCOMPARE(int(problem.kind), int(Kind::NotSaved));
             QCOMPARE(problem.path, absolute(kName));
             QVERIFY(!problem.detail.empty());
-            QCOMPARE(contentOf(kName), old);
+            if (existed) QCOMPARE(contentOf(kName), old);
             QCOMPARE(QDir().entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                     QStringList{kName});
+                     existed ? QStringList{kName} : QStringList{});
         };
         if (cause.startsWith("readonly"))
             quib::test::asUnprivileged(run);

@@ -1,11 +1,13 @@
 // Two games on one results file: the first plays on the file; the second tells the person
-// that the results are in use and plays on results in memory, leaving the file to the first.
+// that the results are in use and plays on results in memory, leaving the file to the first,
+// in a window that does not hide the first one.
 #include "ui/game_start.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -71,7 +73,10 @@ private slots:
 
         StartedGame second = startGame(path);
         QCOMPARE(shown_.size(), 1);
-        QVERIFY2(shown_[0].contains(QDir::toNativeSeparators(path + ".lock")),
+        // It names the results file, and no lock to delete: a lock left by a game that was
+        // killed is taken over anyway.
+        QVERIFY2(shown_[0].contains(QDir::toNativeSeparators(path)), qPrintable(shown_[0]));
+        QVERIFY2(!shown_[0].contains(".lock") && !shown_[0].contains("lösch"),
                  qPrintable(shown_[0]));
         // Not read: the second game starts from the starting values.
         QCOMPARE(second.window->sitting().results().won, 0);
@@ -81,6 +86,13 @@ private slots:
         // Not written at its end either.
         second.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(second.window.get()));
+        // Its window opens below and to the right of the first one, further than a title
+        // bar's height, so that the first one's title bar and left edge stay in sight.
+        const QPoint place = first.window->pos();
+        const QPoint offset = second.window->pos() - place;
+        const int titleBar = second.window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        QVERIFY2(offset.x() > titleBar && offset.y() > titleBar,
+                 qPrintable(QString("%1, %2").arg(offset.x()).arg(offset.y())));
         second.window->sitting().start(withWon(second.window->sitting().results(), 40));
         quit(second);
         QCOMPARE(contentOf(path), saved);
@@ -96,6 +108,9 @@ private slots:
         StartedGame third = startGame(path);
         QCOMPARE(third.window->sitting().results().won, 4);
         QCOMPARE(shown_.size(), 1);
+        third.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(third.window.get()));
+        QCOMPARE(third.window->pos(), place); // the game's own place
     }
 
     // Where no lock can be made, nothing can be saved either: the game plays on the file as

@@ -12,7 +12,9 @@ void usage(std::ostream& o) {
          "  Plays a script of commands (from FILE or standard input) through the game\n"
          "  exactly as the main window would, printing a JSON line for each `state`.\n"
          "usage: quib-sim play [OPTIONS]   (quib-sim play --help for the options)\n"
-         "  Plays many whole games with a simulated player and prints how they went.\n";
+         "  Plays many whole games with a simulated player and prints how they went.\n"
+         "usage: quib-sim --version\n"
+         "  Prints the version.\n";
 }
 
 int replayMain(int argc, char** argv) {
@@ -35,6 +37,10 @@ int replayMain(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc >= 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
         usage(std::cout);
+        return 0;
+    }
+    if (argc == 2 && !std::strcmp(argv[1], "--version")) {
+        std::cout << "quib-sim " QUIB_VERSION "\n";
         return 0;
     }
     if (argc >= 2 && !std::strcmp(argv[1], "replay")) return replayMain(argc, argv);
