@@ -181,7 +181,8 @@ private slots:
         f.close();
         Started s;
         QVERIFY(s.view.problems.empty());
-        QCOMPARE(s.game.gamesWon, -1);
+        QCOMPARE(s.sitting.results().won, -1);
+        s.game.statisticsShown();
         QCOMPARE(QString::fromStdString(s.game.statisticsTexts().values[3]), percent);
     }
 
