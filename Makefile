@@ -1,11 +1,13 @@
 # The two commands of the README: `make run` builds and starts the game,
 # `make test` builds and runs every test. Both install what is missing first.
 BUILD ?= build
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8018
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps configure build run display test bench-startup bench-memory bench-hint clean \
-	install package
+	install package web web-run
 
 all: build
 
@@ -83,7 +85,22 @@ bench-hint: configure
 		$(BUILD)/tools/bench-hint/bench-hint $(HINT_RUNS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)
+
+# --- the browser ---------------------------------------------------------------------------
+# `make web` builds the parts without Qt with Emscripten in $(WEB_BUILD): quib-sim for Node
+# ($(WEB_BUILD)/quib-sim.js) and the site ($(WEB_BUILD)/site/). `make web-run` serves the site
+# on 127.0.0.1:$(WEB_PORT).
+web: deps $(WEB_BUILD)/CMakeCache.txt
+	@cmake --build $(WEB_BUILD) -j $(JOBS) -- --no-print-directory
+
+$(WEB_BUILD)/CMakeCache.txt:
+	@echo "configuring $(WEB_BUILD)/"
+	@emcmake cmake -S . -B $(WEB_BUILD) -DQUIB_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+web-run: web
+	@echo "Quib in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
 
 # --- robustness: fuzzing and the sanitizers ------------------------------------------------
 # `make fuzz` fuzzes the results-file reader and the replay-script reader for FUZZ_SECONDS each
