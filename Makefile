@@ -15,7 +15,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DQUIB_WEB_BUILD=$(abspath $(WEB_BUILD)) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -38,7 +38,8 @@ display:
 	session (an X11 or Wayland display): run it from one, or try it without one with \
 	`xvfb-run -a make run`)))
 
-test: build
+# The tests check the browser build against this one, so it is built too.
+test: build web
 	@mkdir -p $(BUILD)/xdg && chmod 700 $(BUILD)/xdg
 	@cd $(BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg QT_QPA_PLATFORM=offscreen \
 		ctest --output-on-failure -j $(JOBS)
@@ -89,14 +90,19 @@ clean:
 
 # --- the browser ---------------------------------------------------------------------------
 # `make web` builds the parts without Qt with Emscripten in $(WEB_BUILD): quib-sim for Node
-# ($(WEB_BUILD)/quib-sim.js) and the site ($(WEB_BUILD)/site/). `make web-run` serves the site
+# ($(WEB_BUILD)/quib-sim.js) and the site ($(WEB_BUILD)/site/), and installs the browser
+# tests' driver (web/node_modules, from web/package-lock.json). `make web-run` serves the site
 # on 127.0.0.1:$(WEB_PORT).
-web: deps $(WEB_BUILD)/CMakeCache.txt
+web: deps $(WEB_BUILD)/CMakeCache.txt web/node_modules/.package-lock.json
 	@cmake --build $(WEB_BUILD) -j $(JOBS) -- --no-print-directory
 
 $(WEB_BUILD)/CMakeCache.txt:
 	@echo "configuring $(WEB_BUILD)/"
 	@emcmake cmake -S . -B $(WEB_BUILD) -DQUIB_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+# npm ci takes exactly the locked versions; the driver uses the system's Chromium.
+web/node_modules/.package-lock.json: web/package.json web/package-lock.json
+	@cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 
 web-run: web
 	@echo "Quib in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
@@ -143,7 +149,7 @@ test-asan: deps
 	@cd $(ASAN_BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(ASAN_BUILD)/xdg QT_QPA_PLATFORM=offscreen \
 		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		ctest --output-on-failure -j $(JOBS)
+		ctest --output-on-failure -j $(JOBS) --label-exclude web
 
 # --- make bench: the engine's speed (not a test) -----------------------------------------------
 # Random games through the engine with quib-sim's null view: rolls and games per second on one
