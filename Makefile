@@ -1,11 +1,13 @@
 # The two commands of the README: `make run` builds and starts the game,
 # `make test` builds and runs every test. Both install what is missing first.
 BUILD ?= build
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8018
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps configure build run display test bench-startup bench-memory bench-hint clean \
-	install package
+	install package web web-run
 
 all: build
 
@@ -13,7 +15,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DQUIB_WEB_BUILD=$(abspath $(WEB_BUILD)) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -36,7 +38,8 @@ display:
 	session (an X11 or Wayland display): run it from one, or try it without one with \
 	`xvfb-run -a make run`)))
 
-test: build
+# The tests check the browser build against this one, so it is built too.
+test: build web
 	@mkdir -p $(BUILD)/xdg && chmod 700 $(BUILD)/xdg
 	@cd $(BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg QT_QPA_PLATFORM=offscreen \
 		ctest --output-on-failure -j $(JOBS)
@@ -86,7 +89,27 @@ bench-hint: configure
 		$(BUILD)/tools/bench-hint/bench-hint $(HINT_RUNS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)
+
+# --- the browser ---------------------------------------------------------------------------
+# `make web` builds the parts without Qt with Emscripten in $(WEB_BUILD): quib-sim for Node
+# ($(WEB_BUILD)/quib-sim.js) and the site ($(WEB_BUILD)/site/), and installs the browser
+# tests' driver (web/node_modules, from web/package-lock.json). `make web-run` serves the site
+# on 127.0.0.1:$(WEB_PORT).
+web: deps $(WEB_BUILD)/CMakeCache.txt web/node_modules/.package-lock.json
+	@cmake --build $(WEB_BUILD) -j $(JOBS) -- --no-print-directory
+
+$(WEB_BUILD)/CMakeCache.txt:
+	@echo "configuring $(WEB_BUILD)/"
+	@emcmake cmake -S . -B $(WEB_BUILD) -DQUIB_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+# npm ci takes exactly the locked versions; the driver uses the system's Chromium.
+web/node_modules/.package-lock.json: web/package.json web/package-lock.json
+	@cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+
+web-run: web
+	@echo "Quib in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
 
 # --- robustness: fuzzing and the sanitizers ------------------------------------------------
 # `make fuzz` fuzzes the results-file reader and the replay-script reader for FUZZ_SECONDS each
@@ -129,7 +152,7 @@ test-asan: deps
 	@cd $(ASAN_BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(ASAN_BUILD)/xdg QT_QPA_PLATFORM=offscreen \
 		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		ctest --output-on-failure -j $(JOBS)
+		ctest --output-on-failure -j $(JOBS) --label-exclude web
 
 # --- make bench: the engine's speed (not a test) -----------------------------------------------
 # Random games through the engine with quib-sim's null view: rolls and games per second on one

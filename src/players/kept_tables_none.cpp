@@ -1,0 +1,15 @@
+// A build without kept tables (the browser's, for now): no variant has one, so the hint finds
+// no move and quib-sim play --strategy expect says that the table cannot be read.
+#include "kept_tables.h"
+
+namespace quib {
+
+const ValueTable* keptTable(Setup, bool) {
+    return nullptr;
+}
+
+std::optional<TableFile> keptTableHeader(Setup, bool) {
+    return std::nullopt;
+}
+
+} // namespace quib
