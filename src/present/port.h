@@ -67,9 +67,10 @@ public:
     virtual void drawBoardGrid(bool borderless) = 0;
     // One piece on `cell`, erased or drawn red or blue.
     virtual void drawPiece(Cell cell, Piece piece) = 0;
-    // After each state of a flash at the end of a game: a window keeps the
-    // state on the screen as long as its pacing says.
-    virtual void flashPause() = 0;
+    // After each state of a flash at the end of a game, `state` 1 to 200: the
+    // odd ones erase the piece, the even ones draw it. A window keeps the
+    // states its pacing chooses on the screen for a while.
+    virtual void flashPause(int state) = 0;
 
     // --- other windows -----------------------------------------------------------------
     // The statistics window, modal: returns when it is closed. As it shows,

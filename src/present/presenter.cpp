@@ -251,9 +251,9 @@ void Presenter::flash(Cell cell, Piece during, Piece last) {
     if (!port_) return;
     for (int n = 1; n <= 100; ++n) {
         port_->drawPiece(cell, Piece::Erase);
-        port_->flashPause();
+        port_->flashPause(2 * n - 1);
         port_->drawPiece(cell, n < 100 ? during : last);
-        port_->flashPause();
+        port_->flashPause(2 * n);
     }
 }
 

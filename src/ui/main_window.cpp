@@ -325,17 +325,22 @@ void MainWindow::drawPiece(Cell cell, Piece how) {
     if (how != Piece::Erase) describeBoard();
 }
 
-// Each state of a flash, erased or drawn, is put on the screen and stays there
-// for the pause. The pauses of one flash keep a beat, so that the time the
-// painting takes does not add up over its 200 pauses; a pause long after the
-// last one starts a new beat. The wait keeps the window painting (a window
-// uncovered meanwhile shows the board) but holds the player's input back until
-// the flash is over, and a close of the window waits for its end as well, so
-// nothing runs the game again in the middle of a flash.
-void MainWindow::flashPause() {
+// A flash shows as blinks a person can follow (see FlashPacing). While it runs the game is
+// over: the hint's entry is off and the message line invites no move. Each held state is put
+// on the screen and stays there for its time. The holds of one flash keep a beat, so that the
+// time the painting takes does not add up; a hold long after the last one starts a new beat.
+// The wait keeps the window painting (a window uncovered meanwhile shows the board) but holds
+// the player's input back until the flash is over, and a close of the window waits for its
+// end as well, so nothing runs the game again in the middle of a flash.
+void MainWindow::flashPause(int state) {
     using namespace std::chrono;
-    if (flashPauseMs_ <= 0 || !board_->isVisible()) return;
-    const milliseconds pause(flashPauseMs_);
+    if (state == 1) {
+        clearHint();
+        hintAction_->setEnabled(false);
+        messageLabel_->clear();
+    }
+    if (flashHoldMs_ <= 0 || !board_->isVisible() || !kFlashPacing.holds(state)) return;
+    const milliseconds pause(flashHoldMs_);
     if (steady_clock::now() > flashBeat_ + pause) flashBeat_ = steady_clock::now();
     flashBeat_ += pause;
 

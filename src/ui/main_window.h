@@ -34,6 +34,20 @@ class RulesWindow;
 class DiceWindow;
 class MoneyWindows;
 
+// How a flash at the end of a game shows on the screen. Of its 200 states (erased, drawn,
+// in turn) the window holds the first two of every `period`, an erase and a drawing that
+// make one blink, and the last, in the colour the piece keeps; each for `holdMs`. The
+// states between are drawn but not waited for: a screen could not show them anyway.
+struct FlashPacing {
+    int states = 200;
+    int period = 20;
+    int holdMs = 50;
+    constexpr bool holds(int state) const { return (state - 1) % period < 2 || state == states; }
+    constexpr int blinks() const { return states / period; }
+    constexpr int heldStates() const { return 2 * blinks() + 1; }
+    constexpr int milliseconds() const { return heldStates() * holdMs; }
+};
+
 class MainWindow : public QMainWindow, public Port {
     Q_OBJECT
 
@@ -49,10 +63,9 @@ public:
     const Sitting& sitting() const { return sitting_; }
     Sitting& sitting() { return sitting_; }    // tests and benchmarks place positions here
     QueuedRandom& random() { return random_; } // tests and replays queue draws here
-    // Milliseconds each state of a flash (erased, drawn) stays on the screen; a flash shows
-    // 100 of each, so the default of 5 makes it last a second. 0 leaves the pauses out.
-    static constexpr int kFlashPauseMs = 5;
-    void setFlashPause(int ms) { flashPauseMs_ = ms; }
+    static constexpr FlashPacing kFlashPacing{};
+    // Milliseconds each held state stays on the screen; 0 leaves the waits out (tests).
+    void setFlashPause(int ms) { flashHoldMs_ = ms; }
 
     // Controls, for tests and the other windows.
     Surface* board() const { return board_; }
@@ -90,7 +103,7 @@ public:
     void drawPassEmblem() override;
     void drawBoardGrid(bool borderless) override;
     void drawPiece(Cell cell, Piece piece) override;
-    void flashPause() override;
+    void flashPause(int state) override;
     void showStatistics() override;
     void showMoneyWindow() override;
     void reportFileProblem(const FileProblem& problem) override;
@@ -160,7 +173,7 @@ private:
 
     std::vector<FileProblem> pendingProblems_; // found before the window was shown
     bool quitting_ = false;
-    int flashPauseMs_ = kFlashPauseMs;
+    int flashHoldMs_ = kFlashPacing.holdMs;
     std::chrono::steady_clock::time_point flashBeat_; // when the current pause of a flash ends
     bool flashing_ = false;                           // inside the wait of a flash's pause
     bool closeAfterFlash_ = false;                    // the window was closed during that wait

@@ -63,7 +63,7 @@ public:
         put(std::string(names[static_cast<int>(how)]) + " " + std::to_string(c.column) + " " +
             std::to_string(c.row));
     }
-    void flashPause() override {}
+    void flashPause(int) override {}
     void drawColumnNumbers() override { put("numbers"); }
     void drawDice(const Roll& erased, const Roll& drawn) override {
         put("dice " + tri(erased) + " -> " + tri(drawn));

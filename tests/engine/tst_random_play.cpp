@@ -39,7 +39,7 @@ public:
     void drawPassEmblem() override {}
     void drawBoardGrid(bool) override {}
     void drawPiece(Cell, Piece) override {}
-    void flashPause() override {}
+    void flashPause(int) override {}
     void showStatistics() override {
         ++ends;
         wonAtEnd = presenter->sitting().results().won;

@@ -101,12 +101,19 @@ QColor onScreen(MainWindow& w, Cell cell) {
 class FlashWatch : public MainWindow {
 public:
     Cell cell;                   // the flashing cell
-    QList<QColor> seen;          // its colour on the screen at each pause
+    QList<QColor> seen;          // its colour on the screen at each state the window holds
+    QList<int> held;             // those states, 1 to 200
+    QStringList messages;        // the message line then
+    QList<bool> hints;           // whether the hint could be asked for then
     std::function<void()> pause; // runs after each look
 
-    void flashPause() override {
-        MainWindow::flashPause();
+    void flashPause(int state) override {
+        MainWindow::flashPause(state);
+        if (!kFlashPacing.holds(state)) return;
         seen << onScreen(*this, cell);
+        held << state;
+        messages << messageLabel()->text();
+        hints << menuAction("mnu_Tipp")->isEnabled();
         if (pause) pause();
     }
 };
@@ -595,10 +602,13 @@ private slots:
         QFETCH(QColor, drawn);
         QFETCH(QColor, last);
 
+        // The pacing gives blinks a person sees: 6 to 12 of them, each state on the screen
+        // for at least 40 ms, the whole flash within 0.6 to 1.5 s.
+        constexpr FlashPacing pacing = MainWindow::kFlashPacing;
+        QVERIFY(pacing.blinks() >= 6 && pacing.blinks() <= 12);
+        QVERIFY(pacing.holdMs >= 40);
+        QVERIFY(pacing.milliseconds() >= 600 && pacing.milliseconds() <= 1500);
         FlashWatch& w = start<FlashWatch>();
-        // Played as configured, the 200 pauses last between half a second and one and a half.
-        const int flashMs = 200 * MainWindow::kFlashPauseMs;
-        QVERIFY(flashMs >= 500 && flashMs <= 1500);
         w.setFlashPause(1);
         w.cell = cell;
         answerStatistics();
@@ -619,12 +629,19 @@ private slots:
             QTest::mouseClick(w.rollButton(), Qt::LeftButton);
         }
 
-        QCOMPARE(w.seen.size(), 200);
-        for (int i = 0; i < 200; ++i) {
-            const QColor expected = i % 2 == 0 ? kMagenta : i == 199 ? last : drawn;
+        // Each held state is on the screen as drawn: erased after the odd ones, drawn after
+        // the even ones, the last in the colour the piece keeps.
+        QCOMPARE(w.seen.size(), pacing.heldStates());
+        QCOMPARE(w.held.back(), 200);
+        for (int i = 0; i < w.seen.size(); ++i) {
+            const int state = w.held[i];
+            const QColor expected = state % 2 == 1 ? kMagenta : state == 200 ? last : drawn;
             QVERIFY2(w.seen[i] == expected,
-                     qPrintable(QString("pause %1: %2").arg(i + 1).arg(w.seen[i].name())));
+                     qPrintable(QString("state %1: %2").arg(state).arg(w.seen[i].name())));
         }
+        // Meanwhile the game invited no move, and offered no hint.
+        QCOMPARE(w.messages, QStringList(w.seen.size(), QString()));
+        QCOMPARE(w.hints, QList<bool>(w.seen.size(), false));
     }
 
     // During a flash the window keeps painting what changes on it, but a press of the close
@@ -641,7 +658,7 @@ private slots:
         int shown = 0;
         w.pause = [&] {
             shown += w.isVisible();
-            if (w.seen.size() == 50) {
+            if (w.seen.size() == 10) {
                 // Within the next pause, made longer: the label turns yellow, the screen is
                 // looked at, and the close box is pressed.
                 w.setFlashPause(40);
@@ -659,7 +676,7 @@ private slots:
                 });
                 QTimer::singleShot(0, &w, &QWidget::close);
             }
-            if (w.seen.size() == 51) w.setFlashPause(1);
+            if (w.seen.size() == 11) w.setFlashPause(1);
         };
         // Should the close never come, the statistics window is answered after a while.
         QTimer rescue;
@@ -676,10 +693,10 @@ private slots:
             true);
         clickCell(w, 5, 1);
 
-        QCOMPARE(seenWhen, 50);
+        QCOMPARE(seenWhen, 10);
         QCOMPARE(pointsSeen, QColor(Qt::yellow));
-        QCOMPARE(w.seen.size(), 200);
-        QCOMPARE(shown, 200);
+        QCOMPARE(w.seen.size(), MainWindow::kFlashPacing.heldStates());
+        QCOMPARE(shown, MainWindow::kFlashPacing.heldStates());
         QVERIFY(!w.isVisible());
         QFile f("Quib_.dat");
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -53,7 +53,7 @@ public:
     void drawPassEmblem() override {}
     void drawBoardGrid(bool) override {}
     void drawPiece(Cell, Piece) override {}
-    void flashPause() override {}
+    void flashPause(int) override {}
     void showStatistics() override {}
     void reportFileProblem(const FileProblem&) override {}
 };
