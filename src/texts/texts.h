@@ -60,8 +60,8 @@ inline constexpr std::array<Caption, 26> captions{{
     {names::mainWindow, names::statisticsAction, {"&Statistik", "&statistics"}},
     {names::mainWindow, names::rulesAction, {"&Regeln", "&rules"}},
     {names::mainWindow, names::diceAction, {"&Lurev'sche Würfel", "&Lurev'ian Dice"}},
-    // Names the language it switches to.
-    {names::mainWindow, names::languageAction, {"&englisch", "&german"}},
+    // Names the language it switches to. In English its key is E, since G opens the game menu.
+    {names::mainWindow, names::languageAction, {"&englisch", "g&erman"}},
     {names::mainWindow, names::moneyAction, {"&Geld", "&Money"}},
     {names::statisticsWindow, windowCaption, {"Statistik", "statistics"}},
     {names::statisticsWindow, names::statisticsCaptions[0], {"gewonnene Partien", "won games"}},

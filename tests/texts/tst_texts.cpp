@@ -128,7 +128,7 @@ void TstTexts::switchCaptions_data() {
         {names::mainWindow, names::statisticsAction, "&Statistik", "&statistics"},
         {names::mainWindow, names::rulesAction, "&Regeln", "&rules"},
         {names::mainWindow, names::diceAction, "&Lurev'sche Würfel", "&Lurev'ian Dice"},
-        {names::mainWindow, names::languageAction, "&englisch", "&german"},
+        {names::mainWindow, names::languageAction, "&englisch", "g&erman"},
         {names::mainWindow, names::moneyAction, "&Geld", "&Money"},
         {names::statisticsWindow, "window", "Statistik", "statistics"},
         {names::statisticsWindow, names::statisticsCaptions[0], "gewonnene Partien", "won games"},
@@ -243,9 +243,9 @@ void TstTexts::accessKeys() {
             }
         }
     }
-    // The one shared key is the game's own: in English both "&game" and the
-    // language entry "&german" take G, and the key then steps between them.
-    QCOMPARE(clashes, QStringList{"en menu bar: g"});
+    // No key is taken twice, in either language: in English the language entry
+    // "g&erman" leaves G to "&game".
+    QCOMPARE(clashes, QStringList{});
 }
 
 void TstTexts::startCaptions_data() {

@@ -785,8 +785,8 @@ private slots:
                      QString(language == Language::German ? "&T-Aufstellung" : "&T-Setting up"));
             QVERIFY(!w.sitting().playerToMove());
             QCOMPARE(w.sitting().position().quib.row, 9);
-            // No access key is taken twice on one level of the real menus, but for the
-            // game's own: in English "&game" and "&german" share G.
+            // No access key is taken twice on one level of the real menus: the menu bar,
+            // the game menu and the options menu, in either language.
             QStringList clashes;
             const QList<QMenu*> menus = w.menuBar()->findChildren<QMenu*>();
             for (QWidget* level :
@@ -800,7 +800,7 @@ private slots:
                     keys.insert(key);
                 }
             }
-            QCOMPARE(clashes, language == Language::English ? QStringList{"g"} : QStringList{});
+            QCOMPARE(clashes, QStringList{});
         }
         // After a switch there and back the statistics bear the table's German texts.
         QCOMPARE(w.statistics()->label(0), QString("gewonnene Partien"));
