@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/language.h"
+#include "texts/names.h"
 
 namespace quib::texts {
 
@@ -20,13 +21,13 @@ struct Text {
     }
 };
 
-// --- the message line lbl_Meldungen -----------------------------------------
+// --- the message line under the roll button -------------------------------
 inline constexpr Text rollPrompt{"Würfeln Sie endlich", "Play dice"};
 inline constexpr Text movePrompt{"Sie müssen ziehen", "Move the Quib"};
 inline constexpr Text youWin{"Sie haben gewonnen", "You win"};
 inline constexpr Text youLost{"Sie haben verloren !", "You lost !"};
 
-// --- the setup entry mnu_Option(2): names the setup it switches to ----------
+// --- the setup entry of the options menu: names the setup it switches to ---
 inline constexpr Text toTSetup{"&T-Aufstellung", "&T-Setting up"};
 inline constexpr Text toYSetup{"&Y-Aufstellung", "&Y-Setting up"};
 
@@ -51,34 +52,34 @@ inline constexpr std::string_view windowCaption = "window";
 // Exactly the captions the switch sets, nothing more. The German texts are
 // also the captions a window is created with, except those in startCaptions.
 inline constexpr std::array<Caption, 26> captions{{
-    {"frm_Quib", "mnu_Spiel", {"&Spiel", "&game"}},
-    {"frm_Quib", "mnu_neu", {"&neu", "&new"}},
-    {"frm_Quib", "mnu_exit", {"&Beenden", "&exit"}},
-    {"frm_Quib", "mnu_Optionen", {"&Optionen", "&options"}},
-    {"frm_Quib", "mnu_Option(1)", {"&Randlos", "&borderless"}},
-    {"frm_Quib", "mnu_Option(3)", {"&Statistik", "&statistics"}},
-    {"frm_Quib", "mnu_Regeln", {"&Regeln", "&rules"}},
-    {"frm_Quib", "mnu_LurevWuerfel", {"&Lurev'sche Würfel", "&Lurev'ian Dice"}},
-    // Names the language it switches to.
-    {"frm_Quib", "mnu_Sprache", {"&englisch", "&german"}},
-    {"frm_Quib", "mnu_Geld", {"&Geld", "&Money"}},
-    {"frm_Statistik", windowCaption, {"Statistik", "statistics"}},
-    {"frm_Statistik", "Label(0)", {"gewonnene Partien", "won games"}},
-    {"frm_Statistik", "Label(1)", {"verlorene Partien", "lost games"}},
-    {"frm_Statistik", "Label(2)", {"Gesamt-Anzahl", "total games"}},
-    {"frm_Statistik", "Label(3)", {"Prozent", "percent"}},
-    {"frm_Statistik", "Label(4)", {"Punkte", "points"}},
-    {"frm_Statistik", "cmd_Loeschen", {"&löschen", "&Clear"}},
-    {"frm_Regeln", windowCaption, {"Regeln", "rules"}},
-    {"frm_LRW", windowCaption, {"Lurev'sche Würfel", "Lurev'ian Dice"}},
-    {"frm_Geld", "mnu_GeldRegeln", {"&Spiel-Regeln", "&game-rules"}},
-    {"frm_Geld", "lbl_Einsatz", {"Einsatz", "bet"}},
-    {"frm_Geld", "lbl_Kredit", {"Kredit", "credit"}},
-    {"frm_Geld", "cmd_Einsatz", {"Klicken", "click"}},
-    {"frm_Geld", "cmd_Loeschen", {"Löschen", "clear"}},
-    {"frm_Quib", "cmd_Wuerfeln", {"Würfeln", "Throw Dice"}},
+    {names::mainWindow, names::gameMenu, {"&Spiel", "&game"}},
+    {names::mainWindow, names::newGameAction, {"&neu", "&new"}},
+    {names::mainWindow, names::exitAction, {"&Beenden", "&exit"}},
+    {names::mainWindow, names::optionsMenu, {"&Optionen", "&options"}},
+    {names::mainWindow, names::borderlessAction, {"&Randlos", "&borderless"}},
+    {names::mainWindow, names::statisticsAction, {"&Statistik", "&statistics"}},
+    {names::mainWindow, names::rulesAction, {"&Regeln", "&rules"}},
+    {names::mainWindow, names::diceAction, {"&Lurev'sche Würfel", "&Lurev'ian Dice"}},
+    // Names the language it switches to. In English its key is E, since G opens the game menu.
+    {names::mainWindow, names::languageAction, {"&englisch", "g&erman"}},
+    {names::mainWindow, names::moneyAction, {"&Geld", "&Money"}},
+    {names::statisticsWindow, windowCaption, {"Statistik", "statistics"}},
+    {names::statisticsWindow, names::statisticsCaptions[0], {"gewonnene Partien", "won games"}},
+    {names::statisticsWindow, names::statisticsCaptions[1], {"verlorene Partien", "lost games"}},
+    {names::statisticsWindow, names::statisticsCaptions[2], {"Gesamt-Anzahl", "total games"}},
+    {names::statisticsWindow, names::statisticsCaptions[3], {"Prozent", "percent"}},
+    {names::statisticsWindow, names::statisticsCaptions[4], {"Punkte", "points"}},
+    {names::statisticsWindow, names::clearButton, {"&löschen", "&Clear"}},
+    {names::rulesWindow, windowCaption, {"Regeln", "rules"}},
+    {names::diceWindow, windowCaption, {"Lurev'sche Würfel", "Lurev'ian Dice"}},
+    {names::moneyWindow, names::moneyRulesAction, {"&Spiel-Regeln", "&game-rules"}},
+    {names::moneyWindow, names::betLabel, {"Einsatz", "bet"}},
+    {names::moneyWindow, names::creditLabel, {"Kredit", "credit"}},
+    {names::moneyWindow, names::betButton, {"Klicken", "click"}},
+    {names::moneyWindow, names::clearButton, {"Löschen", "clear"}},
+    {names::mainWindow, names::rollButton, {"Würfeln", "Throw Dice"}},
     // Shows the move the best simulated player would make now.
-    {"frm_Quib", "mnu_Tipp", {"&Tipp", "&hint"}},
+    {names::mainWindow, names::hintAction, {"&Tipp", "&hint"}},
 }};
 
 // The switch's caption of (window, control); nothing for a control it leaves alone.
@@ -89,10 +90,10 @@ constexpr std::optional<Text> caption(std::string_view window, std::string_view 
 }
 
 // --- captions that never change, and start captions of their own ------------
-inline constexpr std::string_view mainTitle = "Quib";         // frm_Quib
-inline constexpr std::string_view moneyTitle = "Quib - Win";  // frm_Geld
-inline constexpr std::string_view moneyRulesTitle = "Regeln"; // frm_GeldRegeln
-inline constexpr std::string_view okButton = "&OK";           // every cmd_OK
+inline constexpr std::string_view mainTitle = "Quib";         // the main window
+inline constexpr std::string_view moneyTitle = "Quib - Win";  // the money window
+inline constexpr std::string_view moneyRulesTitle = "Regeln"; // the money-rules window
+inline constexpr std::string_view okButton = "&OK";           // every OK button
 // The message line's caption from the window's design; the load step replaces
 // it with the roll prompt before the window is first shown.
 inline constexpr std::string_view messageDraft = "Würfeln Sie endlich!";
@@ -100,7 +101,7 @@ inline constexpr std::string_view messageDraft = "Würfeln Sie endlich!";
 inline constexpr std::string_view nightDice = "Lurev'sche Würfel";
 inline constexpr std::string_view nightQuib = "Quib";
 
-// Label(0..4) and cmd_Loeschen of a newly created statistics window. They
+// The five captions and the clear button of a newly created statistics window. They
 // differ from the switch's German texts and show only until the first switch.
 inline constexpr std::array<std::string_view, 5> statisticsStartLabels{
     "gewonnene Spiele:", "verlorene Spiele:", "gesamte Spiele:", "Prozent:", "Punkte:"};
@@ -115,21 +116,21 @@ struct StartCaption {
 };
 
 inline constexpr std::array<StartCaption, 14> startCaptions{{
-    {"frm_Quib", windowCaption, mainTitle},
-    {"frm_Quib", "lbl_Meldungen", messageDraft},
+    {names::mainWindow, windowCaption, mainTitle},
+    {names::mainWindow, names::messageLabel, messageDraft},
     // A game starts in the Y setup, so the entry offers the T setup.
-    {"frm_Quib", "mnu_Option(2)", toTSetup.de},
-    {"frm_Statistik", "Label(0)", statisticsStartLabels[0]},
-    {"frm_Statistik", "Label(1)", statisticsStartLabels[1]},
-    {"frm_Statistik", "Label(2)", statisticsStartLabels[2]},
-    {"frm_Statistik", "Label(3)", statisticsStartLabels[3]},
-    {"frm_Statistik", "Label(4)", statisticsStartLabels[4]},
-    {"frm_Statistik", "cmd_Loeschen", statisticsStartClear},
-    {"frm_Statistik", "cmd_OK", okButton},
-    {"frm_Geld", windowCaption, moneyTitle},
-    {"frm_Geld", "cmd_OK", okButton},
-    {"frm_GeldRegeln", windowCaption, moneyRulesTitle},
-    {"frm_GeldRegeln", "cmd_OK", okButton},
+    {names::mainWindow, names::setupAction, toTSetup.de},
+    {names::statisticsWindow, names::statisticsCaptions[0], statisticsStartLabels[0]},
+    {names::statisticsWindow, names::statisticsCaptions[1], statisticsStartLabels[1]},
+    {names::statisticsWindow, names::statisticsCaptions[2], statisticsStartLabels[2]},
+    {names::statisticsWindow, names::statisticsCaptions[3], statisticsStartLabels[3]},
+    {names::statisticsWindow, names::statisticsCaptions[4], statisticsStartLabels[4]},
+    {names::statisticsWindow, names::clearButton, statisticsStartClear},
+    {names::statisticsWindow, names::okButton, okButton},
+    {names::moneyWindow, windowCaption, moneyTitle},
+    {names::moneyWindow, names::okButton, okButton},
+    {names::moneyRulesWindow, windowCaption, moneyRulesTitle},
+    {names::moneyRulesWindow, names::okButton, okButton},
 }};
 
 // The caption (window, control) bears when its window is created: its own
@@ -142,7 +143,7 @@ constexpr std::optional<std::string_view> startCaption(std::string_view window,
     return std::nullopt;
 }
 
-// --- the money-rules window frm_GeldRegeln: its nine printed lines -----------
+// --- the money-rules window: its nine printed lines ---------------------------
 // An empty line is printed as a line end alone, the others after a tab.
 inline constexpr std::array<Text, 9> moneyRules{{
     {"", ""},
@@ -194,14 +195,14 @@ inline constexpr Text resultsInUse{
     "The results in \"%1\" are kept by another Quib window. This window plays without "
     "them: its games count only while it is open and will not be saved."};
 
-// --- the rules window frm_Regeln ---------------------------------------------
+// --- the rules window -----------------------------------------------------------
 // The rules, notes, tips and comments, one paragraph per line; the text box
 // wraps long lines. The last line is empty.
 std::span<const std::string_view> rulesLines(Language language);
-// The whole text for txt_Regeln: every line followed by a line break.
+// The whole text for the rules window's text box: every line followed by a line break.
 std::string rulesText(Language language);
 
-// --- the dice information window frm_LRW -------------------------------------
+// --- the dice information window ------------------------------------------------
 // The lines printed one below the other; an empty line is a line end alone,
 // the others are printed after a tab to column 5 and never wrap.
 std::span<const std::string_view> diceText(Language language);

@@ -1,6 +1,7 @@
 #include "ui/dice_window.h"
 
 #include "engine/sitting.h"
+#include "texts/names.h"
 #include "texts/texts.h"
 #include "ui/look.h"
 #include "ui/surface.h"
@@ -14,12 +15,13 @@ namespace quib {
 namespace {
 
 // The window's caption in both languages, as the language switch sets it.
-constexpr texts::Text kTitle = *texts::caption("frm_LRW", texts::windowCaption);
+constexpr texts::Text kTitle = *texts::caption(names::diceWindow, texts::windowCaption);
 
 } // namespace
 
 DiceWindow::DiceWindow(const Sitting& sitting, QWidget* parent)
     : QDialog(parent), sitting_(sitting), area_(new Surface(this)) {
+    setObjectName(names::diceWindow);
     setWindowFlags(kFixedDialog);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(6555, 5550));

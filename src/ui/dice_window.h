@@ -1,6 +1,6 @@
 #pragma once
 
-// The dice information window frm_LRW: what the three dice of the game carry and how they
+// The dice information window: what the three dice of the game carry and how they
 // beat one another, printed on the window in the language in force whenever it must be drawn.
 // Opened modal from the menu; its close box destroys it, and its owner creates it again next
 // time.

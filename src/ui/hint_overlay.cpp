@@ -1,5 +1,7 @@
 #include "hint_overlay.h"
 
+#include "texts/names.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -11,7 +13,7 @@ const QColor kHintColour(255, 255, 0);
 } // namespace
 
 HintOverlay::HintOverlay(QWidget* board) : QWidget(board) {
-    setObjectName(QStringLiteral("hint"));
+    setObjectName(names::hintOverlay);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);

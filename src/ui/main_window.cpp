@@ -12,6 +12,7 @@
 #include "rules_window.h"
 #include "statistics_window.h"
 #include "surface.h"
+#include "texts/names.h"
 #include "texts/texts.h"
 #include "twips.h"
 
@@ -73,6 +74,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildWindow() {
+    setObjectName(names::mainWindow);
     setWindowTitle(qs(texts::mainTitle));
     setWindowIcon(appIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -81,7 +83,7 @@ void MainWindow::buildWindow() {
 
     // The inner area: 7455 x 6075 twips with a scale of 495 x 400 window units.
     area_ = new Surface(this);
-    area_->setObjectName("frm_Quib");
+    area_->setObjectName(names::diceArea);
     area_->setFixedSize(twipsSize(7455, 6075));
     area_->setFont(sansFont(8.25, true));
     area_->setFontSize(8.25);
@@ -93,15 +95,16 @@ void MainWindow::buildWindow() {
     setCentralWidget(area_);
     connect(area_, &Surface::clicked, this, [this] { act([this] { clickFreeArea(); }); });
 
-    rollButton_ = new QPushButton(qs(texts::caption("frm_Quib", "cmd_Wuerfeln")->de), area_);
-    rollButton_->setObjectName("cmd_Wuerfeln");
+    rollButton_ =
+        new QPushButton(qs(texts::caption(names::mainWindow, names::rollButton)->de), area_);
+    rollButton_->setObjectName(names::rollButton);
     rollButton_->setGeometry(twipsRect(240, 4320, 1935, 735));
     rollButton_->setFont(sansFont(12, true));
     connect(rollButton_, &QPushButton::clicked, this,
             [this] { act([this] { presenter_.roll(random_); }); });
 
     board_ = new Surface(area_);
-    board_->setObjectName("Bild");
+    board_->setObjectName(names::board);
     board_->setGeometry(twipsRect(2640, 360, 4455, 4455));
     board_->setFont(sansFont(8.25, false));
     board_->setBackColor(kBoardBackground);
@@ -115,7 +118,7 @@ void MainWindow::buildWindow() {
     hintOverlay_ = new HintOverlay(board_);
 
     pointsLabel_ = new QLabel(area_);
-    pointsLabel_->setObjectName("lbl_Punkte");
+    pointsLabel_->setObjectName(names::pointsLabel);
     pointsLabel_->setGeometry(twipsRect(240, 5160, 1935, 375));
     pointsLabel_->setFont(sansFont(12, true));
     pointsLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -123,7 +126,7 @@ void MainWindow::buildWindow() {
     setColours(pointsLabel_, Qt::black, rgb(0, 255, 255));
 
     messageLabel_ = new QLabel(qs(texts::messageDraft), area_);
-    messageLabel_->setObjectName("lbl_Meldungen");
+    messageLabel_->setObjectName(names::messageLabel);
     messageLabel_->setGeometry(twipsRect(240, 5640, 1935, 255));
     messageLabel_->setFont(sansFont(9.75, false));
     // The label reaches towards the board as far as its longest message needs.
@@ -151,51 +154,54 @@ void MainWindow::buildWindow() {
 }
 
 void MainWindow::buildMenu() {
-    auto cap = [](const char* control) { return qs(texts::caption("frm_Quib", control)->de); };
+    auto cap = [](const char* control) {
+        return qs(texts::caption(names::mainWindow, control)->de);
+    };
     QMenuBar* bar = menuBar();
     bar->setFont(sansFont(8.25, false));
-    gameMenu_ = bar->addMenu(cap("mnu_Spiel"));
-    gameMenu_->setObjectName("mnu_Spiel");
+    gameMenu_ = bar->addMenu(cap(names::gameMenu));
+    gameMenu_->setObjectName(names::gameMenu);
     // Each entry is an action of the person: see act().
     auto acting = [this](auto action) { return [this, action] { act(action); }; };
-    newGameAction_ =
-        gameMenu_->addAction(cap("mnu_neu"), this, acting([this] { presenter_.newGame(); }));
-    exitAction_ = gameMenu_->addAction(cap("mnu_exit"), this, [this] { close(); });
-    optionsMenu_ = bar->addMenu(cap("mnu_Optionen"));
-    borderlessAction_ = optionsMenu_->addAction(cap("mnu_Option(1)"), this,
+    newGameAction_ = gameMenu_->addAction(cap(names::newGameAction), this,
+                                          acting([this] { presenter_.newGame(); }));
+    exitAction_ = gameMenu_->addAction(cap(names::exitAction), this, [this] { close(); });
+    optionsMenu_ = bar->addMenu(cap(names::optionsMenu));
+    borderlessAction_ = optionsMenu_->addAction(cap(names::borderlessAction), this,
                                                 acting([this] { presenter_.toggleBorderless(); }));
     borderlessAction_->setCheckable(true);
     setupAction_ = optionsMenu_->addAction(qs(texts::toTSetup.de), this,
                                            acting([this] { presenter_.toggleSetup(); }));
-    statisticsAction_ = optionsMenu_->addAction(cap("mnu_Option(3)"), this,
+    statisticsAction_ = optionsMenu_->addAction(cap(names::statisticsAction), this,
                                                 acting([this] { presenter_.openStatistics(); }));
-    rulesAction_ = bar->addAction(cap("mnu_Regeln"), this, acting([this] {
+    rulesAction_ = bar->addAction(cap(names::rulesAction), this, acting([this] {
                                       if (!rulesWindow_)
                                           rulesWindow_ = new RulesWindow(sitting_, this);
                                       rulesWindow_->exec();
                                   }));
-    diceAction_ = bar->addAction(cap("mnu_LurevWuerfel"), this, acting([this] {
+    diceAction_ = bar->addAction(cap(names::diceAction), this, acting([this] {
                                      if (!diceWindow_) diceWindow_ = new DiceWindow(sitting_, this);
                                      diceWindow_->exec();
                                  }));
-    moneyAction_ =
-        bar->addAction(cap("mnu_Geld"), this, acting([this] { moneyWindows_->showModal(); }));
-    languageAction_ =
-        bar->addAction(cap("mnu_Sprache"), this, acting([this] { presenter_.toggleLanguage(); }));
-    hintAction_ = bar->addAction(cap("mnu_Tipp"), this, acting([this] { showHint(); }));
+    moneyAction_ = bar->addAction(cap(names::moneyAction), this,
+                                  acting([this] { moneyWindows_->showModal(); }));
+    languageAction_ = bar->addAction(cap(names::languageAction), this,
+                                     acting([this] { presenter_.toggleLanguage(); }));
+    hintAction_ = bar->addAction(cap(names::hintAction), this, acting([this] { showHint(); }));
 
-    const std::pair<QAction*, const char*> names[] = {{gameMenu_->menuAction(), "mnu_Spiel"},
-                                                      {newGameAction_, "mnu_neu"},
-                                                      {exitAction_, "mnu_exit"},
-                                                      {optionsMenu_->menuAction(), "mnu_Optionen"},
-                                                      {borderlessAction_, "mnu_Option(1)"},
-                                                      {setupAction_, "mnu_Option(2)"},
-                                                      {statisticsAction_, "mnu_Option(3)"},
-                                                      {rulesAction_, "mnu_Regeln"},
-                                                      {diceAction_, "mnu_LurevWuerfel"},
-                                                      {moneyAction_, "mnu_Geld"},
-                                                      {languageAction_, "mnu_Sprache"},
-                                                      {hintAction_, "mnu_Tipp"}};
+    const std::pair<QAction*, const char*> names[] = {
+        {gameMenu_->menuAction(), names::gameMenu},
+        {newGameAction_, names::newGameAction},
+        {exitAction_, names::exitAction},
+        {optionsMenu_->menuAction(), names::optionsMenu},
+        {borderlessAction_, names::borderlessAction},
+        {setupAction_, names::setupAction},
+        {statisticsAction_, names::statisticsAction},
+        {rulesAction_, names::rulesAction},
+        {diceAction_, names::diceAction},
+        {moneyAction_, names::moneyAction},
+        {languageAction_, names::languageAction},
+        {hintAction_, names::hintAction}};
     for (auto [a, n] : names) a->setObjectName(n);
 }
 
@@ -261,9 +267,9 @@ void MainWindow::checkBorderless(bool on) {
 
 void MainWindow::changeLanguage(Language language) {
     for (const texts::Caption& c : texts::captions) {
-        if (c.window != "frm_Quib") continue;
+        if (c.window != names::mainWindow) continue;
         const QString text = qs(c.text(language));
-        if (c.control == "cmd_Wuerfeln")
+        if (c.control == names::rollButton)
             rollButton_->setText(text);
         else if (QAction* a = menuAction(qs(c.control)))
             a->setText(text);

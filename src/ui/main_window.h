@@ -73,7 +73,7 @@ public:
     QPushButton* rollButton() const { return rollButton_; }
     QLabel* pointsLabel() const { return pointsLabel_; }
     QLabel* messageLabel() const { return messageLabel_; }
-    QAction* menuAction(const QString& name) const; // by control name, e.g. "mnu_neu"
+    QAction* menuAction(const QString& name) const; // by object name, e.g. names::newGameAction
     StatisticsWindow* statistics() const;
     MoneyWindows* moneyWindows() const { return moneyWindows_; }
 

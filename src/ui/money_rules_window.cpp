@@ -1,6 +1,7 @@
 #include "ui/money_rules_window.h"
 
 #include "engine/sitting.h"
+#include "texts/names.h"
 #include "texts/texts.h"
 #include "ui/look.h"
 #include "ui/surface.h"
@@ -37,13 +38,13 @@ int neededWidth(Surface& area) {
 
 MoneyRulesWindow::MoneyRulesWindow(const Sitting& sitting, QWidget* parent)
     : MoneyDialog(parent, kFixedDialog), sitting_(sitting) {
-    setObjectName(QStringLiteral("frm_GeldRegeln"));
+    setObjectName(names::moneyRulesWindow);
     setWindowTitle(qs(texts::moneyRulesTitle));
     setFont(sansFont(8.25));
 
     const QSize design = twipsSize(4860, 2745);
     area_ = new Surface(this);
-    area_->setObjectName(QStringLiteral("area"));
+    area_->setObjectName(names::moneyRulesLines);
     area_->resize(design);
     area_->setFontSize(font().pointSizeF());
     area_->setForeColor(palette().color(QPalette::WindowText));
@@ -57,7 +58,7 @@ MoneyRulesWindow::MoneyRulesWindow(const Sitting& sitting, QWidget* parent)
     describeLines();
 
     okButton_ = new QPushButton(qs(texts::okButton), this);
-    okButton_->setObjectName(QStringLiteral("cmd_OK"));
+    okButton_->setObjectName(names::okButton);
     okButton_->setGeometry(twipsRect(2880, 1800, 1575, 495).translated(extra, 0));
     okButton_->setFont(sansFont(12, true));
     okButton_->setFocus();

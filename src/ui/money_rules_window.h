@@ -1,6 +1,6 @@
 #pragma once
 
-// The money-rules window frm_GeldRegeln: nine printed lines that explain the money window's
+// The money-rules window: nine printed lines that explain the money window's
 // buttons, in the language in force when the window is drawn, and an OK button that leads back
 // to the money window.
 
@@ -30,7 +30,7 @@ public:
     void describeLines();
 
 signals:
-    // cmd_OK: the window has hidden itself; the money window is to be shown again.
+    // The OK button: the window has hidden itself; the money window is to be shown again.
     void okClicked();
 
 protected:

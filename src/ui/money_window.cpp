@@ -1,6 +1,7 @@
 #include "ui/money_window.h"
 
 #include "present/presenter.h"
+#include "texts/names.h"
 #include "texts/texts.h"
 #include "ui/accessible.h"
 #include "ui/look.h"
@@ -33,13 +34,13 @@ const QColor kOkViolet(192, 0, 192);
 const QColor kClearOlive(128, 128, 0);
 
 QString caption(std::string_view control, Language language) {
-    return qs((*texts::caption("frm_Geld", control))(language));
+    return qs((*texts::caption(names::moneyWindow, control))(language));
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, const QColor& text,
                   const QFont& font) {
     auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    label->setObjectName(name);
     label->setGeometry(place);
     // The design's size is the least the label takes; fitLabel grows it to a longer caption.
     label->setMinimumSize(place.size());
@@ -60,7 +61,7 @@ void fitLabel(QLabel* label) {
 QPushButton* makeButton(QWidget* parent, const char* name, const QRect& place, const QColor& face,
                         const QFont& font) {
     auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
+    button->setObjectName(name);
     button->setGeometry(place);
     button->setFont(font);
     button->setStyleSheet(
@@ -74,7 +75,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& place, c
 // The boxes take neither focus nor input, yet show black digits on grey: the disabled state
 // keeps the same colours.
 void setUpBox(QLineEdit* box, const char* name, const QRect& place) {
-    box->setObjectName(QLatin1String(name));
+    box->setObjectName(name);
     box->setGeometry(place);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setReadOnly(true);
@@ -116,14 +117,14 @@ private:
 
 MoneyWindow::MoneyWindow(Presenter& presenter, QWidget* parent)
     : MoneyDialog(parent, kFixedDialog), presenter_(presenter) {
-    setObjectName(QStringLiteral("frm_Geld"));
+    setObjectName(names::moneyWindow);
     setWindowTitle(qs(texts::moneyTitle));
 
     auto* menu = new QMenuBar(this);
     menu->setNativeMenuBar(false);
     // The one command sits on the bar itself, without a menu under it.
     rulesAction_ = menu->addAction(QString());
-    rulesAction_->setObjectName(QStringLiteral("mnu_GeldRegeln"));
+    rulesAction_->setObjectName(names::moneyRulesAction);
     connect(rulesAction_, &QAction::triggered, this, &MoneyWindow::openRules);
 
     // The inner area below the menu bar, on which the controls stand at their twips places.
@@ -139,24 +140,24 @@ MoneyWindow::MoneyWindow(Presenter& presenter, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Created in the tab order; the boxes and labels take no focus, so the focus goes round
-    // cmd_Einsatz, cmd_OK and cmd_Loeschen.
+    // the bet button, OK and the clear button.
     betBox_ = new AmountBox(area, sansFont(18));
-    setUpBox(betBox_, "txt_Einsatz", twipsRect(240, 600, 1695, 495));
+    setUpBox(betBox_, names::betBox, twipsRect(240, 600, 1695, 495));
     creditBox_ = new AmountBox(area, sansFont(18, true));
-    setUpBox(creditBox_, "txt_Kredit", twipsRect(240, 1560, 1695, 495));
+    setUpBox(creditBox_, names::creditBox, twipsRect(240, 1560, 1695, 495));
     creditBox_->showAmount(QStringLiteral("5000"));
-    creditLabel_ =
-        makeLabel(area, "lbl_Kredit", twipsRect(240, 1200, 735, 255), kCaptionRed, sansFont(12));
+    creditLabel_ = makeLabel(area, names::creditLabel, twipsRect(240, 1200, 735, 255), kCaptionRed,
+                             sansFont(12));
     betButton_ =
-        makeButton(area, "cmd_Einsatz", twipsRect(2160, 600, 975, 495), kBetRed, sansFont(9.75));
+        makeButton(area, names::betButton, twipsRect(2160, 600, 975, 495), kBetRed, sansFont(9.75));
     betLabel_ =
-        makeLabel(area, "lbl_Einsatz", twipsRect(240, 240, 855, 255), kCaptionRed, sansFont(12));
-    okButton_ = makeButton(area, "cmd_OK", twipsRect(2160, 1320, 2055, 735), kOkViolet,
+        makeLabel(area, names::betLabel, twipsRect(240, 240, 855, 255), kCaptionRed, sansFont(12));
+    okButton_ = makeButton(area, names::okButton, twipsRect(2160, 1320, 2055, 735), kOkViolet,
                            sansFont(13.5, true));
     okButton_->setText(qs(texts::okButton));
-    messageLabel_ = makeLabel(area, "lbl_Meldg", twipsRect(1680, 120, 2415, 375), kMessageGreen,
-                              sansFont(12, true));
-    clearButton_ = makeButton(area, "cmd_Loeschen", twipsRect(3240, 600, 975, 495), kClearOlive,
+    messageLabel_ = makeLabel(area, names::moneyMessageLabel, twipsRect(1680, 120, 2415, 375),
+                              kMessageGreen, sansFont(12, true));
+    clearButton_ = makeButton(area, names::clearButton, twipsRect(3240, 600, 975, 495), kClearOlive,
                               sansFont(9.75));
     setTabOrder(betButton_, okButton_);
     setTabOrder(okButton_, clearButton_);
@@ -186,11 +187,11 @@ void MoneyWindow::showCredit(const QString& text) {
 }
 
 void MoneyWindow::applyLanguage(Language language) {
-    rulesAction_->setText(caption("mnu_GeldRegeln", language));
-    betLabel_->setText(caption("lbl_Einsatz", language));
-    creditLabel_->setText(caption("lbl_Kredit", language));
-    betButton_->setText(caption("cmd_Einsatz", language));
-    clearButton_->setText(caption("cmd_Loeschen", language));
+    rulesAction_->setText(caption(names::moneyRulesAction, language));
+    betLabel_->setText(caption(names::betLabel, language));
+    creditLabel_->setText(caption(names::creditLabel, language));
+    betButton_->setText(caption(names::betButton, language));
+    clearButton_->setText(caption(names::clearButton, language));
     fitLabel(betLabel_);
     fitLabel(creditLabel_);
     // A screen reader names the boxes by their captions.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The money window frm_Geld: the bet and the credit, the buttons that set the bet, and the
+// The money window: the bet and the credit, the buttons that set the bet, and the
 // message line that refuses a bet above the credit. Its buttons call the presenter, which
 // answers through the main window, which writes back into this window.
 
@@ -27,23 +27,23 @@ public:
     // business.
     MoneyWindow(Presenter& presenter, QWidget* parent = nullptr);
 
-    void setMessage(const QString& text); // lbl_Meldg
+    void setMessage(const QString& text); // the message above the buttons
     void showBet(const QString& text);    // the bet box
     void showCredit(const QString& text); // the credit box
-    // The captions the language switch sets: mnu_GeldRegeln, the two labels, the two small
+    // The captions the language switch sets: the game-rules entry, the two labels, the two small
     // buttons. The window's caption, "&OK" and the message stay as they are.
     void applyLanguage(Language language);
 
 signals:
-    // mnu_GeldRegeln: the window has hidden itself, without a look at the bet; the money rules
-    // are to be shown.
+    // The game-rules entry: the window has hidden itself, without a look at the bet; the money
+    // rules are to be shown.
     void rulesRequested();
 
 protected:
     // Showing a hidden window is its paint: both boxes show the bet and the credit. Showing
     // a window that is already open does not repaint, so a settlement's credit stays.
     void showEvent(QShowEvent* event) override;
-    // The right mouse button on cmd_Einsatz lowers the bet.
+    // The right mouse button on the bet button lowers the bet.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

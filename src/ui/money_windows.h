@@ -36,7 +36,7 @@ public:
     // does the rules' OK. A window already open is raised, not painted again.
     void showModeless();
 
-    void setMessage(const QString& text); // lbl_Meldg
+    void setMessage(const QString& text); // the money window's message
     void showBet(const QString& text);    // the bet box
     void showCredit(const QString& text); // the credit box
     // The language switch: creates the money window (hidden) if needed and sets its captions.
@@ -47,7 +47,7 @@ public:
 private:
     MoneyRulesWindow& ensureRulesWindow(); // creates it, hidden, if needed
     void place(QWidget& window) const;
-    // mnu_GeldRegeln: the money window has hidden itself; the rules are shown modeless.
+    // The money window's game-rules entry: it has hidden itself; the rules are shown modeless.
     void showRules();
 
     Presenter& presenter_;

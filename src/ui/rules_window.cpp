@@ -1,6 +1,7 @@
 #include "ui/rules_window.h"
 
 #include "engine/sitting.h"
+#include "texts/names.h"
 #include "texts/texts.h"
 #include "ui/look.h"
 #include "ui/twips.h"
@@ -15,18 +16,19 @@ namespace quib {
 namespace {
 
 // The window's caption in both languages, as the language switch sets it.
-constexpr texts::Text kTitle = *texts::caption("frm_Regeln", texts::windowCaption);
+constexpr texts::Text kTitle = *texts::caption(names::rulesWindow, texts::windowCaption);
 
 } // namespace
 
 RulesWindow::RulesWindow(const Sitting& sitting, QWidget* parent)
     : QDialog(parent), sitting_(sitting), textBox_(new QPlainTextEdit(this)) {
+    setObjectName(names::rulesWindow);
     setWindowFlags(kFixedDialog);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(8805, 5565));
     applyLanguage(sitting.language());
 
-    textBox_->setObjectName(QStringLiteral("txt_Regeln"));
+    textBox_->setObjectName(names::rulesBox);
     textBox_->setGeometry(twipsRect(120, 120, 8535, 5295));
     textBox_->setFont(sansFont(8.25));
     // Every paragraph is one line; the box wraps it at its width and only scrolls down.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The rules window frm_Regeln: the rules of the game with notes, tips and comments, as one
+// The rules window: the rules of the game with notes, tips and comments, as one
 // text in a scrolling box, in the language in force each time the window is shown. Opened
 // modal from the menu; its close box destroys it, and its owner creates it again next time.
 

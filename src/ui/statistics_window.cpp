@@ -1,6 +1,7 @@
 #include "ui/statistics_window.h"
 
 #include "present/presenter.h"
+#include "texts/names.h"
 #include "texts/texts.h"
 #include "ui/accessible.h"
 #include "ui/look.h"
@@ -22,11 +23,7 @@ namespace quib {
 
 namespace {
 
-constexpr std::string_view windowName = "frm_Statistik";
-constexpr std::array<std::string_view, 5> labelNames{"Label(0)", "Label(1)", "Label(2)", "Label(3)",
-                                                     "Label(4)"};
-constexpr std::array<std::string_view, 5> valueNames{
-    "lbl_Anzahl(0)", "lbl_Anzahl(1)", "lbl_Anzahl(2)", "lbl_Anzahl(3)", "lbl_Anzahl(4)"};
+constexpr std::string_view windowName = names::statisticsWindow;
 
 // A label of the window: its place in twips, and for the three count rows their colour and the
 // larger bold face; the percent and points row keeps the window's font and colours.
@@ -91,16 +88,16 @@ StatisticsWindow::StatisticsWindow(Presenter& presenter, QWidget* mainWindow)
     setFixedSize(twipsSize(6120, 2730));
 
     for (std::size_t i = 0; i < labels_.size(); ++i)
-        labels_[i] = makeLabel(this, labelNames[i], labelPlaces[i]);
+        labels_[i] = makeLabel(this, names::statisticsCaptions[i], labelPlaces[i]);
 
     okButton_ = new QPushButton(this);
-    okButton_->setObjectName(QStringLiteral("cmd_OK"));
+    okButton_->setObjectName(names::okButton);
     okButton_->setGeometry(twipsRect(120, 2040, 2295, 495));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &StatisticsWindow::hideWindow);
 
     clearButton_ = new QPushButton(this);
-    clearButton_->setObjectName(QStringLiteral("cmd_Loeschen"));
+    clearButton_->setObjectName(names::clearButton);
     clearButton_->setGeometry(twipsRect(2760, 2040, 975, 495));
     connect(clearButton_, &QPushButton::clicked, this, &StatisticsWindow::clearResults);
 
@@ -109,14 +106,14 @@ StatisticsWindow::StatisticsWindow(Presenter& presenter, QWidget* mainWindow)
     frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     frame->setGeometry(twipsRect(3960, 120, 1935, 2415));
     chart_ = new Surface(frame);
-    chart_->setObjectName(QStringLiteral("Bild"));
+    chart_->setObjectName(names::chart);
     chart_->setGeometry(frame->contentsRect());
     chart_->setBackColor(chartBackground);
     chart_->setFocusPolicy(Qt::TabFocus);
     connect(chart_, &Surface::paintRequested, this, &StatisticsWindow::paintChart);
 
     for (std::size_t i = 0; i < values_.size(); ++i) {
-        values_[i] = makeLabel(this, valueNames[i], valuePlaces[i]);
+        values_[i] = makeLabel(this, names::statisticsLabels[i], valuePlaces[i]);
         // A screen reader hears each number with the caption beside it.
         nameWithCaption(values_[i], [label = labels_[i]] { return label->text(); });
     }
@@ -125,12 +122,12 @@ StatisticsWindow::StatisticsWindow(Presenter& presenter, QWidget* mainWindow)
     setTabOrder(clearButton_, chart_);
     okButton_->setFocus();
 
-    okButton_->setText(startCaption("cmd_OK"));
+    okButton_->setText(startCaption(names::okButton));
     if (presenter_.sitting().language() == Language::German) {
         setWindowTitle(startCaption(texts::windowCaption));
         for (std::size_t i = 0; i < labels_.size(); ++i)
-            labels_[i]->setText(startCaption(labelNames[i]));
-        clearButton_->setText(startCaption("cmd_Loeschen"));
+            labels_[i]->setText(startCaption(names::statisticsCaptions[i]));
+        clearButton_->setText(startCaption(names::clearButton));
         describeChart(Language::German);
     } else {
         applyLanguage(Language::English);
@@ -147,8 +144,8 @@ StatisticsWindow::StatisticsWindow(Presenter& presenter, QWidget* mainWindow)
 void StatisticsWindow::applyLanguage(Language language) {
     setWindowTitle(switchCaption(texts::windowCaption, language));
     for (std::size_t i = 0; i < labels_.size(); ++i)
-        labels_[i]->setText(switchCaption(labelNames[i], language));
-    clearButton_->setText(switchCaption("cmd_Loeschen", language));
+        labels_[i]->setText(switchCaption(names::statisticsCaptions[i], language));
+    clearButton_->setText(switchCaption(names::clearButton, language));
     describeChart(language);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The statistics window frm_Statistik: games won, lost and in total, the percent won and the
+// The statistics window: games won, lost and in total, the percent won and the
 // points value, beside a bar chart of the won and lost shares against reference lines. The game
 // shows it modally at the end of every game and from the options menu; its clear button resets
 // the results and writes the results file.
@@ -41,8 +41,8 @@ public:
 
     // For tests: the chart surface and the label texts.
     Surface* chart() const;
-    QString value(int i) const; // lbl_Anzahl(i)
-    QString label(int i) const; // Label(i)
+    QString value(int i) const; // the value of row i: won, lost, total, percent, points
+    QString label(int i) const; // the caption beside that value
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,5 +1,6 @@
 // The interface texts: the captions of the language switch, the money rules,
 // the rules and the dice information, and the dice facts those texts state.
+#include "texts/names.h"
 #include "texts/texts.h"
 
 #include <QtTest>
@@ -15,6 +16,7 @@
 
 using quib::Language;
 using namespace quib::texts;
+namespace names = quib::names;
 
 namespace {
 
@@ -118,32 +120,32 @@ void TstTexts::switchCaptions_data() {
     QTest::addColumn<QString>("de");
     QTest::addColumn<QString>("en");
     const char* rows[][4] = {
-        {"frm_Quib", "mnu_Spiel", "&Spiel", "&game"},
-        {"frm_Quib", "mnu_neu", "&neu", "&new"},
-        {"frm_Quib", "mnu_exit", "&Beenden", "&exit"},
-        {"frm_Quib", "mnu_Optionen", "&Optionen", "&options"},
-        {"frm_Quib", "mnu_Option(1)", "&Randlos", "&borderless"},
-        {"frm_Quib", "mnu_Option(3)", "&Statistik", "&statistics"},
-        {"frm_Quib", "mnu_Regeln", "&Regeln", "&rules"},
-        {"frm_Quib", "mnu_LurevWuerfel", "&Lurev'sche Würfel", "&Lurev'ian Dice"},
-        {"frm_Quib", "mnu_Sprache", "&englisch", "&german"},
-        {"frm_Quib", "mnu_Geld", "&Geld", "&Money"},
-        {"frm_Statistik", "window", "Statistik", "statistics"},
-        {"frm_Statistik", "Label(0)", "gewonnene Partien", "won games"},
-        {"frm_Statistik", "Label(1)", "verlorene Partien", "lost games"},
-        {"frm_Statistik", "Label(2)", "Gesamt-Anzahl", "total games"},
-        {"frm_Statistik", "Label(3)", "Prozent", "percent"},
-        {"frm_Statistik", "Label(4)", "Punkte", "points"},
-        {"frm_Statistik", "cmd_Loeschen", "&löschen", "&Clear"},
-        {"frm_Regeln", "window", "Regeln", "rules"},
-        {"frm_LRW", "window", "Lurev'sche Würfel", "Lurev'ian Dice"},
-        {"frm_Geld", "mnu_GeldRegeln", "&Spiel-Regeln", "&game-rules"},
-        {"frm_Geld", "lbl_Einsatz", "Einsatz", "bet"},
-        {"frm_Geld", "lbl_Kredit", "Kredit", "credit"},
-        {"frm_Geld", "cmd_Einsatz", "Klicken", "click"},
-        {"frm_Geld", "cmd_Loeschen", "Löschen", "clear"},
-        {"frm_Quib", "cmd_Wuerfeln", "Würfeln", "Throw Dice"},
-        {"frm_Quib", "mnu_Tipp", "&Tipp", "&hint"},
+        {names::mainWindow, names::gameMenu, "&Spiel", "&game"},
+        {names::mainWindow, names::newGameAction, "&neu", "&new"},
+        {names::mainWindow, names::exitAction, "&Beenden", "&exit"},
+        {names::mainWindow, names::optionsMenu, "&Optionen", "&options"},
+        {names::mainWindow, names::borderlessAction, "&Randlos", "&borderless"},
+        {names::mainWindow, names::statisticsAction, "&Statistik", "&statistics"},
+        {names::mainWindow, names::rulesAction, "&Regeln", "&rules"},
+        {names::mainWindow, names::diceAction, "&Lurev'sche Würfel", "&Lurev'ian Dice"},
+        {names::mainWindow, names::languageAction, "&englisch", "g&erman"},
+        {names::mainWindow, names::moneyAction, "&Geld", "&Money"},
+        {names::statisticsWindow, "window", "Statistik", "statistics"},
+        {names::statisticsWindow, names::statisticsCaptions[0], "gewonnene Partien", "won games"},
+        {names::statisticsWindow, names::statisticsCaptions[1], "verlorene Partien", "lost games"},
+        {names::statisticsWindow, names::statisticsCaptions[2], "Gesamt-Anzahl", "total games"},
+        {names::statisticsWindow, names::statisticsCaptions[3], "Prozent", "percent"},
+        {names::statisticsWindow, names::statisticsCaptions[4], "Punkte", "points"},
+        {names::statisticsWindow, names::clearButton, "&löschen", "&Clear"},
+        {names::rulesWindow, "window", "Regeln", "rules"},
+        {names::diceWindow, "window", "Lurev'sche Würfel", "Lurev'ian Dice"},
+        {names::moneyWindow, names::moneyRulesAction, "&Spiel-Regeln", "&game-rules"},
+        {names::moneyWindow, names::betLabel, "Einsatz", "bet"},
+        {names::moneyWindow, names::creditLabel, "Kredit", "credit"},
+        {names::moneyWindow, names::betButton, "Klicken", "click"},
+        {names::moneyWindow, names::clearButton, "Löschen", "clear"},
+        {names::mainWindow, names::rollButton, "Würfeln", "Throw Dice"},
+        {names::mainWindow, names::hintAction, "&Tipp", "&hint"},
     };
     for (const auto& r : rows)
         QTest::addRow("%s.%s", r[0], r[1]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
@@ -173,11 +175,11 @@ void TstTexts::switchLeavesOtherTextsAlone() {
         QVERIFY(!c.text.de.empty() && !c.text.en.empty());
     }
     // Texts chosen when they are shown are not the switch's.
-    QVERIFY(!caption("frm_Quib", "mnu_Option(2)"));
-    QVERIFY(!caption("frm_Quib", "lbl_Meldungen"));
-    QVERIFY(!caption("frm_Quib", "window"));
-    QVERIFY(!caption("frm_GeldRegeln", "window"));
-    QVERIFY(!startCaption("frm_Quib", "no_such_control"));
+    QVERIFY(!caption(names::mainWindow, names::setupAction));
+    QVERIFY(!caption(names::mainWindow, names::messageLabel));
+    QVERIFY(!caption(names::mainWindow, "window"));
+    QVERIFY(!caption(names::moneyRulesWindow, "window"));
+    QVERIFY(!startCaption(names::mainWindow, "no_such_control"));
     // The night colours print these two, in either language.
     QCOMPARE(q(nightDice), QStringLiteral("Lurev'sche Würfel"));
     QCOMPARE(q(nightQuib), QStringLiteral("Quib"));
@@ -187,8 +189,9 @@ void TstTexts::accessKeys() {
     // Every menu entry and the statistics window's clear button mark an access
     // key, in both languages alike; no other caption of the switch has one.
     for (const Caption& c : captions) {
-        const bool marked = c.control.starts_with("mnu_") ||
-                            (c.window == "frm_Statistik" && c.control == "cmd_Loeschen");
+        const bool marked =
+            c.control.ends_with("Menu") || c.control.ends_with("Action") ||
+            (c.window == names::statisticsWindow && c.control == names::clearButton);
         for (std::string_view text : {c.text.de, c.text.en}) {
             const auto key = accessKey(text);
             QVERIFY2(key.has_value() == marked, q(text).toUtf8());
@@ -209,17 +212,21 @@ void TstTexts::accessKeys() {
     const Text ok{okButton, okButton};
     const std::vector<Level> levels = {
         {"menu bar",
-         {sw("frm_Quib", "mnu_Spiel"), sw("frm_Quib", "mnu_Optionen"), sw("frm_Quib", "mnu_Regeln"),
-          sw("frm_Quib", "mnu_LurevWuerfel"), sw("frm_Quib", "mnu_Geld"),
-          sw("frm_Quib", "mnu_Sprache"), sw("frm_Quib", "mnu_Tipp")}},
-        {"game menu", {sw("frm_Quib", "mnu_neu"), sw("frm_Quib", "mnu_exit")}},
+         {sw(names::mainWindow, names::gameMenu), sw(names::mainWindow, names::optionsMenu),
+          sw(names::mainWindow, names::rulesAction), sw(names::mainWindow, names::diceAction),
+          sw(names::mainWindow, names::moneyAction), sw(names::mainWindow, names::languageAction),
+          sw(names::mainWindow, names::hintAction)}},
+        {"game menu",
+         {sw(names::mainWindow, names::newGameAction), sw(names::mainWindow, names::exitAction)}},
         {"options menu, Y setup",
-         {sw("frm_Quib", "mnu_Option(1)"), toTSetup, sw("frm_Quib", "mnu_Option(3)")}},
+         {sw(names::mainWindow, names::borderlessAction), toTSetup,
+          sw(names::mainWindow, names::statisticsAction)}},
         {"options menu, T setup",
-         {sw("frm_Quib", "mnu_Option(1)"), toYSetup, sw("frm_Quib", "mnu_Option(3)")}},
-        {"statistics window", {ok, sw("frm_Statistik", "cmd_Loeschen")}},
+         {sw(names::mainWindow, names::borderlessAction), toYSetup,
+          sw(names::mainWindow, names::statisticsAction)}},
+        {"statistics window", {ok, sw(names::statisticsWindow, names::clearButton)}},
         {"statistics window at start", {ok, Text{statisticsStartClear, statisticsStartClear}}},
-        {"money window", {ok, sw("frm_Geld", "mnu_GeldRegeln")}},
+        {"money window", {ok, sw(names::moneyWindow, names::moneyRulesAction)}},
     };
     QStringList clashes;
     for (const Level& level : levels) {
@@ -236,9 +243,9 @@ void TstTexts::accessKeys() {
             }
         }
     }
-    // The one shared key is the game's own: in English both "&game" and the
-    // language entry "&german" take G, and the key then steps between them.
-    QCOMPARE(clashes, QStringList{"en menu bar: g"});
+    // No key is taken twice, in either language: in English the language entry
+    // "g&erman" leaves G to "&game".
+    QCOMPARE(clashes, QStringList{});
 }
 
 void TstTexts::startCaptions_data() {
@@ -247,27 +254,27 @@ void TstTexts::startCaptions_data() {
     QTest::addColumn<QString>("text");
     const char* rows[][3] = {
         // the statistics window's own start captions, until the first switch
-        {"frm_Statistik", "Label(0)", "gewonnene Spiele:"},
-        {"frm_Statistik", "Label(1)", "verlorene Spiele:"},
-        {"frm_Statistik", "Label(2)", "gesamte Spiele:"},
-        {"frm_Statistik", "Label(3)", "Prozent:"},
-        {"frm_Statistik", "Label(4)", "Punkte:"},
-        {"frm_Statistik", "cmd_Loeschen", "&Löschen"},
+        {names::statisticsWindow, names::statisticsCaptions[0], "gewonnene Spiele:"},
+        {names::statisticsWindow, names::statisticsCaptions[1], "verlorene Spiele:"},
+        {names::statisticsWindow, names::statisticsCaptions[2], "gesamte Spiele:"},
+        {names::statisticsWindow, names::statisticsCaptions[3], "Prozent:"},
+        {names::statisticsWindow, names::statisticsCaptions[4], "Punkte:"},
+        {names::statisticsWindow, names::clearButton, "&Löschen"},
         // captions the switch leaves alone
-        {"frm_Quib", "window", "Quib"},
-        {"frm_Quib", "lbl_Meldungen", "Würfeln Sie endlich!"},
-        {"frm_Quib", "mnu_Option(2)", "&T-Aufstellung"},
-        {"frm_Geld", "window", "Quib - Win"},
-        {"frm_GeldRegeln", "window", "Regeln"},
-        {"frm_Statistik", "cmd_OK", "&OK"},
-        {"frm_Geld", "cmd_OK", "&OK"},
-        {"frm_GeldRegeln", "cmd_OK", "&OK"},
+        {names::mainWindow, "window", "Quib"},
+        {names::mainWindow, names::messageLabel, "Würfeln Sie endlich!"},
+        {names::mainWindow, names::setupAction, "&T-Aufstellung"},
+        {names::moneyWindow, "window", "Quib - Win"},
+        {names::moneyRulesWindow, "window", "Regeln"},
+        {names::statisticsWindow, names::okButton, "&OK"},
+        {names::moneyWindow, names::okButton, "&OK"},
+        {names::moneyRulesWindow, names::okButton, "&OK"},
         // the rest start with the switch's German text
-        {"frm_Statistik", "window", "Statistik"},
-        {"frm_Quib", "cmd_Wuerfeln", "Würfeln"},
-        {"frm_Quib", "mnu_Sprache", "&englisch"},
-        {"frm_Geld", "cmd_Loeschen", "Löschen"},
-        {"frm_LRW", "window", "Lurev'sche Würfel"},
+        {names::statisticsWindow, "window", "Statistik"},
+        {names::mainWindow, names::rollButton, "Würfeln"},
+        {names::mainWindow, names::languageAction, "&englisch"},
+        {names::moneyWindow, names::clearButton, "Löschen"},
+        {names::diceWindow, "window", "Lurev'sche Würfel"},
     };
     for (const auto& r : rows)
         QTest::addRow("%s.%s", r[0], r[1])

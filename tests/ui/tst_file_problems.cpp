@@ -1,5 +1,6 @@
 // The person is told in a message box whenever the results could not be read or saved: at the
 // start, when the statistics are cleared, and on exit, which still ends the game.
+#include "texts/names.h"
 #include "ui/main_window.h"
 #include "ui/statistics_window.h"
 
@@ -61,7 +62,7 @@ private slots:
                 shown << box->text();
                 box->accept();
             } else if (auto* s = qobject_cast<StatisticsWindow*>(m)) {
-                QPushButton* clearButton = s->findChild<QPushButton*>("cmd_Loeschen");
+                QPushButton* clearButton = s->findChild<QPushButton*>(names::clearButton);
                 // Clicked from the event loop, so that this timer answers what the click opens.
                 if (when == "clear" && clearButton && !cleared) {
                     cleared = true;
@@ -85,8 +86,8 @@ private slots:
             QVERIFY(QFile::rename("Quib_.dat", "elsewhere.dat"));
             QVERIFY(QDir().mkdir("Quib_.dat"));
         }
-        if (when == "clear") w->menuAction("mnu_Option(3)")->trigger();
-        w->menuAction("mnu_exit")->trigger();
+        if (when == "clear") w->menuAction(names::statisticsAction)->trigger();
+        w->menuAction(names::exitAction)->trigger();
         QVERIFY(!w->isVisible());
 
         QCOMPARE(shown.size(), messages.size());

@@ -1,6 +1,7 @@
 // Two games on one results file: the first plays on the file; the second tells the person
 // that the results are in use and plays on results in memory, leaving the file to the first,
 // in a window that does not hide the first one.
+#include "texts/names.h"
 #include "ui/game_start.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ QByteArray contentOf(const QString& path) {
 }
 
 void quit(StartedGame& g) {
-    g.window->menuAction("mnu_exit")->trigger();
+    g.window->menuAction(names::exitAction)->trigger();
     QVERIFY(!g.window->isVisible());
 }
 

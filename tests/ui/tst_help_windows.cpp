@@ -1,7 +1,8 @@
-// The two help windows: the rules window frm_Regeln and the dice information window frm_LRW,
+// The two help windows: the rules window and the dice information window,
 // their frames and captions, and what they show in either language each time they are shown.
 
 #include "../engine/recorder.h"
+#include "texts/names.h"
 #include "texts/texts.h"
 #include "ui/dice_window.h"
 #include "ui/rules_window.h"
@@ -21,6 +22,7 @@ using quib::DiceWindow;
 using quib::Language;
 using quib::RulesWindow;
 using quib::Surface;
+namespace names = quib::names;
 
 namespace {
 
@@ -33,7 +35,7 @@ QString rulesText(Language language) {
 }
 
 QPlainTextEdit* box(const RulesWindow& window) {
-    return window.findChild<QPlainTextEdit*>(QStringLiteral("txt_Regeln"));
+    return window.findChild<QPlainTextEdit*>(names::rulesBox);
 }
 
 // The sitting speaks `language` from now on.
@@ -42,7 +44,7 @@ void setLanguage(quib::Sitting& sitting, quib::Language language) {
 }
 
 std::unique_ptr<QDialog> makeWindow(const QString& name, const quib::Sitting& game) {
-    if (name == "frm_Regeln") return std::make_unique<RulesWindow>(game, nullptr);
+    if (name == names::rulesWindow) return std::make_unique<RulesWindow>(game, nullptr);
     return std::make_unique<DiceWindow>(game, nullptr);
 }
 
@@ -101,13 +103,13 @@ void TestHelpWindows::frame_data() {
     QTest::addColumn<QString>("switched");
     QTest::addColumn<QSize>("inner");
 
-    QTest::newRow("rules, German") << "frm_Regeln" << true << "Regeln"
+    QTest::newRow("rules, German") << names::rulesWindow << true << "Regeln"
                                    << "rules" << QSize(587, 371);
-    QTest::newRow("rules, English") << "frm_Regeln" << false << "rules"
+    QTest::newRow("rules, English") << names::rulesWindow << false << "rules"
                                     << "Regeln" << QSize(587, 371);
-    QTest::newRow("dice, German") << "frm_LRW" << true << "Lurev'sche Würfel"
+    QTest::newRow("dice, German") << names::diceWindow << true << "Lurev'sche Würfel"
                                   << "Lurev'ian Dice" << QSize(437, 370);
-    QTest::newRow("dice, English") << "frm_LRW" << false << "Lurev'ian Dice"
+    QTest::newRow("dice, English") << names::diceWindow << false << "Lurev'ian Dice"
                                    << "Lurev'sche Würfel" << QSize(437, 370);
 }
 

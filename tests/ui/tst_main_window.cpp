@@ -1,6 +1,7 @@
 // The main window as a player sees it: the board, the pieces, a roll's
 // display, a move by mouse, the night colours, the end of a game, and exit.
 #include "players/hint.h"
+#include "texts/names.h"
 #include "texts/texts.h"
 #include "ui/dice_window.h"
 #include "ui/hint_overlay.h"
@@ -180,8 +181,8 @@ class TestMainWindow : public QObject {
     // 5, 6 and 7: the player is to move, with the edge on the Quib's left.
     MainWindow& startAtTheEdge(bool borderless) {
         MainWindow& w = start();
-        if (borderless) w.menuAction("mnu_Option(1)")->trigger();
-        w.menuAction("mnu_Option(2)")->trigger();
+        if (borderless) w.menuAction(names::borderlessAction)->trigger();
+        w.menuAction(names::setupAction)->trigger();
         setPosition(w, [](Position& p) { p.quib = {1, 5}; });
         w.board()->requestRepaint();
         queueRoll(w, 5, 6, 7);
@@ -214,7 +215,7 @@ private slots:
         const QPointF board = w.area()->toPixels(168, 40);
         QCOMPARE(w.board()->pos(), board.toPoint());
         for (bool borderless : {false, true}) {
-            if (borderless) w.menuAction("mnu_Option(1)")->trigger();
+            if (borderless) w.menuAction(names::borderlessAction)->trigger();
             Surface* b = w.board();
             QCOMPARE(b->pixelAt(w.presenter().geometry().centreX(5),
                                 w.presenter().geometry().centreY(9)),
@@ -230,7 +231,7 @@ private slots:
             // The border box ends 10 units inside the last cell.
             const double end = borderless ? 4990 : 4490;
             QVERIFY(colourNear(b, end, 2250, 8, Qt::black));
-            QVERIFY(w.menuAction("mnu_Option(1)")->isChecked() == borderless);
+            QVERIFY(w.menuAction(names::borderlessAction)->isChecked() == borderless);
         }
         QCOMPARE(w.messageLabel()->text(), QString("Würfeln Sie endlich"));
     }
@@ -383,12 +384,12 @@ private slots:
     void everyControlIsNamed() {
         MainWindow& w = start();
         // The money window's rules command creates the money-rules window.
-        w.moneyWindows()->moneyWindow().findChild<QAction*>("mnu_GeldRegeln")->trigger();
+        w.moneyWindows()->moneyWindow().findChild<QAction*>(names::moneyRulesAction)->trigger();
         QVERIFY(w.moneyWindows()->rulesWindow());
         w.moneyWindows()->rulesWindow()->hide();
         QHash<QWidget*, QString> german;
         for (Language language : {Language::German, Language::English}) {
-            if (language == Language::English) w.menuAction("mnu_Sprache")->trigger();
+            if (language == Language::English) w.menuAction(names::languageAction)->trigger();
             for (QWidget* c : w.findChildren<QWidget*>()) {
                 if (c->isWindow() || isQtsOwnPart(c) || isContainer(c)) continue;
                 const QString name = accessibleText(c, QAccessible::Name);
@@ -406,7 +407,7 @@ private slots:
     // The hint can be asked for while the player is to move, and only then.
     void hintEntryFollowsTheTurn() {
         MainWindow& w = start();
-        QAction* hint = w.menuAction("mnu_Tipp");
+        QAction* hint = w.menuAction(names::hintAction);
         QVERIFY(!hint->isEnabled());
         queueRoll(w, 1, 8, 6);
         QTest::keyClick(w.rollButton(), Qt::Key_Return);
@@ -432,12 +433,12 @@ private slots:
         };
         auto play = [&](bool withHint, After& after) {
             MainWindow& w = start();
-            if (borderless) w.menuAction("mnu_Option(1)")->trigger();
+            if (borderless) w.menuAction(names::borderlessAction)->trigger();
             queueRoll(w, 4, 4, 7);
             QTest::keyClick(w.rollButton(), Qt::Key_Return);
             if (withHint) {
                 const QImage drawn = w.board()->image(), shown = w.board()->grab().toImage();
-                w.menuAction("mnu_Tipp")->trigger();
+                w.menuAction(names::hintAction)->trigger();
                 QVERIFY(w.hintOverlay()->isVisible());
                 QVERIFY(w.board()->image() == drawn);          // nothing drawn on the board
                 QVERIFY(w.board()->grab().toImage() != shown); // but the outline is seen
@@ -484,18 +485,18 @@ private slots:
             [](MainWindow& w) { QTest::mouseClick(w.board(), Qt::LeftButton, {}, QPoint(5, 5)); });
         QTest::newRow("the roll button")
             << Action([](MainWindow& w) { QTest::mouseClick(w.rollButton(), Qt::LeftButton); });
-        QTest::newRow("new game") << menu("mnu_neu");
-        QTest::newRow("borderless") << menu("mnu_Option(1)");
-        QTest::newRow("setup") << menu("mnu_Option(2)");
-        QTest::newRow("language") << menu("mnu_Sprache");
-        QTest::newRow("the hint again") << menu("mnu_Tipp");
+        QTest::newRow("new game") << menu(names::newGameAction);
+        QTest::newRow("borderless") << menu(names::borderlessAction);
+        QTest::newRow("setup") << menu(names::setupAction);
+        QTest::newRow("language") << menu(names::languageAction);
+        QTest::newRow("the hint again") << menu(names::hintAction);
     }
     void everyActionTakesTheHintAway() {
         QFETCH(std::function<void(MainWindow&)>, action);
         MainWindow& w = start();
         queueRoll(w, 1, 8, 6);
         QTest::keyClick(w.rollButton(), Qt::Key_Return);
-        w.menuAction("mnu_Tipp")->trigger();
+        w.menuAction(names::hintAction)->trigger();
         QVERIFY(w.hintOverlay()->isVisible());
         const bool again = QTest::currentDataTag() == QByteArray("the hint again");
         const QString hinted = w.messageLabel()->text();
@@ -524,7 +525,7 @@ private slots:
                          "Spalte 3 Reihe 3, Spalte 4 Reihe 6, Spalte 5 Reihe 5, Spalte 6 Reihe 4, "
                          "Spalte 7 Reihe 4, Spalte 8 Reihe 2, Spalte 9 Reihe 1"));
         QVERIFY(w.board()->toolTip().contains("Ziffernblock 7 8 9 oder Q W E"));
-        w.menuAction("mnu_Sprache")->trigger();
+        w.menuAction(names::languageAction)->trigger();
         QVERIFY(w.board()->toolTip().contains("keypad 7 8 9 or Q W E"));
         QVERIFY(description().startsWith("Quib in column 5, row 9; chips: column 1 row 1, column 2 "
                                          "row 2,"));
@@ -731,28 +732,28 @@ private slots:
             QToolTip::hideText();
             QTRY_VERIFY(!QToolTip::isVisible());
         } else if (cover == "options menu") {
-            QMenu* options = w.menuAction("mnu_Optionen")->menu();
+            QMenu* options = w.menuAction(names::optionsMenu)->menu();
             options->popup(w.board()->mapToGlobal(QPoint(0, 0)));
             QTRY_VERIFY(options->isVisible());
             QTest::keyClick(options, Qt::Key_Escape);
             QTRY_VERIFY(!options->isVisible());
         } else if (cover == "rules") {
             closeSoon(static_cast<RulesWindow*>(nullptr));
-            w.menuAction("mnu_Regeln")->trigger();
+            w.menuAction(names::rulesAction)->trigger();
         } else if (cover == "dice") {
             closeSoon(static_cast<DiceWindow*>(nullptr));
-            w.menuAction("mnu_LurevWuerfel")->trigger();
+            w.menuAction(names::diceAction)->trigger();
         } else if (cover == "statistics") {
             answerStatistics();
-            w.menuAction("mnu_Option(3)")->trigger();
+            w.menuAction(names::statisticsAction)->trigger();
         } else {
             QTimer::singleShot(50, [&w] { w.moneyWindows()->moneyWindow().hide(); });
-            w.menuAction("mnu_Geld")->trigger();
+            w.menuAction(names::moneyAction)->trigger();
         }
         QCoreApplication::processEvents();
         QVERIFY(w.sitting().playerToMove());
         QCOMPARE(w.messageLabel()->text(), QString("Sie müssen ziehen"));
-        QVERIFY(w.menuAction("mnu_Tipp")->isEnabled());
+        QVERIFY(w.menuAction(names::hintAction)->isEnabled());
         clickCell(w, 5, 8);
         QCOMPARE(w.sitting().position().quib, (Cell{5, 8}));
         const BoardGeometry board = w.presenter().geometry();
@@ -766,17 +767,17 @@ private slots:
         queueRoll(w, 1, 8, 6);
         QTest::mouseClick(w.rollButton(), Qt::LeftButton);
         auto window = [&](std::string_view name) -> QWidget* {
-            if (name == "frm_Quib") return &w;
-            if (name == "frm_Statistik") return w.statistics();
-            if (name == "frm_Geld") return &w.moneyWindows()->moneyWindow();
+            if (name == names::mainWindow) return &w;
+            if (name == names::statisticsWindow) return w.statistics();
+            if (name == names::moneyWindow) return &w.moneyWindows()->moneyWindow();
             for (QWidget* t : QApplication::topLevelWidgets()) {
-                if (name == "frm_Regeln" && qobject_cast<RulesWindow*>(t)) return t;
-                if (name == "frm_LRW" && qobject_cast<DiceWindow*>(t)) return t;
+                if (name == names::rulesWindow && qobject_cast<RulesWindow*>(t)) return t;
+                if (name == names::diceWindow && qobject_cast<DiceWindow*>(t)) return t;
             }
             return nullptr;
         };
         for (Language language : {Language::English, Language::German}) {
-            w.menuAction("mnu_Sprache")->trigger();
+            w.menuAction(names::languageAction)->trigger();
             QCOMPARE(w.sitting().language(), language);
             for (const texts::Caption& c : texts::captions) {
                 QWidget* f = window(c.window);
@@ -784,7 +785,7 @@ private slots:
                 QString shown;
                 if (c.control == texts::windowCaption)
                     shown = f->windowTitle();
-                else if (c.window == "frm_Quib" && c.control != "cmd_Wuerfeln")
+                else if (c.window == names::mainWindow && c.control != names::rollButton)
                     shown =
                         w.menuAction(QString::fromUtf8(c.control.data(), c.control.size()))->text();
                 else
@@ -797,12 +798,12 @@ private slots:
             }
             QCOMPARE(w.messageLabel()->text(),
                      QString(language == Language::German ? "Würfeln Sie endlich" : "Play dice"));
-            QCOMPARE(w.menuAction("mnu_Option(2)")->text(),
+            QCOMPARE(w.menuAction(names::setupAction)->text(),
                      QString(language == Language::German ? "&T-Aufstellung" : "&T-Setting up"));
             QVERIFY(!w.sitting().playerToMove());
             QCOMPARE(w.sitting().position().quib.row, 9);
-            // No access key is taken twice on one level of the real menus, but for the
-            // game's own: in English "&game" and "&german" share G.
+            // No access key is taken twice on one level of the real menus: the menu bar,
+            // the game menu and the options menu, in either language.
             QStringList clashes;
             const QList<QMenu*> menus = w.menuBar()->findChildren<QMenu*>();
             for (QWidget* level :
@@ -816,7 +817,7 @@ private slots:
                     keys.insert(key);
                 }
             }
-            QCOMPARE(clashes, language == Language::English ? QStringList{"g"} : QStringList{});
+            QCOMPARE(clashes, QStringList{});
         }
         // After a switch there and back the statistics bear the table's German texts.
         QCOMPARE(w.statistics()->label(0), QString("gewonnene Partien"));
@@ -825,7 +826,7 @@ private slots:
     void exitWritesTheResults() {
         MainWindow& w = start(QByteArray("3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n"));
         w.sitting().start({3, 5, 8, 20, 4000, 7}); // seven points won since the start
-        w.menuAction("mnu_exit")->trigger();
+        w.menuAction(names::exitAction)->trigger();
         QFile f("Quib_.dat");
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("3\r\n5\r\n8\r\n20\r\n4000\r\n7\r\n"));

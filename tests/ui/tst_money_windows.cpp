@@ -4,6 +4,7 @@
 
 #include "engine/sitting.h"
 #include "present/presenter.h"
+#include "texts/names.h"
 #include "texts/texts.h"
 #include "ui/money_rules_window.h"
 #include "ui/money_window.h"
@@ -99,7 +100,7 @@ QLabel* label(QWidget& w, const char* name) {
     return control<QLabel>(w, name);
 }
 QAction* rulesCommand(MoneyWindow& w) {
-    return control<QAction>(w, "mnu_GeldRegeln");
+    return control<QAction>(w, names::moneyRulesAction);
 }
 
 // The widgets' own room for text, as the line edit lays it out.
@@ -160,12 +161,12 @@ void TestMoneyWindows::betThroughTheButtons() {
     MoneyWindow& w = s.moneyWindow();
     s.windows.showModeless();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(box(w, "txt_Einsatz")->text(), QString::number(bet));
+    QCOMPARE(box(w, names::betBox)->text(), QString::number(bet));
 
     for (const QString& step : steps.split(QStringLiteral(", "))) {
         const QStringList parts = step.split(QLatin1Char(' '));
         const QString what = parts[0];
-        QPushButton* betButton = button(w, "cmd_Einsatz");
+        QPushButton* betButton = button(w, names::betButton);
         if (what == "raise") {
             QTest::mouseClick(betButton, Qt::LeftButton);
         } else if (what == "right") {
@@ -177,9 +178,9 @@ void TestMoneyWindows::betThroughTheButtons() {
             QTest::mouseDClick(w.windowHandle(), Qt::RightButton, {},
                                betButton->mapTo(&w, betButton->rect().center()));
         } else if (what == "clear") {
-            QTest::mouseClick(button(w, "cmd_Loeschen"), Qt::LeftButton);
+            QTest::mouseClick(button(w, names::clearButton), Qt::LeftButton);
         } else if (what == "ok") {
-            QTest::mouseClick(button(w, "cmd_OK"), Qt::LeftButton);
+            QTest::mouseClick(button(w, names::okButton), Qt::LeftButton);
         } else if (what == "space") {
             QCOMPARE(QApplication::focusWidget(), betButton);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -189,14 +190,15 @@ void TestMoneyWindows::betThroughTheButtons() {
             QFAIL("unknown step");
         }
         const QByteArray where = step.toUtf8();
-        QVERIFY2(box(w, "txt_Einsatz")->text() == parts[1], where);
-        QVERIFY2(label(w, "lbl_Meldg")->text() == (parts.contains("!") ? betTooHigh : QString()),
+        QVERIFY2(box(w, names::betBox)->text() == parts[1], where);
+        QVERIFY2(label(w, names::moneyMessageLabel)->text() ==
+                     (parts.contains("!") ? betTooHigh : QString()),
                  where);
         QVERIFY2(w.isVisible() == !parts.contains("hidden"), where);
         QVERIFY2(QString::number(s.results().bet) == parts[1], where);
     }
     QCOMPARE(s.results().credit, credit);
-    QCOMPARE(box(w, "txt_Kredit")->text(), QString::number(credit));
+    QCOMPARE(box(w, names::creditBox)->text(), QString::number(credit));
 }
 
 void TestMoneyWindows::modalOpeningThenTheWindowsAlternate() {
@@ -208,8 +210,8 @@ void TestMoneyWindows::modalOpeningThenTheWindowsAlternate() {
     QString bet, credit;
     QTimer::singleShot(0, &money, [&] {
         modal = QApplication::activeModalWidget() == &money;
-        bet = box(money, "txt_Einsatz")->text();
-        credit = box(money, "txt_Kredit")->text();
+        bet = box(money, names::betBox)->text();
+        credit = box(money, names::creditBox)->text();
         rulesCommand(money)->trigger();
         if (money.isVisible()) money.hide(); // ends the modal showing, whatever happened
     });
@@ -228,7 +230,7 @@ void TestMoneyWindows::modalOpeningThenTheWindowsAlternate() {
 
     // From here on the two alternate modeless, the same two windows each time.
     for (int round = 0; round < 2; ++round) {
-        QTest::mouseClick(button(*rules, "cmd_OK"), Qt::LeftButton);
+        QTest::mouseClick(button(*rules, names::okButton), Qt::LeftButton);
         QVERIFY(!rules->isVisible());
         QVERIFY(money.isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -241,11 +243,11 @@ void TestMoneyWindows::modalOpeningThenTheWindowsAlternate() {
     }
 
     // The rules command does not look at the bet; OK does.
-    QTest::mouseClick(button(*rules, "cmd_OK"), Qt::LeftButton);
+    QTest::mouseClick(button(*rules, names::okButton), Qt::LeftButton);
     s.setBet(6000);
     rulesCommand(money)->trigger();
     QVERIFY(!money.isVisible());
-    QCOMPARE(label(money, "lbl_Meldg")->text(), QString());
+    QCOMPARE(label(money, names::moneyMessageLabel)->text(), QString());
 }
 
 void TestMoneyWindows::placedBesideTheMainWindowOnce() {
@@ -265,7 +267,7 @@ void TestMoneyWindows::placedBesideTheMainWindowOnce() {
 
     // Only where the main window stood when they were created counts.
     s.main.move(600, 350);
-    QTest::mouseClick(button(*rules, "cmd_OK"), Qt::LeftButton);
+    QTest::mouseClick(button(*rules, names::okButton), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(&s.moneyWindow()));
     QCOMPARE(s.moneyWindow().frameGeometry().topLeft(), expected);
 }
@@ -296,9 +298,9 @@ void TestMoneyWindows::closeBoxDiscardsAndNextUseCreatesAnew() {
     QVERIFY(s.windows.moneyWindowExists());
     MoneyWindow& fresh = s.moneyWindow();
     QVERIFY(fresh.isVisible());
-    QCOMPARE(label(fresh, "lbl_Meldg")->text(), betTooHigh);
-    QCOMPARE(box(fresh, "txt_Einsatz")->text(), QStringLiteral("6000"));
-    QCOMPARE(label(fresh, "lbl_Einsatz")->text(), QStringLiteral("bet"));
+    QCOMPARE(label(fresh, names::moneyMessageLabel)->text(), betTooHigh);
+    QCOMPARE(box(fresh, names::betBox)->text(), QStringLiteral("6000"));
+    QCOMPARE(label(fresh, names::betLabel)->text(), QStringLiteral("bet"));
     QCOMPARE(rulesCommand(fresh)->text(), QStringLiteral("&game-rules"));
 
     rulesCommand(fresh)->trigger();
@@ -310,8 +312,8 @@ void TestMoneyWindows::closeBoxDiscardsAndNextUseCreatesAnew() {
 void TestMoneyWindows::captionsFollowTheLanguage_data() {
     QTest::addColumn<QList<bool>>("switches"); // the switches, in order; empty: as created
     QTest::addColumn<bool>("germanAtCreation");
-    QTest::addColumn<QStringList>("captions"); // lbl_Einsatz, lbl_Kredit, cmd_Einsatz,
-                                               // cmd_Loeschen, mnu_GeldRegeln
+    QTest::addColumn<QStringList>("captions"); // bet label, credit label, bet button,
+                                               // clear button, game-rules entry
 
     const QStringList german{"Einsatz", "Kredit", "Klicken", "Löschen", "&Spiel-Regeln"};
     const QStringList english{"bet", "credit", "click", "clear", "&game-rules"};
@@ -333,14 +335,14 @@ void TestMoneyWindows::captionsFollowTheLanguage() {
     MoneyWindow& w = s.moneyWindow();
     QVERIFY(!w.isVisible()); // the switch shows no window
 
-    QCOMPARE(label(w, "lbl_Einsatz")->text(), captions[0]);
-    QCOMPARE(label(w, "lbl_Kredit")->text(), captions[1]);
-    QCOMPARE(button(w, "cmd_Einsatz")->text(), captions[2]);
-    QCOMPARE(button(w, "cmd_Loeschen")->text(), captions[3]);
+    QCOMPARE(label(w, names::betLabel)->text(), captions[0]);
+    QCOMPARE(label(w, names::creditLabel)->text(), captions[1]);
+    QCOMPARE(button(w, names::betButton)->text(), captions[2]);
+    QCOMPARE(button(w, names::clearButton)->text(), captions[3]);
     QCOMPARE(rulesCommand(w)->text(), captions[4]);
     // What the switch leaves alone.
     QCOMPARE(w.windowTitle(), QStringLiteral("Quib - Win"));
-    QCOMPARE(button(w, "cmd_OK")->text(), QStringLiteral("&OK"));
+    QCOMPARE(button(w, names::okButton)->text(), QStringLiteral("&OK"));
 }
 
 void TestMoneyWindows::paintShowsTheGameAndAnOpenWindowKeepsItsBoxes() {
@@ -349,8 +351,8 @@ void TestMoneyWindows::paintShowsTheGameAndAnOpenWindowKeepsItsBoxes() {
     // Written while hidden, then the paint of the showing replaces it with the game's values.
     s.windows.showCredit(QStringLiteral("1"));
     s.windows.showModeless();
-    QCOMPARE(box(w, "txt_Einsatz")->text(), QStringLiteral("100"));
-    QCOMPARE(box(w, "txt_Kredit")->text(), QStringLiteral("5000"));
+    QCOMPARE(box(w, names::betBox)->text(), QStringLiteral("100"));
+    QCOMPARE(box(w, names::creditBox)->text(), QStringLiteral("5000"));
 
     // A win that passes 5,000,000 resets the game; the open window keeps what the settlement
     // wrote until it is painted again.
@@ -360,12 +362,12 @@ void TestMoneyWindows::paintShowsTheGameAndAnOpenWindowKeepsItsBoxes() {
     s.sitting.place(p, true);
     s.presenter.press({5, 1}); // the win
     QCOMPARE(s.results().credit, 5000);
-    QCOMPARE(box(w, "txt_Kredit")->text(), QStringLiteral("5000010"));
-    QCOMPARE(box(w, "txt_Einsatz")->text(), QStringLiteral("100"));
+    QCOMPARE(box(w, names::creditBox)->text(), QStringLiteral("5000010"));
+    QCOMPARE(box(w, names::betBox)->text(), QStringLiteral("100"));
     w.hide();
     s.windows.showModeless();
-    QCOMPARE(box(w, "txt_Kredit")->text(), QStringLiteral("5000"));
-    QCOMPARE(box(w, "txt_Einsatz")->text(), QStringLiteral("0"));
+    QCOMPARE(box(w, names::creditBox)->text(), QStringLiteral("5000"));
+    QCOMPARE(box(w, names::betBox)->text(), QStringLiteral("0"));
 }
 
 void TestMoneyWindows::layoutColoursAndNothingCutOff_data() {
@@ -387,7 +389,7 @@ void TestMoneyWindows::layoutColoursAndNothingCutOff() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
     // The inner area of 4620 x 2490 twips lies below the menu bar, and the window is fixed.
-    QWidget* area = label(w, "lbl_Kredit")->parentWidget();
+    QWidget* area = label(w, names::creditLabel)->parentWidget();
     QMenuBar* menu = w.findChild<QMenuBar*>();
     QVERIFY(menu);
     QCOMPARE(area->size(), QSize(308, 166));
@@ -396,28 +398,28 @@ void TestMoneyWindows::layoutColoursAndNothingCutOff() {
     QCOMPARE(w.minimumSize(), w.maximumSize());
     QCOMPARE(menu->actions().size(), 1);
     QCOMPARE(menu->actions().first()->menu(), nullptr);
-    QCOMPARE(button(w, "cmd_OK")->geometry(), QRect(144, 88, 137, 49));
+    QCOMPARE(button(w, names::okButton)->geometry(), QRect(144, 88, 137, 49));
 
     // Every caption fits its control.
-    for (const char* name : {"lbl_Einsatz", "lbl_Kredit", "lbl_Meldg"}) {
+    for (const char* name : {names::betLabel, names::creditLabel, names::moneyMessageLabel}) {
         QLabel* l = label(w, name);
         QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()), name);
         QVERIFY2(l->height() >= l->fontMetrics().height() - 2, name);
         QVERIFY2(area->rect().contains(l->geometry()), name);
     }
-    for (const char* name : {"cmd_Einsatz", "cmd_OK", "cmd_Loeschen"}) {
+    for (const char* name : {names::betButton, names::okButton, names::clearButton}) {
         QPushButton* b = button(w, name);
         const QString text = QString(b->text()).remove('&');
         QVERIFY2(b->width() - 8 >= b->fontMetrics().horizontalAdvance(text), name);
     }
-    for (const char* name : {"txt_Einsatz", "txt_Kredit"}) {
+    for (const char* name : {names::betBox, names::creditBox}) {
         QLineEdit* e = box(w, name);
         QVERIFY2(textRoom(e) >= e->fontMetrics().horizontalAdvance(e->text()), name);
     }
     // A short number keeps the design's size.
     s.windows.showCredit(QStringLiteral("5000"));
-    QCOMPARE(box(w, "txt_Kredit")->font().pointSizeF(), 18.0);
-    QVERIFY(box(w, "txt_Kredit")->font().bold());
+    QCOMPARE(box(w, names::creditBox)->font().pointSizeF(), 18.0);
+    QVERIFY(box(w, names::creditBox)->font().bold());
 
     // The colours a player sees, sampled just inside each control's edge and in its middle.
     const QImage board = w.grab().toImage();
@@ -425,11 +427,11 @@ void TestMoneyWindows::layoutColoursAndNothingCutOff() {
         return board.pixelColor(c->mapTo(&w, p) * board.devicePixelRatio());
     };
     QCOMPARE(colourAt(area, QPoint(300, 160)), QColor(0, 0, 64));
-    QCOMPARE(colourAt(button(w, "cmd_Einsatz"), QPoint(4, 4)), QColor(192, 0, 0));
-    QCOMPARE(colourAt(button(w, "cmd_OK"), QPoint(4, 4)), QColor(192, 0, 192));
-    QCOMPARE(colourAt(button(w, "cmd_Loeschen"), QPoint(4, 4)), QColor(128, 128, 0));
-    QCOMPARE(colourAt(box(w, "txt_Kredit"), QPoint(4, 4)), QColor(128, 128, 128));
-    QCOMPARE(colourAt(label(w, "lbl_Kredit"), QPoint(1, 1)), QColor(0, 0, 64));
+    QCOMPARE(colourAt(button(w, names::betButton), QPoint(4, 4)), QColor(192, 0, 0));
+    QCOMPARE(colourAt(button(w, names::okButton), QPoint(4, 4)), QColor(192, 0, 192));
+    QCOMPARE(colourAt(button(w, names::clearButton), QPoint(4, 4)), QColor(128, 128, 0));
+    QCOMPARE(colourAt(box(w, names::creditBox), QPoint(4, 4)), QColor(128, 128, 128));
+    QCOMPARE(colourAt(label(w, names::creditLabel), QPoint(1, 1)), QColor(0, 0, 64));
     // Black digits in the disabled boxes, red captions, the green message.
     auto shows = [&](QWidget* c, const QColor& wanted) {
         const QRect r(c->mapTo(&w, QPoint(0, 0)) * board.devicePixelRatio(),
@@ -439,10 +441,10 @@ void TestMoneyWindows::layoutColoursAndNothingCutOff() {
                 if (board.pixelColor(x, y) == wanted) return true;
         return false;
     };
-    QVERIFY(shows(box(w, "txt_Einsatz"), Qt::black));
-    QVERIFY(shows(box(w, "txt_Kredit"), Qt::black));
-    QVERIFY(shows(label(w, "lbl_Einsatz"), QColor(255, 0, 0)));
-    QVERIFY(shows(label(w, "lbl_Meldg"), QColor(0, 192, 0)));
+    QVERIFY(shows(box(w, names::betBox), Qt::black));
+    QVERIFY(shows(box(w, names::creditBox), Qt::black));
+    QVERIFY(shows(label(w, names::betLabel), QColor(255, 0, 0)));
+    QVERIFY(shows(label(w, names::moneyMessageLabel), QColor(0, 192, 0)));
 }
 
 void TestMoneyWindows::rulesPrintNineLinesInTheLanguageOfThePaint() {
@@ -452,7 +454,7 @@ void TestMoneyWindows::rulesPrintNineLinesInTheLanguageOfThePaint() {
     MoneyRulesWindow* rules = s.windows.rulesWindow();
     QVERIFY(rules);
     Surface* area = rules->surface();
-    QPushButton* ok = button(*rules, "cmd_OK");
+    QPushButton* ok = button(*rules, names::okButton);
 
     // At least the design's 4860 x 2745 twips; the button keeps its size and its height.
     QVERIFY(rules->width() >= 324);

@@ -4,6 +4,7 @@
 // The game must neither crash nor hang, keep a state the rules allow, and leave a valid results
 // file on exit.
 #include "records/results_file.h"
+#include "texts/names.h"
 #include "ui/main_window.h"
 #include "ui/surface.h"
 
@@ -157,9 +158,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const Sitting& g = w->sitting();
 
-        const QStringList entries{"mnu_neu",       "mnu_Option(1)", "mnu_Option(2)",
-                                  "mnu_Option(3)", "mnu_Regeln",    "mnu_LurevWuerfel",
-                                  "mnu_Geld",      "mnu_Sprache"};
+        const QStringList entries{names::newGameAction, names::borderlessAction,
+                                  names::setupAction,   names::statisticsAction,
+                                  names::rulesAction,   names::diceAction,
+                                  names::moneyAction,   names::languageAction};
         auto randomPoint = [&](const QWidget* on) {
             return QPoint(roll(on->width()), roll(on->height()));
         };
@@ -203,7 +205,7 @@ private slots:
                      qPrintable(QString("click %1: a modal window is still open").arg(click)));
         }
 
-        w->menuAction("mnu_exit")->trigger();
+        w->menuAction(names::exitAction)->trigger();
         QVERIFY(!w->isVisible());
         QFile f("Quib_.dat");
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -2,6 +2,7 @@
 // bars, the clear button, its captions in both languages, its place beside the main window, its
 // layout, and how it opens and closes.
 
+#include "texts/names.h"
 #include "ui/statistics_window.h"
 #include "ui/surface.h"
 
@@ -23,6 +24,7 @@ using quib::Results;
 using quib::StatisticsWindow;
 using quib::Surface;
 using quib::test::Fixture;
+namespace names = quib::names;
 
 namespace {
 
@@ -75,7 +77,7 @@ void TestStatisticsWindow::showingPaintsTheValues_data() {
     QTest::addColumn<Results>("loaded");
     QTest::addColumn<char>("separator");
     QTest::addColumn<QStringList>("expected");
-    QTest::addColumn<QString>("pointsLabel"); // the main window's lbl_Punkte afterwards
+    QTest::addColumn<QString>("pointsLabel"); // the main window's points label afterwards
 
     const QString untouched = QStringLiteral("untouched");
     QTest::newRow("3 won, 5 lost")
@@ -156,7 +158,7 @@ void TestStatisticsWindow::clearWritesTheResultsAndEmptiesTheWindow() {
     QVERIFY(!allBackground(window->chart()->image()));
     const int writes = f.store.writes;
 
-    auto* clearButton = window->findChild<QPushButton*>("cmd_Loeschen");
+    auto* clearButton = window->findChild<QPushButton*>(names::clearButton);
     QVERIFY(clearButton);
     QTest::mouseClick(clearButton, Qt::LeftButton);
 
@@ -217,8 +219,8 @@ void TestStatisticsWindow::captionsFollowTheLanguage() {
     QStringList shown;
     for (int i = 0; i < 5; ++i) shown << window->label(i);
     QCOMPARE(shown, labels);
-    QCOMPARE(window->findChild<QPushButton*>("cmd_Loeschen")->text(), clearCaption);
-    QCOMPARE(window->findChild<QPushButton*>("cmd_OK")->text(), QStringLiteral("&OK"));
+    QCOMPARE(window->findChild<QPushButton*>(names::clearButton)->text(), clearCaption);
+    QCOMPARE(window->findChild<QPushButton*>(names::okButton)->text(), QStringLiteral("&OK"));
 }
 
 void TestStatisticsWindow::placedOnceBesideTheMainWindow() {
@@ -253,7 +255,7 @@ void TestStatisticsWindow::layoutIsFixedAndTextsFit() {
     // Every caption and the widest values fit their controls, in both languages.
     const auto captionsFit = [&] {
         for (int i = 0; i < 5; ++i) {
-            const auto* label = window->findChild<QLabel*>(QString("Label(%1)").arg(i));
+            const auto* label = window->findChild<QLabel*>(names::statisticsCaptions[i]);
             QVERIFY(label->geometry().right() < window->width());
             QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->text()));
@@ -273,7 +275,7 @@ void TestStatisticsWindow::layoutIsFixedAndTextsFit() {
     captionsFit();
     const QStringList widest{" 100000", " 100000", " 200000", "100.00", "-10100"};
     for (int i = 0; i < 5; ++i) {
-        const auto* label = window->findChild<QLabel*>(QString("lbl_Anzahl(%1)").arg(i));
+        const auto* label = window->findChild<QLabel*>(names::statisticsLabels[i]);
         QVERIFY(label->geometry().right() < window->width());
         QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(widest[i]) <= label->width(),
                  qPrintable(widest[i]));
@@ -285,8 +287,8 @@ void TestStatisticsWindow::okHidesAndTheCloseBoxDestroys() {
     Fixture f(&loaded);
     QWidget main;
     QPointer<StatisticsWindow> window = new StatisticsWindow(f.presenter, &main);
-    auto* ok = window->findChild<QPushButton*>("cmd_OK");
-    auto* clearButton = window->findChild<QPushButton*>("cmd_Loeschen");
+    auto* ok = window->findChild<QPushButton*>(names::okButton);
+    auto* clearButton = window->findChild<QPushButton*>(names::clearButton);
 
     // Opened modally: OK holds the focus, Tab walks OK, clear, chart; OK returns from the wait.
     QWidget* focusAtOpening = nullptr;

@@ -3,6 +3,7 @@
 // with their outer frames 2700 twips to the left of the main window's frame, level with its top.
 // Checked on the test platform, and again under a real window manager, whose title bars make
 // a frame placed by its inner area stand a title bar too low.
+#include "texts/names.h"
 #include "ui/main_window.h"
 #include "ui/money_rules_window.h"
 #include "ui/money_window.h"
@@ -75,15 +76,15 @@ private slots:
         QTRY_VERIFY(framed(money.moneyWindow()));
         QTRY_COMPARE(money.moneyWindow().frameGeometry().topLeft(), besidePlace);
 
-        money.moneyWindow().findChild<QAction*>("mnu_GeldRegeln")->trigger();
+        money.moneyWindow().findChild<QAction*>(names::moneyRulesAction)->trigger();
         QVERIFY(money.rulesWindow());
         QTRY_VERIFY(framed(*money.rulesWindow()));
         QTRY_COMPARE(money.rulesWindow()->frameGeometry().topLeft(), besidePlace);
         money.rulesWindow()->hide();
 
         // The language switch creates the statistics window, hidden; there and back again.
-        w.menuAction("mnu_Sprache")->trigger();
-        w.menuAction("mnu_Sprache")->trigger();
+        w.menuAction(names::languageAction)->trigger();
+        w.menuAction(names::languageAction)->trigger();
         StatisticsWindow* statistics = w.statistics();
         QVERIFY(statistics);
         statistics->show();

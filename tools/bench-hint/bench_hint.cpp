@@ -9,6 +9,7 @@
 #include "engine/advance.h"
 #include "players/kept_tables.h"
 #include "players/strategy.h"
+#include "texts/names.h"
 #include "ui/hint_overlay.h"
 #include "ui/main_window.h"
 
@@ -60,13 +61,12 @@ int oneRun(int argc, char** argv) {
     QTemporaryDir dir;
     MainWindow w(dir.filePath(QStringLiteral("results.dat")));
     w.show();
-    QAction* hint = w.menuAction(QStringLiteral("mnu_Tipp"));
+    QAction* hint = w.menuAction(names::hintAction);
     for (Setup setup : {Setup::Y, Setup::T})
         for (bool borderless : {false, true}) {
             if (w.sitting().position().borderless != borderless)
-                w.menuAction(QStringLiteral("mnu_Option(1)"))->trigger();
-            if (w.sitting().setup() != setup)
-                w.menuAction(QStringLiteral("mnu_Option(2)"))->trigger();
+                w.menuAction(names::borderlessAction)->trigger();
+            if (w.sitting().setup() != setup) w.menuAction(names::setupAction)->trigger();
             bool first = true;
             for (const Position& p : positions(setup, borderless, 25)) {
                 w.sitting().place(p, true);
