@@ -114,7 +114,7 @@ public:
         seen << onScreen(*this, cell);
         held << state;
         messages << messageLabel()->text();
-        hints << menuAction("mnu_Tipp")->isEnabled();
+        hints << menuAction(names::hintAction)->isEnabled();
         if (pause) pause();
     }
 };
