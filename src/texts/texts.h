@@ -209,6 +209,15 @@ std::span<const std::string_view> diceText(Language language);
 
 // --- the keys of the board and the hint ---------------------------------------
 // The board's tooltip: which keys press which cell around the Quib.
+// The money window's bet button: its keys, as its tooltip lists them.
+inline constexpr Text betKeys{
+    "Einsatz erhöhen: Klick, Leertaste oder +\n"
+    "Einsatz senken: rechte Maustaste, Kontextmenütaste oder -\n"
+    "Eingabe oder Esc: OK",
+    "Raise the bet: click, space or +\n"
+    "Lower the bet: right mouse button, menu key or -\n"
+    "Enter or Esc: OK"};
+
 inline constexpr Text boardKeys{
     "Ziehen mit der Tastatur, wie die Felder um den Quib liegen:\n"
     "Ziffernblock 7 8 9 oder Q W E: schräg nach links oben, nach oben, schräg nach rechts oben\n"

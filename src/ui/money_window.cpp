@@ -78,8 +78,8 @@ void setUpBox(QLineEdit* box, const char* name, const QRect& place) {
     box->setObjectName(name);
     box->setGeometry(place);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Read-only values, not disabled ones: a screen reader reads them as values.
     box->setReadOnly(true);
-    box->setEnabled(false);
     box->setFocusPolicy(Qt::NoFocus);
     box->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; border: "
                                       "2px inset %1; }")
@@ -139,26 +139,30 @@ MoneyWindow::MoneyWindow(Presenter& presenter, QWidget* parent)
     layout->addWidget(area);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Created in the tab order; the boxes and labels take no focus, so the focus goes round
-    // the bet button, OK and the clear button.
+    // Created in the order a screen reader reads the window: the message line at its top, each
+    // caption before its box, then the buttons, which are also the tab order (the boxes and
+    // labels take no focus).
+    messageLabel_ = makeLabel(area, names::moneyMessageLabel, twipsRect(1680, 120, 2415, 375),
+                              kMessageGreen, sansFont(12, true));
+    betLabel_ =
+        makeLabel(area, names::betLabel, twipsRect(240, 240, 855, 255), kCaptionRed, sansFont(12));
     betBox_ = new AmountBox(area, sansFont(18));
     setUpBox(betBox_, names::betBox, twipsRect(240, 600, 1695, 495));
+    creditLabel_ = makeLabel(area, names::creditLabel, twipsRect(240, 1200, 735, 255), kCaptionRed,
+                             sansFont(12));
     creditBox_ = new AmountBox(area, sansFont(18, true));
     setUpBox(creditBox_, names::creditBox, twipsRect(240, 1560, 1695, 495));
     creditBox_->showAmount(QStringLiteral("5000"));
-    creditLabel_ = makeLabel(area, names::creditLabel, twipsRect(240, 1200, 735, 255), kCaptionRed,
-                             sansFont(12));
     betButton_ =
         makeButton(area, names::betButton, twipsRect(2160, 600, 975, 495), kBetRed, sansFont(9.75));
-    betLabel_ =
-        makeLabel(area, names::betLabel, twipsRect(240, 240, 855, 255), kCaptionRed, sansFont(12));
     okButton_ = makeButton(area, names::okButton, twipsRect(2160, 1320, 2055, 735), kOkViolet,
                            sansFont(13.5, true));
     okButton_->setText(qs(texts::okButton));
-    messageLabel_ = makeLabel(area, names::moneyMessageLabel, twipsRect(1680, 120, 2415, 375),
-                              kMessageGreen, sansFont(12, true));
     clearButton_ = makeButton(area, names::clearButton, twipsRect(3240, 600, 975, 495), kClearOlive,
                               sansFont(9.75));
+    // Enter is OK's, whichever button has the focus.
+    for (QPushButton* b : {betButton_, clearButton_}) b->setAutoDefault(false);
+    okButton_->setDefault(true);
     setTabOrder(betButton_, okButton_);
     setTabOrder(okButton_, clearButton_);
     betButton_->setFocus();
@@ -192,6 +196,7 @@ void MoneyWindow::applyLanguage(Language language) {
     creditLabel_->setText(caption(names::creditLabel, language));
     betButton_->setText(caption(names::betButton, language));
     clearButton_->setText(caption(names::clearButton, language));
+    betButton_->setToolTip(qs(texts::betKeys(language)));
     fitLabel(betLabel_);
     fitLabel(creditLabel_);
     // A screen reader names the boxes by their captions.
@@ -213,6 +218,29 @@ void MoneyWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     presenter_.showStake();
+}
+
+void MoneyWindow::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+        switch (event->key()) {
+        case Qt::Key_Plus:
+            presenter_.raiseBet();
+            return;
+        case Qt::Key_Minus:
+            presenter_.lowerBet();
+            return;
+        case Qt::Key_Menu: // the context-menu key, on the bet button
+            if (focusWidget() == betButton_) presenter_.lowerBet();
+            return;
+        case Qt::Key_Escape:
+            if (modifiers == Qt::NoModifier) confirmAndHide();
+            return;
+        default:
+            break;
+        }
+    }
+    MoneyDialog::keyPressEvent(event);
 }
 
 bool MoneyWindow::eventFilter(QObject* watched, QEvent* event) {

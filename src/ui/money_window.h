@@ -43,6 +43,9 @@ protected:
     // Showing a hidden window is its paint: both boxes show the bet and the credit. Showing
     // a window that is already open does not repaint, so a settlement's credit stays.
     void showEvent(QShowEvent* event) override;
+    // The keys of the window: + raises the bet and - lowers it, as does the menu key on the bet
+    // button; Enter and Esc do what OK does.
+    void keyPressEvent(QKeyEvent* event) override;
     // The right mouse button on the bet button lowers the bet.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -11,6 +11,7 @@
 #include "ui/money_windows.h"
 #include "ui/surface.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
@@ -127,6 +128,7 @@ private slots:
     void paintShowsTheGameAndAnOpenWindowKeepsItsBoxes();
     void layoutColoursAndNothingCutOff_data();
     void layoutColoursAndNothingCutOff();
+    void aScreenReaderReadsTheWindowInOrder();
     void rulesPrintNineLinesInTheLanguageOfThePaint();
 };
 
@@ -150,6 +152,11 @@ void TestMoneyWindows::betThroughTheButtons_data() {
         << 5010 << 5000 << "ok 5010 !, clear 0, ok 0 hidden";
     QTest::newRow("keyboard raises through the focused button")
         << 0 << 5000 << "space 10, space 20";
+    QTest::newRow("+ and - and the menu key on the button")
+        << 20 << 5000 << "plus 30, keypadplus 40, minus 30, keypadminus 20, menu 10";
+    QTest::newRow("Enter is OK, whatever has the focus") << 20 << 5000 << "enter 20 hidden";
+    QTest::newRow("Enter refused like OK")
+        << 5010 << 5000 << "enter 5010 !, minus 5000, escape 5000 hidden";
 }
 
 void TestMoneyWindows::betThroughTheButtons() {
@@ -186,6 +193,17 @@ void TestMoneyWindows::betThroughTheButtons() {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         } else if (what == "escape") {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else if (what == "plus" || what == "minus") {
+            QTest::keyClick(QApplication::focusWidget(), what == "plus" ? '+' : '-');
+        } else if (what == "keypadplus" || what == "keypadminus") {
+            QTest::keyClick(QApplication::focusWidget(),
+                            what == "keypadplus" ? Qt::Key_Plus : Qt::Key_Minus,
+                            Qt::KeypadModifier);
+        } else if (what == "menu") {
+            QCOMPARE(QApplication::focusWidget(), betButton);
+            QTest::keyClick(betButton, Qt::Key_Menu);
+        } else if (what == "enter") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         } else {
             QFAIL("unknown step");
         }
@@ -498,6 +516,38 @@ void TestMoneyWindows::rulesPrintNineLinesInTheLanguageOfThePaint() {
         images[language == Language::German ? 0 : 1] = board;
     }
     QVERIFY(images[0] != images[1]);
+}
+
+// A screen reader reads the window as it stands: the message line, each caption before its box,
+// then the buttons, which Tab also walks in that order; the boxes are values, read-only but not
+// disabled.
+void TestMoneyWindows::aScreenReaderReadsTheWindowInOrder() {
+    MoneyFixture s(20, 5000);
+    MoneyWindow& w = s.moneyWindow();
+    s.windows.showModeless();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QAccessibleInterface* area =
+        QAccessible::queryAccessibleInterface(box(w, names::betBox)->parentWidget());
+    QStringList order;
+    for (int i = 0; i < area->childCount(); ++i) order << area->child(i)->object()->objectName();
+    const QStringList expected{names::moneyMessageLabel, names::betLabel,   names::betBox,
+                               names::creditLabel,       names::creditBox,  names::betButton,
+                               names::okButton,          names::clearButton};
+    QCOMPARE(order, expected);
+    for (const char* name : {names::betBox, names::creditBox}) {
+        QAccessibleInterface* value = QAccessible::queryAccessibleInterface(box(w, name));
+        QVERIFY2(!value->state().disabled && value->state().readOnly, name);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(box(w, names::betBox))->text(QAccessible::Value),
+             QStringLiteral("20"));
+    QStringList tabbed{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tabbed << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(tabbed, (QStringList{names::betButton, names::okButton, names::clearButton,
+                                  names::betButton}));
+    QVERIFY(button(w, names::betButton)->toolTip().contains(QLatin1Char('+')));
 }
 
 QTEST_MAIN(TestMoneyWindows)
