@@ -115,14 +115,12 @@ web-run: web
 # `make fuzz` fuzzes the results-file reader and the replay-script reader for FUZZ_SECONDS each
 # (clang's libFuzzer); what it finds lands in tests/fuzz/crashes/, which `make test` replays.
 # `make test-asan` builds everything with the address and undefined-behaviour sanitizers and
-# runs the whole suite.
+# runs the whole suite but its long tests (label `long`: a table learned afresh from two million
+# games), which would take many minutes there.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 ASAN_BUILD ?= build-asan
 SANITIZE = -fsanitize=address,undefined -fno-omit-frame-pointer
-# The sanitized builds learn the kept tables of expect from fewer games: under the sanitizers
-# two million games would take minutes a table, and their tests need a table, not a strong one.
-SANITIZE_TRAIN_GAMES ?= 20000
 
 .PHONY: fuzz test-asan
 
@@ -130,8 +128,7 @@ fuzz: deps
 	@tests/fuzz/install-clang
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 		-DQUIB_FUZZ=ON -DCMAKE_CXX_FLAGS="-O1 $(SANITIZE) -fno-sanitize-recover=undefined \
-		-fsanitize=fuzzer-no-link" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" \
-		-DQUIB_TRAIN_GAMES=$(SANITIZE_TRAIN_GAMES) >/dev/null
+		-fsanitize=fuzzer-no-link" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_results fuzz_replay
 	@status=0; for h in results replay; do \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$h tests/fuzz/crashes/$$h; \
@@ -146,13 +143,13 @@ fuzz: deps
 
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 $(SANITIZE)" \
-		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DQUIB_TRAIN_GAMES=$(SANITIZE_TRAIN_GAMES) >/dev/null
+		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@mkdir -p $(ASAN_BUILD)/xdg && chmod 700 $(ASAN_BUILD)/xdg
 	@cd $(ASAN_BUILD) && XDG_RUNTIME_DIR=$(CURDIR)/$(ASAN_BUILD)/xdg QT_QPA_PLATFORM=offscreen \
 		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		ctest --output-on-failure -j $(JOBS) --label-exclude web
+		ctest --output-on-failure -j $(JOBS) --label-exclude "web|long"
 
 # --- make bench: the engine's speed (not a test) -----------------------------------------------
 # Random games through the engine with quib-sim's null view: rolls and games per second on one
@@ -165,3 +162,13 @@ BENCH_RUNS ?= 5
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quib-sim
 	@sh tools/quib-sim/bench.sh $(BUILD)/tools/quib-sim/quib-sim $(BENCH_GAMES) $(BENCH_RUNS)
+
+# --- expect's kept tables -----------------------------------------------------------------------
+# `make tables` learns the table of expect for each variant again, into data/tables with their
+# hashes in SHA256SUMS: the same bytes each time, unless the rules or the learning changed (the
+# test suite says so: tst_kept_tables).
+
+.PHONY: tables
+
+tables: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tables

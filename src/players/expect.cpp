@@ -2,6 +2,7 @@
 
 #include "engine/advance.h"
 
+#include <bit>
 #include <limits>
 
 namespace quib {
@@ -133,6 +134,23 @@ ValueTable learnTable(const PlaybookSetup& setup) {
     ValueTable table(1.0f); // hopeful: see train
     train(table, setup);
     return table;
+}
+
+std::uint64_t learningFingerprint(PlaybookSetup setup) {
+    setup.trainGames = 20'000;
+    setup.progress = {};
+    std::uint64_t h = 0xcbf29ce484222325ULL; // FNV-1a over the bits of the weights
+    const ValueTable table = learnTable(setup);
+    for (float w : table.weights()) {
+        const auto bits = std::bit_cast<std::uint32_t>(w);
+        for (int i = 0; i < 4; ++i) h = (h ^ ((bits >> (8 * i)) & 0xff)) * 0x100000001b3ULL;
+    }
+    return h;
+}
+
+std::string_view variantName(Setup setup, bool borderless) {
+    if (setup == Setup::Y) return borderless ? "y_borderless" : "y_border";
+    return borderless ? "t_borderless" : "t_border";
 }
 
 ExpectPlayer::Choice ExpectPlayer::decide(const Position& p, std::span<const Move> moves) {

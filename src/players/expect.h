@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace quib {
@@ -49,6 +50,16 @@ private:
 // Learns a table from setup.trainGames games against itself, on one thread
 // with a fixed seed: the same setup always gives the same table.
 ValueTable learnTable(const PlaybookSetup& setup);
+
+// The fingerprint of the rules and of the learning for the variant of
+// `setup`: a hash of the table that 20,000 games teach, which any change of a
+// rule or of the learning changes as well. A kept table carries the one it
+// learned on.
+std::uint64_t learningFingerprint(PlaybookSetup setup);
+
+// The name of a variant's kept files: y_border, y_borderless, t_border,
+// t_borderless.
+std::string_view variantName(Setup setup, bool borderless);
 
 class ExpectPlayer : public Strategy {
 public:

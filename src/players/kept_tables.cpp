@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-// The four tables as the build learned them, in kept_tables_data.cpp.
+// The four tables as data/tables holds them, in kept_tables_data.cpp.
 extern "C" {
 extern const unsigned char quib_kept_y_border[], quib_kept_y_border_end[];
 extern const unsigned char quib_kept_y_borderless[], quib_kept_y_borderless_end[];
@@ -52,6 +52,10 @@ const ValueTable* keptTable(Setup setup, bool borderless) {
 
 std::optional<TableFile> keptTableHeader(Setup setup, bool borderless) {
     return unpackTableHeader(kept(setup, borderless).bytes());
+}
+
+std::span<const std::uint8_t> keptTableBytes(Setup setup, bool borderless) {
+    return kept(setup, borderless).bytes();
 }
 
 } // namespace quib

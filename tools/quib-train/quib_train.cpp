@@ -1,117 +1,106 @@
-// quib-train: learns the table of `expect` for one variant of the game and
-// writes it in its kept form, for the build to place into the program.
+// quib-train: learns the kept tables of `expect` that data/tables holds
+// (`make tables` runs it for the four variants).
 //
-//   quib-train --setup Y|T [--borderless] [--games G] --out FILE
+//   quib-train learn --setup Y|T [--borderless] [--games G] --out FILE
 //
-// A table already in FILE that learned from as many games on the same rules is
-// kept as it is (only its time is renewed, so the build sees it made), so a
-// build only learns again when the rules or the learning changed. Which rules a table learned on is
-// told by a fingerprint: the table that 20,000 games teach, which any change of a rule or of the
-// learning changes as well.
+// The same arguments always give the same bytes.
 #include "players/expect.h"
 #include "players/table_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
+#include <thread>
 
 using namespace quib;
 
 namespace {
 
-constexpr std::int64_t kFingerprintGames = 20'000;
-
-std::uint64_t fingerprint(PlaybookSetup setup) {
-    setup.trainGames = kFingerprintGames;
-    setup.progress = {};
-    std::uint64_t h = 0xcbf29ce484222325ULL; // FNV-1a over the bits of the weights
-    const ValueTable table = learnTable(setup);
-    for (float w : table.weights()) {
-        std::uint32_t bits;
-        std::memcpy(&bits, &w, sizeof bits);
-        for (int i = 0; i < 4; ++i) h = (h ^ ((bits >> (8 * i)) & 0xff)) * 0x100000001b3ULL;
-    }
-    return h;
-}
-
-std::vector<std::uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+struct Options {
+    std::string command;
+    Setup setup = Setup::Y;
+    bool setupGiven = false, borderless = false;
+    std::int64_t games = -1; // the command's own default
+    std::string out;
+};
 
 int usage() {
-    std::cerr << "usage: quib-train --setup Y|T [--borderless] [--games G] --out FILE\n";
+    std::cerr << "usage: quib-train learn --setup Y|T [--borderless] [--games G] --out FILE\n"
+                 "learns the variant's table of expect from G games (default 2000000)\n";
     return 2;
+}
+
+// Written beside `path` first and then renamed, so a stopped run leaves no half file.
+void writeFile(const std::string& path, const void* data, std::size_t size) {
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+        if (!file.flush()) throw std::runtime_error("cannot write " + temporary);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0)
+        throw std::runtime_error("cannot rename " + temporary + " to " + path);
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int learn(const Options& o) {
+    const auto start = std::chrono::steady_clock::now();
+    PlaybookSetup learning = playbookSetup(o.setup, o.borderless);
+    learning.trainGames = o.games < 0 ? kDefaultTrainGames : o.games;
+    const TableFile table{learningFingerprint(learning), learning.trainGames,
+                          learnTable(learning).weights()};
+    const std::vector<std::uint8_t> bytes = packTable(table);
+    writeFile(o.out, bytes.data(), bytes.size());
+    std::printf("quib-train: %s: %lld games learned in %.1f s, %zu bytes\n", o.out.c_str(),
+                static_cast<long long>(table.games), secondsSince(start), bytes.size());
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    Setup setup = Setup::Y;
-    bool borderless = false, setupGiven = false;
-    std::int64_t games = kDefaultTrainGames;
-    std::string out;
-    for (int i = 1; i < argc; ++i) {
+    if (argc < 2) return usage();
+    Options o;
+    o.command = argv[1];
+    for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
+        auto number = [&](auto& n) {
+            const char* end = v ? v + std::strlen(v) : nullptr;
+            if (!v || std::from_chars(v, end, n).ptr != end || n < 0) return false;
+            ++i;
+            return true;
+        };
         if (a == "--setup" && v && (!std::strcmp(v, "Y") || !std::strcmp(v, "T"))) {
-            setup = v[0] == 'Y' ? Setup::Y : Setup::T;
-            setupGiven = true;
+            o.setup = v[0] == 'Y' ? Setup::Y : Setup::T;
+            o.setupGiven = true;
             ++i;
         } else if (a == "--borderless") {
-            borderless = true;
-        } else if (a == "--games" && v) {
-            const char* end = v + std::strlen(v);
-            if (std::from_chars(v, end, games).ptr != end || games < 0) return usage();
-            ++i;
+            o.borderless = true;
+        } else if (a == "--games") {
+            if (!number(o.games)) return usage();
         } else if (a == "--out" && v) {
-            out = v;
+            o.out = v;
             ++i;
         } else {
             return usage();
         }
     }
-    if (!setupGiven || out.empty()) return usage();
-
-    PlaybookSetup learning = playbookSetup(setup, borderless);
-    learning.trainGames = games;
-    const std::uint64_t rules = fingerprint(learning);
-    const std::vector<std::uint8_t> before = readFile(out);
-    if (const std::optional<TableFile> kept = unpackTableHeader(before);
-        kept && kept->fingerprint == rules && kept->games == games) {
-        std::error_code ignored; // an old time only makes the build ask again
-        std::filesystem::last_write_time(out, std::filesystem::file_time_type::clock::now(),
-                                         ignored);
-        std::cout << "quib-train: " << out << " is up to date\n";
-        return 0;
-    }
-
-    const auto start = std::chrono::steady_clock::now();
-    TableFile table{rules, games, learnTable(learning).weights()};
-    const std::vector<std::uint8_t> bytes = packTable(table);
-    const std::string temporary = out + ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        if (!file.flush()) {
-            std::cerr << "quib-train: cannot write " << temporary << '\n';
-            return 1;
-        }
-    }
-    if (std::rename(temporary.c_str(), out.c_str()) != 0) {
-        std::cerr << "quib-train: cannot rename " << temporary << " to " << out << '\n';
+    try {
+        if (!o.setupGiven) return usage();
+        if (o.command == "learn" && !o.out.empty()) return learn(o);
+        return usage();
+    } catch (const std::exception& e) {
+        std::cerr << "quib-train: " << e.what() << '\n';
         return 1;
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "quib-train: " << out << ": " << games << " games learned in " << seconds << " s, "
-              << bytes.size() << " bytes\n";
-    return 0;
 }
