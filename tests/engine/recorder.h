@@ -1,6 +1,7 @@
 // The port of the tests: it logs every call of the presenter in order, so a
 // test can say "the Quib was erased at (5, 4), drawn red at (5, 9), then the
-// points showed -1".
+// points showed -1". A test that needs more of a window overrides a call and
+// calls the recorder's too.
 #pragma once
 
 #include "engine/sitting.h"
@@ -22,9 +23,12 @@ public:
     // What the statistics window shows when it is opened.
     StatisticsTexts statistics;
     PerRollPlace<int> dieOrder; // of the last roll drawn
+    bool keepsLog = true;       // a long run keeps the texts only
 
     void clear() { log.clear(); }
-    void put(std::string s) { log.push_back(std::move(s)); }
+    void put(std::string s) {
+        if (keepsLog) log.push_back(std::move(s));
+    }
 
     void showText(TextField field, const std::string& t) override {
         switch (field) {

@@ -1,8 +1,7 @@
 // Thousands of random games through the engine: rolls, presses anywhere on and off the board,
 // the toggles, the language, the bet and the statistics, in any order. After every step the
 // state must be one the rules allow, and every game end counts exactly one game.
-#include "engine/sitting.h"
-#include "present/presenter.h"
+#include "recorder.h"
 #include "texts/texts.h"
 
 #include <QtTest>
@@ -17,40 +16,22 @@ Q_DECLARE_METATYPE(quib::Results)
 
 namespace {
 
-// A port that draws nothing; it only notes each end of a game as the statistics window opens.
-class QuietPort : public Port {
+// The recorder without its log; it notes each end of a game as the statistics window opens.
+class QuietPort : public test::Recorder {
 public:
-    Presenter* presenter = nullptr;
     int ends = 0;
     std::int64_t wonAtEnd = 0, lostAtEnd = 0;
     std::string messageAtEnd;
-    int problems = 0;
 
-    void showText(TextField, const std::string&) override {}
-    void checkBorderless(bool) override {}
-    void changeLanguage(Language) override {}
-    void clearArea() override {}
-    void drawDice(const Roll&, const Roll&) override {}
-    void drawSquares(const PerRollPlace<int>&, const Roll&) override {}
-    void drawColumnNumbers() override {}
-    void drawHistoryBar(int, HistoryBar, int, bool) override {}
-    void drawHistoryFrame() override {}
-    void drawRollMarkers(const Roll&, int) override {}
-    void drawPassEmblem() override {}
-    void drawBoardGrid(bool) override {}
-    void drawPiece(Cell, Piece) override {}
-    void flashPause(int) override {}
+    QuietPort() { keepsLog = false; }
     void showStatistics() override {
         ++ends;
         wonAtEnd = presenter->sitting().results().won;
         lostAtEnd = presenter->sitting().results().lost;
         messageAtEnd = presenter->message();
-        presenter->statisticsShown();
-        presenter->statisticsTexts();
+        Recorder::showStatistics();
         presenter->chartValues();
     }
-    void showMoneyWindow() override {}
-    void reportFileProblem(const FileProblem&) override { ++problems; }
 };
 
 enum class Step {
@@ -338,7 +319,7 @@ private slots:
             const QString broken = brokenInvariant(g);
             QVERIFY2(broken.isEmpty(), qPrintable(where + ": " + broken));
             QVERIFY2(v.ends - ends <= 1, qPrintable(where + ": more than one end"));
-            QCOMPARE(v.problems, 0);
+            QVERIFY(v.problems.empty());
             const QString apart = difference(p.presenter(), twin.presenter());
             QVERIFY2(apart.isEmpty(), qPrintable(where + ": the twin differs in " + apart));
 

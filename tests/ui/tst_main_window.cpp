@@ -1,5 +1,6 @@
 // The main window as a player sees it: the board, the pieces, a roll's
 // display, a move by mouse, the night colours, the end of a game, and exit.
+#include "../engine/recorder.h"
 #include "players/hint.h"
 #include "texts/names.h"
 #include "texts/texts.h"
@@ -58,23 +59,7 @@ void setPosition(MainWindow& w, Change change, std::optional<bool> playerToMove 
 
 // Queues draws so that the next roll gives (a, b, c), as the engine tests do.
 void queueRoll(MainWindow& w, int a, int b, int c) {
-    const int want[3] = {a, b, c};
-    for (int d1 = 1; d1 <= 3; ++d1)
-        for (int d2 = 1; d2 <= 3; ++d2) {
-            const int d3 = 6 - d1 - d2;
-            if (d1 == d2 || d3 < 1 || d3 > 3) continue;
-            const int d[3] = {d1, d2, d3};
-            int face[3] = {0, 0, 0};
-            for (int k = 0; k < 3; ++k)
-                for (int f = 1; f <= 6; ++f)
-                    if (kDiceFaces(d[k], f) == want[k]) face[k] = f;
-            if (!face[0] || !face[1] || !face[2]) continue;
-            w.random().push((d1 - 1) / 3.0 + 0.1);
-            w.random().push((d2 - 1) / 3.0 + 0.1);
-            for (int k = 0; k < 3; ++k) w.random().push((face[k] - 1) / 6.0 + 0.01);
-            return;
-        }
-    QFAIL("no dice give this roll");
+    test::queueRoll(w.random(), a, b, c);
 }
 
 // Hides the statistics window as soon as a game's end shows it.

@@ -2,8 +2,7 @@
 // alternation of the two windows after a modal opening, where they stand, their close boxes,
 // their captions in both languages, their colours, and that nothing is cut off.
 
-#include "engine/sitting.h"
-#include "present/presenter.h"
+#include "../engine/recorder.h"
 #include "texts/names.h"
 #include "texts/texts.h"
 #include "ui/money_rules_window.h"
@@ -31,33 +30,23 @@ namespace {
 const QString betTooHigh = QString::fromUtf8(texts::betTooHigh.data());
 
 // The main window's side of the port: the money texts and the money window reach the pair
-// of windows as they do in the game, everything else draws nothing.
-class MoneyPort : public Port {
+// of windows as they do in the game.
+class MoneyPort : public test::Recorder {
 public:
     MoneyWindows* windows = nullptr;
 
     void showText(TextField field, const std::string& text) override {
+        Recorder::showText(field, text);
         const QString shown = QString::fromStdString(text);
         if (field == TextField::MoneyMessage) windows->setMessage(shown);
         if (field == TextField::Bet) windows->showBet(shown);
         if (field == TextField::Credit) windows->showCredit(shown);
     }
-    void showMoneyWindow() override { windows->showModeless(); }
-    void checkBorderless(bool) override {}
-    void changeLanguage(Language) override {}
-    void clearArea() override {}
-    void drawDice(const Roll&, const Roll&) override {}
-    void drawSquares(const PerRollPlace<int>&, const Roll&) override {}
-    void drawColumnNumbers() override {}
-    void drawHistoryBar(int, HistoryBar, int, bool) override {}
-    void drawHistoryFrame() override {}
-    void drawRollMarkers(const Roll&, int) override {}
-    void drawPassEmblem() override {}
-    void drawBoardGrid(bool) override {}
-    void drawPiece(Cell, Piece) override {}
-    void flashPause(int) override {}
-    void showStatistics() override {}
-    void reportFileProblem(const FileProblem&) override {}
+    void showMoneyWindow() override {
+        Recorder::showMoneyWindow();
+        windows->showModeless();
+    }
+    void showStatistics() override {} // the statistics window is not the money windows' test
 };
 
 // A sitting with its main window and the pair of money windows beside it.
@@ -72,6 +61,7 @@ struct MoneyFixture {
 
     MoneyFixture(int bet, int credit) {
         port.windows = &windows;
+        port.presenter = &presenter;
         sitting.start({0, 0, 0, bet, credit, 0});
     }
     MoneyWindow& moneyWindow() { return windows.moneyWindow(); }
