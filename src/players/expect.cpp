@@ -2,7 +2,7 @@
 
 #include "engine/advance.h"
 
-#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace quib {
@@ -142,7 +142,8 @@ std::uint64_t learningFingerprint(PlaybookSetup setup) {
     std::uint64_t h = 0xcbf29ce484222325ULL; // FNV-1a over the bits of the weights
     const ValueTable table = learnTable(setup);
     for (float w : table.weights()) {
-        const auto bits = std::bit_cast<std::uint32_t>(w);
+        std::uint32_t bits; // the float's bits (memcpy: the browser's library has no bit_cast)
+        std::memcpy(&bits, &w, sizeof bits);
         for (int i = 0; i < 4; ++i) h = (h ^ ((bits >> (8 * i)) & 0xff)) * 0x100000001b3ULL;
     }
     return h;
