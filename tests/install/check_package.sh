@@ -2,9 +2,11 @@
 # The Debian package as `make package` builds it: its control fields, its contents (the
 # installed files under /usr), lintian's view of it, and the game started from the unpacked
 # package.
-# Usage: check_package.sh BUILD_DIR OUT_DIR EXPECTED_FILES PROJECT_VERSION
+# Usage: check_package.sh BUILD_DIR OUT_DIR EXPECTED_FILES PROJECT_VERSION [lintian]
+# lintian looks at the package only where asked: a build without optimisation (the sanitizers')
+# has no hardening of its functions to show it.
 set -eu
-build=$1 out=$2 expected=$3 version=$4
+build=$1 out=$2 expected=$3 version=$4 lint=${5:-}
 fail() { echo "check_package: $*" >&2; exit 1; }
 
 rm -rf "$out"
@@ -31,9 +33,11 @@ LC_ALL=C sort "$expected" | diff -u - "$out/files" || fail "the package's files 
 
 # Debian's checks of a package find nothing to say: no error, no warning, and none of the
 # remarks on hardening, stripping or the changelog either.
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" \
-    >"$out/lintian.log" 2>&1 || { cat "$out/lintian.log"; fail "lintian"; }
-grep -v "^running with root privileges" "$out/lintian.log" && fail "lintian has remarks"
+if [ "$lint" = lintian ]; then
+    lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" \
+        >"$out/lintian.log" 2>&1 || { cat "$out/lintian.log"; fail "lintian"; }
+    grep -v "^running with root privileges" "$out/lintian.log" && fail "lintian has remarks"
+fi
 
 dpkg-deb -x "$deb" "$out/root"
 # The changelog's latest entry is this version; the package names the metadata's homepage
