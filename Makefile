@@ -116,7 +116,7 @@ web-run: web
 # (clang's libFuzzer); what it finds lands in tests/fuzz/crashes/, which `make test` replays.
 # `make test-asan` builds everything with the address and undefined-behaviour sanitizers and
 # runs the whole suite but its long tests (label `long`: a table learned afresh from two million
-# games), which would take many minutes there.
+# games, thousands of games of the best player), which would take many minutes there.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 ASAN_BUILD ?= build-asan
@@ -164,11 +164,24 @@ bench: configure
 	@sh tools/quib-sim/bench.sh $(BUILD)/tools/quib-sim/quib-sim $(BENCH_GAMES) $(BENCH_RUNS)
 
 # --- expect's kept tables -----------------------------------------------------------------------
-# `make tables` learns the table of expect for each variant again, into data/tables with their
-# hashes in SHA256SUMS: the same bytes each time, unless the rules or the learning changed (the
-# test suite says so: tst_kept_tables).
+# `make tables` learns the table of expect for each variant and fits the hint's chance map to it
+# again, into data/tables with their hashes in SHA256SUMS: the same bytes each time, unless the
+# rules, the learning or the player changed (the test suite says so: tst_kept_tables).
+# `make check-chances` plays CHECK_GAMES games of each variant that the maps were not fitted on
+# and compares the chance the hint shows at each decision with the chance measured after it, in
+# bins of five points (src/players/chance_map.h); it fails if a bin of 2,000 decisions or more
+# strays by more than 0.7 points.
+CHECK_GAMES ?= 40000
 
-.PHONY: tables
+.PHONY: tables check-chances
 
 tables: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tables
+
+check-chances: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quib-train
+	@status=0; for v in "Y y_border" "Y y_borderless --borderless" "T t_border" \
+		"T t_borderless --borderless"; do set -- $$v; \
+		$(BUILD)/tools/quib-train/quib-train check --setup $$1 $$3 --games $(CHECK_GAMES) \
+			--table data/tables/$$2.qkt --chances data/tables/$$2.chances || status=1; \
+	done; exit $$status

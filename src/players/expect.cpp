@@ -58,20 +58,6 @@ float bestAfter(const ValueTable& v, const Position& s, Position& after, bool& w
     return best;
 }
 
-// Rolls drawn by their chances, for the games the table learns from.
-class RollSampler {
-public:
-    explicit RollSampler(const std::vector<RollChance>& rolls) {
-        std::size_t n = 0;
-        for (const RollChance& rc : rolls)
-            for (int w = 0; w < rc.weight; ++w) ways_[n++] = rc.roll;
-    }
-    const Roll& operator()(Rng& rng) { return ways_[rng.below(kRollWays)]; }
-
-private:
-    std::array<Roll, kRollWays> ways_{};
-};
-
 // Temporal-difference learning on the positions after each move: each one's
 // worth moves towards the worth of the next one the player reaches, or to 1
 // for a win and 0 for a loss. The table starts hopeful (every position worth
@@ -154,11 +140,17 @@ std::string_view variantName(Setup setup, bool borderless) {
     return borderless ? "t_borderless" : "t_border";
 }
 
+double bestWorth(const ValueTable& table, const Position& s) {
+    Position after;
+    bool won;
+    return bestAfter(table, s, after, won);
+}
+
 ExpectPlayer::Choice ExpectPlayer::decide(const Position& p, std::span<const Move> moves) {
-    Choice best{0, -std::numeric_limits<double>::infinity()};
+    Choice best{0, -std::numeric_limits<double>::infinity(), false};
     for (std::size_t i = 0; i < moves.size(); ++i) {
         Position q = p;
-        if (makeMove(q, moves[i], steps_)) return {i, 1.0};
+        if (makeMove(q, moves[i], steps_)) return {i, 1.0, true};
         const double w = expected(q);
         if (w > best.worth) best = {i, w};
     }

@@ -47,6 +47,20 @@ private:
     std::vector<float> w_;
 };
 
+// Rolls drawn by their chances, as the game's dice fall.
+class RollSampler {
+public:
+    explicit RollSampler(const std::vector<RollChance>& rolls) {
+        std::size_t n = 0;
+        for (const RollChance& rc : rolls)
+            for (int w = 0; w < rc.weight; ++w) ways_[n++] = rc.roll;
+    }
+    const Roll& operator()(Rng& rng) const { return ways_[rng.below(kRollWays)]; }
+
+private:
+    std::array<Roll, kRollWays> ways_{};
+};
+
 // Learns a table from setup.trainGames games against itself, on one thread
 // with a fixed seed: the same setup always gives the same table.
 ValueTable learnTable(const PlaybookSetup& setup);
@@ -61,6 +75,11 @@ std::uint64_t learningFingerprint(PlaybookSetup setup);
 // t_borderless.
 std::string_view variantName(Setup setup, bool borderless);
 
+// The worth of the best move from `s`, a position after a roll, by the table
+// alone; 1 when a move wins. ExpectPlayer's worth of a move is its mean over
+// the rolls that can follow, a lost game worth 0.
+double bestWorth(const ValueTable& table, const Position& s);
+
 class ExpectPlayer : public Strategy {
 public:
     // Both are only borrowed: they must outlive the player.
@@ -69,7 +88,8 @@ public:
 
     struct Choice {
         std::size_t index = 0; // among the moves
-        double worth = 0;      // the estimate of the chance to win after it, 1 for a win
+        double worth = 0;      // the table's worth after it (see ValueTable), 1 for a win
+        bool wins = false;     // the move wins the game
     };
     // The move with the best worth over every roll that can follow it: the
     // first winning move, or the first of the best.

@@ -1,5 +1,5 @@
 // The main window's hint: the move the player `expect` would make now, and
-// its estimate of the chance to win the game from here.
+// the chance that it wins the game from here.
 #pragma once
 
 #include "engine/board.h"
@@ -18,8 +18,8 @@ struct Hint {
     // Where the Quib then stands: the pressed cell, or across a borderless
     // board's margin the cell on the far side.
     Cell arrival;
-    // The player's estimate, which its table can put a little beyond 0 or 1,
-    // held to 0 to 1; exactly 1 for a winning move.
+    // How often expect wins after such a move (shownChance), 0 to 1;
+    // exactly 1 for a winning move.
     double chanceToWin = 0;
 };
 
@@ -27,5 +27,11 @@ struct Hint {
 // the variant (setup and border), which the first hint of the variant reads.
 // Nothing if that table cannot be read.
 std::optional<Hint> hintFor(const Sitting& sitting);
+
+// The chance to win shown for a move that does not win, whose worth the kept
+// table of the variant puts at `worth`: how often expect won after moves of
+// that worth (chance_map.h), 0 to 1. Without its map (a broken build) the
+// worth itself, held to 0 to 1.
+double shownChance(double worth, Setup setup, bool borderless);
 
 } // namespace quib

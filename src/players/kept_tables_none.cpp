@@ -12,4 +12,12 @@ std::optional<TableFile> keptTableHeader(Setup, bool) {
     return std::nullopt;
 }
 
+const ChanceMap* keptChances(Setup, bool) {
+    return nullptr;
+}
+
+std::string_view keptChancesText(Setup, bool) {
+    return {};
+}
+
 } // namespace quib

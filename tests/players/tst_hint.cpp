@@ -1,9 +1,10 @@
-// The main window's hint is the choice of `expect` with the table the build
-// kept for the variant: the same press, where the Quib then stands, and the
-// player's own estimate of the chance to win; in every variant, on positions
-// of games that player plays.
+// The main window's hint is the choice of `expect` with the kept table of the
+// variant: the same press, where the Quib then stands, and the chance to win
+// that the variant's chance map gives the move's worth (exactly 1 for a
+// winning move); in every variant, on positions of games that player plays.
 #include "engine/advance.h"
 #include "engine/sitting.h"
+#include "players/chance_map.h"
 #include "players/expect.h"
 #include "players/hint.h"
 #include "players/kept_tables.h"
@@ -55,7 +56,10 @@ private slots:
                 const auto legal = std::span(moves.data(), std::size_t(legalMoves(p, moves)));
                 const std::size_t i = expect->choose(p, legal, rng);
                 QCOMPARE(hint->press, legal[i].pressed);
-                QCOMPARE(hint->chanceToWin, std::clamp(estimator.decide(p, legal).worth, 0.0, 1.0));
+                const ExpectPlayer::Choice choice = estimator.decide(p, legal);
+                QCOMPARE(hint->chanceToWin,
+                         choice.wins ? 1.0 : (*keptChances(chips, borderless))(choice.worth));
+                QVERIFY(hint->chanceToWin >= 0 && hint->chanceToWin <= 1);
                 ++hints;
                 const bool won = makeMove(p, legal[i], steps);
                 QCOMPARE(hint->arrival, p.quib);

@@ -1,8 +1,9 @@
-// The tables of `expect` that data/tables holds: their hashes are those
-// SHA256SUMS records, the program holds them byte for byte, and they were
-// learned on today's rules and learning, which their fingerprints tell. A
-// failure here after a change of the rules or of the learning means: run
-// `make tables` and commit data/tables.
+// The tables of `expect` and the hint's chance maps that data/tables holds:
+// their hashes are those SHA256SUMS records, the program holds them byte for
+// byte, and they were made on today's rules, learning and play, which their
+// fingerprints tell. A failure here after a change of the rules, of the
+// learning or of expect means: run `make tables` and commit data/tables.
+#include "players/chance_map.h"
 #include "players/expect.h"
 #include "players/kept_tables.h"
 
@@ -60,7 +61,7 @@ private slots:
         for (Setup setup : {Setup::Y, Setup::T})
             for (bool borderless : {false, true}) {
                 const QString name = QString::fromUtf8(variantName(setup, borderless).data());
-                expected << name + QStringLiteral(".qkt");
+                expected << name + QStringLiteral(".chances") << name + QStringLiteral(".qkt");
             }
         listed.sort();
         expected.sort();
@@ -74,11 +75,14 @@ private slots:
         const Setup setup = ySetup ? Setup::Y : Setup::T;
         const QString name = QString::fromUtf8(variantName(setup, borderless).data());
         QCOMPARE(bytesOf(keptTableBytes(setup, borderless)), readKept(name + ".qkt"));
+        const std::string_view text = keptChancesText(setup, borderless);
+        QCOMPARE(QByteArray(text.data(), qsizetype(text.size())), readKept(name + ".chances"));
         QVERIFY(keptTable(setup, borderless));
+        QVERIFY(keptChances(setup, borderless));
     }
 
     // The table learned from the default number of games on the rules and the
-    // learning of today.
+    // learning of today; its chance map fitted to expect's play with it today.
     void madeOnTodaysRules_data() { variants(); }
     void madeOnTodaysRules() {
         QFETCH(bool, ySetup);
@@ -90,6 +94,14 @@ private slots:
         QCOMPARE(header->games, kDefaultTrainGames);
         QVERIFY2(header->fingerprint == learningFingerprint(variant),
                  "the rules or the learning changed since the table was learned: make tables");
+
+        const std::optional<ChanceFile> chances = readChances(keptChancesText(setup, borderless));
+        QVERIFY(chances);
+        QCOMPARE(chances->games, kChanceGames);
+        QVERIFY2(chances->table == bytesFingerprint(keptTableBytes(setup, borderless)),
+                 "the chance map was fitted to another table: make tables");
+        QVERIFY2(chances->play == playFingerprint(*keptTable(setup, borderless), variant),
+                 "expect's play or the fitting changed since the map was fitted: make tables");
     }
 };
 

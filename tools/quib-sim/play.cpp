@@ -346,7 +346,7 @@ void playUsage(std::ostream& o) {
          "  --setup Y|T     the start setup of the chips (default Y)\n"
          "  --strategy NAME the simulated player, below\n"
          "  --train G       expect learns afresh from G games before the run, instead of\n"
-         "                  playing with the table the build learned for the variant\n"
+         "                  playing with the table kept for the variant\n"
          "  --threads K     play on K threads (default 1); the figures stay the same\n"
          "  --json          one JSON object instead of the table\n"
          "  --check         compare every roll and press with the rules played on a copy\n"

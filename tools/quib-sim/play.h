@@ -16,7 +16,7 @@ struct PlayOptions {
     bool ySetup = true;
     std::string strategy = "expect";
     // Games expect learns from before the run; none: it plays with the table
-    // the build learned for the variant.
+    // kept for the variant.
     std::optional<std::int64_t> trainGames;
     int threads = 1;
     bool json = false;

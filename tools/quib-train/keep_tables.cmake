@@ -1,7 +1,7 @@
-# Places the tables that the target `tables` made in FROM into
+# Places the tables and chance maps that the target `tables` made in FROM into
 # TO (data/tables), and writes their hashes to TO/SHA256SUMS, in the form of
 # sha256sum(1).
-file(GLOB made RELATIVE ${FROM} ${FROM}/*.qkt)
+file(GLOB made RELATIVE ${FROM} ${FROM}/*.qkt ${FROM}/*.chances)
 list(SORT made)
 set(sums "")
 foreach(name ${made})

@@ -1,9 +1,14 @@
-// quib-train: learns the kept tables of `expect` that data/tables holds
-// (`make tables` runs it for the four variants).
+// quib-train: makes the kept tables of `expect` and the hint's chance maps that
+// data/tables holds (`make tables` runs it for the four variants), and checks a
+// map against games it was not fitted on.
 //
-//   quib-train learn --setup Y|T [--borderless] [--games G] --out FILE
+//   quib-train learn   --setup Y|T [--borderless] [--games G] --out FILE
+//   quib-train chances --setup Y|T [--borderless] --table FILE [--threads K] --out FILE
+//   quib-train check   --setup Y|T [--borderless] --table FILE --chances FILE
+//                      [--games N] [--threads K]
 //
 // The same arguments always give the same bytes.
+#include "players/chance_map.h"
 #include "players/expect.h"
 #include "players/table_file.h"
 
@@ -15,6 +20,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -22,18 +28,35 @@ using namespace quib;
 
 namespace {
 
+// The games a check plays by default.
+constexpr std::int64_t kCheckGames = 40'000;
+
 struct Options {
     std::string command;
     Setup setup = Setup::Y;
     bool setupGiven = false, borderless = false;
     std::int64_t games = -1; // the command's own default
-    std::string out;
+    int threads = 0;
+    std::string out, table, chances;
 };
 
 int usage() {
-    std::cerr << "usage: quib-train learn --setup Y|T [--borderless] [--games G] --out FILE\n"
-                 "learns the variant's table of expect from G games (default 2000000)\n";
+    std::cerr
+        << "usage: quib-train learn   --setup Y|T [--borderless] [--games G] --out FILE\n"
+           "       quib-train chances --setup Y|T [--borderless] --table FILE [--threads K]\n"
+           "                          --out FILE\n"
+           "       quib-train check   --setup Y|T [--borderless] --table FILE --chances FILE\n"
+           "                          [--games N] [--threads K]\n"
+           "learn: learns the variant's table of expect from G games (default 2000000)\n"
+           "chances: fits the hint's chance map to games of expect with the table\n"
+           "check: the map against N other games (default 40000), bin by bin\n";
     return 2;
+}
+
+std::vector<std::uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Written beside `path` first and then renamed, so a stopped run leaves no half file.
@@ -46,6 +69,17 @@ void writeFile(const std::string& path, const void* data, std::size_t size) {
     }
     if (std::rename(temporary.c_str(), path.c_str()) != 0)
         throw std::runtime_error("cannot rename " + temporary + " to " + path);
+}
+
+ValueTable readTable(const std::string& path) {
+    std::optional<TableFile> file = unpackTable(readFile(path));
+    if (!file || file->weights.size() != ValueTable::kSize)
+        throw std::runtime_error(path + " holds no table of expect");
+    return ValueTable(std::move(file->weights));
+}
+
+int threadsOf(const Options& o) {
+    return o.threads > 0 ? o.threads : std::max(1, int(std::thread::hardware_concurrency()));
 }
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
@@ -63,6 +97,89 @@ int learn(const Options& o) {
     std::printf("quib-train: %s: %lld games learned in %.1f s, %zu bytes\n", o.out.c_str(),
                 static_cast<long long>(table.games), secondsSince(start), bytes.size());
     return 0;
+}
+
+int chances(const Options& o) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<std::uint8_t> bytes = readFile(o.table);
+    const ValueTable table = readTable(o.table);
+    const PlaybookSetup setup = playbookSetup(o.setup, o.borderless);
+    const std::vector<Decision> decisions =
+        expectDecisions(table, setup, kFitSeed, 0, kChanceGames, threadsOf(o));
+    const ChanceFile file{bytesFingerprint(bytes), playFingerprint(table, setup), kChanceGames,
+                          fitChanceMap(decisions)};
+    const std::string text = writeChances(file);
+    writeFile(o.out, text.data(), text.size());
+    std::printf("quib-train: %s: fitted on %zu decisions of %lld games in %.1f s, %zu knots\n",
+                o.out.c_str(), decisions.size(), static_cast<long long>(kChanceGames),
+                secondsSince(start), file.map.knots().size());
+    return 0;
+}
+
+int check(const Options& o) {
+    const auto start = std::chrono::steady_clock::now();
+    const ValueTable table = readTable(o.table);
+    const std::vector<std::uint8_t> text = readFile(o.chances);
+    const std::optional<ChanceFile> file =
+        readChances({reinterpret_cast<const char*>(text.data()), text.size()});
+    if (!file) throw std::runtime_error(o.chances + " holds no chance map");
+    const PlaybookSetup setup = playbookSetup(o.setup, o.borderless);
+    const std::int64_t games = o.games < 0 ? kCheckGames : o.games;
+    const std::vector<Decision> decisions =
+        expectDecisions(table, setup, kCheckSeed, 0, games, threadsOf(o));
+    const Calibration before =
+        calibrate(decisions, [](double w) { return std::clamp(w, 0.0, 1.0); });
+    const Calibration after = calibrate(decisions, file->map);
+
+    std::printf("quib-train check: %s, %s: %lld games of expect that the map was not fitted "
+                "on, %zu decisions, %.1f s\n",
+                o.setup == Setup::Y ? "Y setup" : "T setup",
+                o.borderless ? "borderless" : "with the border", static_cast<long long>(games),
+                decisions.size(), secondsSince(start));
+    std::printf(
+        "The decisions by the chance shown, in bins of %g points. Before: the worth, held to\n"
+        "0 to 100 %%; now: the worth through the chance map. won: the share of their games\n"
+        "won; outcome: the outcome less the rolls' surprises (see chance_map.h), the same\n"
+        "chance measured with less noise. error: shown - outcome (and shown - won), each\n"
+        "with its standard error over the games; in points.\n",
+        100 * kCalibrationBin);
+    std::printf("%-9s | %9s %6s %6s | %8s %6s %6s %6s %6s %5s %6s %5s\n", "shown",
+                "before:", "shown", "error", "now:", "games", "shown", "won", "error", "+-",
+                "(won)", "+-");
+    const std::size_t wins = after.bins.size() - 1;
+    for (std::size_t i = 0; i < after.bins.size(); ++i) {
+        const CalibrationBin& b = before.bins[i];
+        const CalibrationBin& a = after.bins[i];
+        if (b.decisions == 0 && a.decisions == 0) continue;
+        if (i == wins)
+            std::printf("%-9s |", "win");
+        else
+            std::printf("%3g-%3g %% |", 100 * kCalibrationBin * double(i),
+                        100 * kCalibrationBin * double(i + 1));
+        if (b.decisions)
+            std::printf(" %9lld %6.2f %+6.2f |", static_cast<long long>(b.decisions), 100 * b.shown,
+                        100 * b.error);
+        else
+            std::printf(" %9s %6s %6s |", "", "", "");
+        if (a.decisions) {
+            const bool counted = a.decisions >= kCountedBin;
+            std::printf(" %8lld %6lld %6.2f %6.2f %+6.2f %5.2f %+6.2f %5.2f%s",
+                        static_cast<long long>(a.decisions), static_cast<long long>(a.games),
+                        100 * a.shown, 100 * a.won, 100 * a.error, 100 * a.spread, 100 * a.wonError,
+                        100 * a.wonSpread, counted ? "" : " (few)");
+        }
+        std::printf("\n");
+    }
+    std::printf("(few): fewer than %lld decisions\n", static_cast<long long>(kCountedBin));
+    std::printf("weighted error: before %.2f points, now %.2f; the worst bin of at least %lld "
+                "decisions: before %.2f points, now %.2f\n",
+                100 * before.weightedError, 100 * after.weightedError,
+                static_cast<long long>(kCountedBin), 100 * before.worstError,
+                100 * after.worstError);
+    if (!after.inRange) std::printf("a chance shown lies outside 0 to 100 %%, or a win's below\n");
+    const bool ok = after.inRange && after.worstError <= kMostError;
+    std::printf("%s\n", ok ? "ok" : "FAILED");
+    return ok ? 0 : 1;
 }
 
 } // namespace
@@ -88,8 +205,10 @@ int main(int argc, char** argv) {
             o.borderless = true;
         } else if (a == "--games") {
             if (!number(o.games)) return usage();
-        } else if (a == "--out" && v) {
-            o.out = v;
+        } else if (a == "--threads") {
+            if (!number(o.threads)) return usage();
+        } else if ((a == "--out" || a == "--table" || a == "--chances") && v) {
+            (a == "--out" ? o.out : a == "--table" ? o.table : o.chances) = v;
             ++i;
         } else {
             return usage();
@@ -98,6 +217,8 @@ int main(int argc, char** argv) {
     try {
         if (!o.setupGiven) return usage();
         if (o.command == "learn" && !o.out.empty()) return learn(o);
+        if (o.command == "chances" && !o.table.empty() && !o.out.empty()) return chances(o);
+        if (o.command == "check" && !o.table.empty() && !o.chances.empty()) return check(o);
         return usage();
     } catch (const std::exception& e) {
         std::cerr << "quib-train: " << e.what() << '\n';
