@@ -116,6 +116,10 @@ void MainWindow::buildWindow() {
     connect(board_, &Surface::mousePressed, this,
             [this](Qt::MouseButton, double x, double y) { act([&] { pressBoard(x, y); }); });
     hintOverlay_ = new HintOverlay(board_);
+    // The pictures say in words where things stand, as text a screen reader can move through.
+    for (QWidget* picture : {static_cast<QWidget*>(area_), static_cast<QWidget*>(board_),
+                             static_cast<QWidget*>(hintOverlay_)})
+        offerDescriptionAsText(picture);
 
     pointsLabel_ = new QLabel(area_);
     pointsLabel_->setObjectName(names::pointsLabel);

@@ -114,8 +114,8 @@ StatisticsWindow::StatisticsWindow(Presenter& presenter, QWidget* mainWindow)
 
     for (std::size_t i = 0; i < values_.size(); ++i) {
         values_[i] = makeLabel(this, names::statisticsLabels[i], valuePlaces[i]);
-        // A screen reader hears each number with the caption beside it.
-        nameWithCaption(values_[i], [label = labels_[i]] { return label->text(); });
+        // A screen reader hears each number with the caption beside it, and the caption once.
+        nameWithCaption(values_[i], labels_[i]);
     }
 
     setTabOrder(okButton_, clearButton_);
