@@ -14,12 +14,24 @@
 // Pixels. Nothing is antialiased: the game erases a figure by drawing it
 // again in the background colour and prints a label over itself, which only
 // leaves no trace when every device pixel is either fully painted or not
-// touched. The desktop's painter paints a device pixel when its centre lies
-// inside the figure (QPainter's raster engine without antialiasing; a figure
-// one device pixel wide or thinner is drawn by its thin-line stroker). Where
-// a painter cannot switch antialiasing off, pixels on a figure's edge may
-// differ by a blend; the figure itself (where it is, its width, its colour)
-// must not.
+// touched. The desktop's painter (QPainter's raster engine without
+// antialiasing) decides pixel by pixel, in device pixels:
+//   - Fills, and outlines whose device width (w * ratio) is more than 1: a
+//     pixel is painted when its centre lies inside the figure, a centre on
+//     the figure's left or top edge counting as outside and one on its right
+//     or bottom edge as inside (as if the figure were moved right and down
+//     by a small fraction of a pixel). So a line at x = 10 of width 3 at
+//     ratio 1 (the band 8.5..11.5) paints the columns 9, 10 and 11; at ratio
+//     2 (device band 17..23) the columns 17 to 22.
+//   - Outlines one device pixel wide (w = 1 at ratio 1) are drawn by a thin
+//     line stroker instead: one pixel wide, through the pixels that contain
+//     the points of the mathematical line (the pixel right of and below a
+//     point on a pixel corner), both ends included. A box of w = 1 at ratio 1
+//     on whole coordinates thus covers the pixel columns x and x + width and
+//     the rows y and y + height; its fill the pixels between.
+// Where a painter cannot switch antialiasing off (a canvas 2D context for
+// paths and text), pixels on a figure's edge may differ by a blend; the
+// figure itself (where it is, its width, its colour) must not.
 //
 // Colours are straight (not premultiplied) RGBA, 8 bits a channel; a step is
 // blended over what is there with the usual source-over rule, so an opaque
@@ -29,14 +41,13 @@
 //
 //   Line     at = {x1, y1, x2, y2}. The segment from (x1, y1) to (x2, y2)
 //            stroked w wide (w/2 to either side), with round caps: every
-//            point within w/2 of the segment. A segment of no length is a
-//            round dot of diameter w.
+//            point within w/2 of the segment. A segment of no length (an
+//            empty bar of the roll history) paints nothing, except by the
+//            thin line stroker, which paints the one pixel holding it.
 //   Box      at = {x, y, width, height}, width and height >= 0. With `filled`
 //            the rectangle x..x+width, y..y+height is first filled in `fill`;
 //            then its outline, the band within w/2 either side of its four
-//            edges with square (mitred) corners, in `pen`. (For w = 1 at
-//            ratio 1 the outline covers the pixel columns x and x+width and
-//            the rows y and y+height, for whole coordinates.)
+//            edges with square (mitred) corners, in `pen`.
 //   Ellipse  at = {x, y, width, height}: the ellipse inscribed in that
 //            rectangle (a circle when width == height). With `filled` its
 //            inside is first filled in `fill`; then its outline, stroked w
@@ -57,6 +68,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -74,26 +86,35 @@ struct Rgba {
         return std::uint32_t(a) << 24 | std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | b;
     }
     static constexpr Rgba fromArgb(std::uint32_t v) {
-        return {std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v), std::uint8_t(v >> 24)};
+        return {std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v),
+                std::uint8_t(v >> 24)};
     }
 };
 
-// The game's one typeface, "DejaVu Sans" (its Bold face when bold), at a size
-// in points laid out at 96 dots per inch on every screen: a point is 4/3 of a
-// logical pixel, so 8.25 points are 11 logical pixels of em size. Unhinted
-// horizontal advances, no antialiasing.
+// The game's one typeface, "DejaVu Sans" (DejaVuSans.ttf, and
+// DejaVuSans-Bold.ttf when bold), at a size in points laid out at 96 dots per
+// inch on every screen: a point is 4/3 of a logical pixel, and the em size is
+// that rounded to whole logical pixels (8 and 8.25 points are both 11
+// pixels, 10 points 13, 12 points 16, 14 points 19). Unhinted horizontal
+// advances, no antialiasing. The desktop measures, in logical pixels:
+//   em 11: ascent 10.2,  line spacing 12.8,  average char 5.578 (bold 6.297)
+//   em 13: ascent 12.06, line spacing 15.12, average char 6.594 (bold 7.453)
+//   em 16: ascent 14.86, line spacing 18.64, average char 8.109 (bold 9.172)
+//   em 19: ascent 17.64, line spacing 22.12, average char 9.625 (bold 10.88)
+// and the advance of "Quib" at em 11 as 25.64 (bold 28.8), of "1/4" as 17.67.
 struct Font {
     double points = 8.25;
     bool bold = false;
 
     bool operator==(const Font&) const = default;
-    double pixels() const { return points * 4.0 / 3.0; }
+    // The em size in logical pixels.
+    double pixels() const { return std::round(points * 4.0 / 3.0); }
 };
 
 // What a painter measures of a font, in logical pixels.
 struct FontMetrics {
-    double ascent = 0;           // from the top of the line box to the baseline
-    double lineSpacing = 0;      // from one line's baseline to the next (ascent + descent + leading)
+    double ascent = 0;      // from the top of the line box to the baseline
+    double lineSpacing = 0; // from one line's baseline to the next (ascent + descent + leading)
     double averageCharWidth = 0; // the font's average character width (its OS/2 xAvgCharWidth)
 };
 

@@ -41,8 +41,7 @@ void columnNumbers(Canvas& area);
 void historyBar(Canvas& area, int column, HistoryBar bar, int height, bool erase);
 void historyFrame(Canvas& area);
 // The markers over the board's columns, for a board whose left edge is at `boardLeft`.
-void rollMarkers(Canvas& area, double boardLeft, bool borderless, const Roll& roll,
-                 int pairNumber);
+void rollMarkers(Canvas& area, double boardLeft, bool borderless, const Roll& roll, int pairNumber);
 // A circle inside a triangle of which the base and the left side are drawn, an arrow leaving
 // the circle up and to the right, and an arc around the lower left corner.
 void emblem(Canvas& area, float x, float y, float size, Rgb colour);

@@ -12,10 +12,7 @@
 
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <numbers>
-#include <unordered_set>
-#include <vector>
+#include <string_view>
 
 namespace quib {
 

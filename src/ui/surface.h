@@ -72,9 +72,9 @@ public:
     void setScaleCorners(double x1, double y1, double x2, double y2) {
         canvas_.setScaleCorners(x1, y1, x2, y2);
     }
-    void setScaleWidth(double width) { canvas_.setScaleWidth(width); }    // keeps the left edge
+    void setScaleWidth(double width) { canvas_.setScaleWidth(width); }     // keeps the left edge
     void setScaleHeight(double height) { canvas_.setScaleHeight(height); } // keeps the top edge
-    void resetScale() { canvas_.resetScale(); } // back to logical pixels
+    void resetScale() { canvas_.resetScale(); }                            // back to logical pixels
     double scaleLeft() const { return canvas_.scaleLeft(); }
     double scaleTop() const { return canvas_.scaleTop(); }
     double scaleWidth() const { return canvas_.scaleWidth(); }

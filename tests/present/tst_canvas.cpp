@@ -54,9 +54,9 @@ void TstCanvas::stepsLandOnTheScale_data() {
         << "circle" << QList<double>{0, 0, 20, 50} << QList<double>{5, 10, 2}
         << QList<double>{30, 0, 40, 40} << 0 << 0;
     // 5.6 rad is 320.86 degrees; on to 1.58 rad it turns 129.67 degrees.
-    QTest::newRow("arc over the full turn") << "arc" << QList<double>{}
-                                            << QList<double>{50, 50, 10, 5.6, 1.58}
-                                            << QList<double>{40, 40, 20, 20} << 5134 << 2075;
+    QTest::newRow("arc over the full turn")
+        << "arc" << QList<double>{} << QList<double>{50, 50, 10, 5.6, 1.58}
+        << QList<double>{40, 40, 20, 20} << 5134 << 2075;
     QTest::newRow("arc of equal angles is a circle")
         << "arc" << QList<double>{} << QList<double>{50, 50, 10, 1, 1}
         << QList<double>{40, 40, 20, 20} << 917 << 5760;

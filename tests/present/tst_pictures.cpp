@@ -37,9 +37,8 @@ Roll roll(int a, int b, int c) {
 }
 
 std::size_t count(const std::vector<Step>& steps, StepKind kind, Rgba pen) {
-    return std::size_t(std::count_if(steps.begin(), steps.end(), [&](const Step& s) {
-        return s.kind == kind && s.pen == pen;
-    }));
+    return std::size_t(std::count_if(
+        steps.begin(), steps.end(), [&](const Step& s) { return s.kind == kind && s.pen == pen; }));
 }
 
 } // namespace
@@ -202,7 +201,8 @@ void TstPictures::nightPicture() {
     QCOMPARE(rightEnd, area.toPixels(pictures::kAreaWidth - 3, 0).x);
     QVERIFY(right.back().at[1] > right.front().at[1]);
     QCOMPARE(painter.steps.size(), std::size_t(9 + 31 + 7));
-    QCOMPARE(count(painter.steps, StepKind::Line, red) + count(painter.steps, StepKind::Ellipse, red) +
+    QCOMPARE(count(painter.steps, StepKind::Line, red) +
+                 count(painter.steps, StepKind::Ellipse, red) +
                  count(painter.steps, StepKind::Arc, red),
              std::size_t(7));
 }
