@@ -5,8 +5,8 @@
 
 BASELINE is another quib-sim binary, or a git revision of this repository: that revision is
 checked out into a worktree beside the build and its quib-sim built with the same build type.
-The two run in turns, one thread each, on the same seed; the medians of the rolls per second
-and their ratio are printed. Both must report the same games, wins and losses."""
+The two run in turns, one thread each, on the same seed; the medians of the rolls per second of
+processor time and their ratio are printed. Both must report the same games, wins and losses."""
 
 import os
 import re
@@ -39,9 +39,16 @@ def baseline_binary(spec, build_dir):
 
 
 def run(binary, games):
-    out = subprocess.check_output([binary, "play", "--strategy", "random", "--games", str(games),
-                                   "--seed", "1", "--threads", "1"], text=True)
-    rate = float(re.search(r"([0-9.]+) rolls/s", out).group(1))
+    """Rolls per second of processor time (the process's own, user and system), which a
+    busy machine disturbs far less than the wall clock, and what the games came to."""
+    proc = subprocess.Popen([binary, "play", "--strategy", "random", "--games", str(games),
+                             "--seed", "1", "--threads", "1"], stdout=subprocess.PIPE, text=True)
+    out = proc.stdout.read()
+    _, status, usage = os.wait4(proc.pid, 0)
+    if status != 0:
+        sys.exit("%s failed" % binary)
+    rolls = float(re.search(r"rolls per game\s+([0-9.]+)", out).group(1)) * games
+    rate = rolls / (usage.ru_utime + usage.ru_stime)
     outcome = [line for line in out.splitlines()
                if re.match(r"(games|won|lost|points|rolls per|chips|Quib)\b", line.strip())]
     return rate, outcome
@@ -64,7 +71,8 @@ def main():
     if outcomes["baseline"] != outcomes["this build"]:
         sys.exit("the two played different games:\n%s\n%s" % tuple(outcomes.values()))
     med = {k: statistics.median(v) for k, v in rates.items()}
-    print("quib-sim play --strategy random, %d games, seed 1, one thread; %d pairs in turns"
+    print("quib-sim play --strategy random, %d games, seed 1, one thread; %d pairs in turns; "
+          "rolls per second of processor time"
           % (games, pairs))
     for name in ("baseline", "this build"):
         print("  %-10s median %10.0f rolls/s  (min %.0f, max %.0f)"
