@@ -15,11 +15,11 @@ import subprocess
 import sys
 
 
-def baseline_binary(spec, build_dir):
-    if os.path.isfile(spec) and os.access(spec, os.X_OK):
-        return spec
+def baseline_binary(given, build_dir):
+    if os.path.isfile(given) and os.access(given, os.X_OK):
+        return given
     root = subprocess.check_output(["git", "rev-parse", "--show-toplevel"], text=True).strip()
-    rev = subprocess.check_output(["git", "rev-parse", "--verify", spec + "^{commit}"],
+    rev = subprocess.check_output(["git", "rev-parse", "--verify", given + "^{commit}"],
                                   text=True).strip()
     src = os.path.join(build_dir, "bench-baseline", rev[:12])
     if not os.path.isdir(src):
