@@ -117,6 +117,7 @@ async function play(entries) {
         case "check": $(e.control).setAttribute("aria-checked", String(e.on)); break;
         case "language": applyCaptions(); break;
         case "draw": drawn.calls++; break;
+        case "describe": $(e.control).setAttribute("aria-description", e.text); break;
         case "night": $("window").classList.add("night"); break;
         case "hintEnabled": $("hintAction").disabled = !e.on; break;
         case "hint": showHint(e); break;
@@ -458,6 +459,7 @@ async function main() {
     busy++;
     try {
         await play(game.start((1.5).toLocaleString().charAt(1)));
+        await play(game.paintBoard());
     } finally {
         busy--;
     }

@@ -203,8 +203,16 @@ public:
         e.set("language", languageName(language));
         add(e);
     }
-    void clearArea() override { draw("clearArea"); }
-    void drawDice(const Roll&, const Roll&) override { draw("drawDice"); }
+    void clearArea() override {
+        draw("clearArea");
+        describe("diceArea", std::string(texts::noRollYet(sitting_.language())));
+    }
+    void drawDice(const Roll&, const Roll& drawn) override {
+        draw("drawDice");
+        describe("diceArea", withArgs(texts::lastRoll(sitting_.language()),
+                                      {std::to_string(drawn(1)), std::to_string(drawn(2)),
+                                       std::to_string(drawn(3))}));
+    }
     void drawSquares(const PerRollPlace<int>&, const Roll&) override { draw("drawSquares"); }
     void drawColumnNumbers() override { draw("drawColumnNumbers"); }
     void drawHistoryBar(int, HistoryBar, int, bool) override { draw("drawHistoryBar"); }
@@ -212,7 +220,10 @@ public:
     void drawRollMarkers(const Roll&, int) override { draw("drawRollMarkers"); }
     void drawPassEmblem() override { draw("drawPassEmblem"); }
     void drawBoardGrid(bool) override { draw("drawBoardGrid"); }
-    void drawPiece(Cell, Piece) override { draw("drawPiece"); }
+    void drawPiece(Cell, Piece piece) override {
+        draw("drawPiece");
+        if (piece != Piece::Erase) describeBoard();
+    }
 
     // The first state ends the game on the screen: no hint, no prompt. A held state stays
     // on the screen for its time.
@@ -242,7 +253,33 @@ public:
     bool switched() const { return switched_; }
 
 private:
+    // What a screen reader says of a control; told only when it changed.
+    void describe(const std::string& control, std::string text) {
+        std::string& told = control == "board" ? boardTold_ : areaTold_;
+        if (text == told) return;
+        told = std::move(text);
+        val e = entry("describe");
+        e.set("control", control);
+        e.set("text", told);
+        add(e);
+    }
+    // Where the Quib and every chip stand.
+    void describeBoard() {
+        const Language language = sitting_.language();
+        const Position& p = sitting_.position();
+        std::string text = withArgs(texts::quibAt(language),
+                                    {std::to_string(p.quib.column), std::to_string(p.quib.row)});
+        text += texts::chipsIntro(language);
+        for (int column = 1; column <= kColumns; ++column) {
+            if (column > 1) text += ", ";
+            text += withArgs(texts::chipAt(language),
+                             {std::to_string(column), std::to_string(p.chipRows(column))});
+        }
+        describe("board", std::move(text));
+    }
+
     const Sitting& sitting_;
+    std::string boardTold_, areaTold_;
     val entries_ = val::array();
     bool night_ = false;
     bool switched_ = false;
@@ -279,6 +316,11 @@ public:
     }
 
     // --- the main window's commands ------------------------------------------------------
+    // The board as it stands, for a paint the page needs (its first, a new pixel ratio).
+    val paintBoard() {
+        presenter_.paintBoard();
+        return port_.take();
+    }
     val roll() {
         return act([this] { presenter_.roll(random_); });
     }
@@ -546,6 +588,7 @@ EMSCRIPTEN_BINDINGS(quib) {
         .constructor<val, bool>()
         .function("seed", &WebGame::seed)
         .function("start", &WebGame::start)
+        .function("paintBoard", &WebGame::paintBoard)
         .function("roll", &WebGame::roll)
         .function("pressAt", &WebGame::pressAt)
         .function("pressStep", &WebGame::pressStep)

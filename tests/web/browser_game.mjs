@@ -1,0 +1,220 @@
+// The game's page in headless Chromium, served by Python's http.server on 127.0.0.1: a game
+// played with keys and clicks, the language switch, the hint, the money window, the results in
+// local storage across a reload, a bad results file, a second tab, and play without a network.
+// Throughout: no error on the console and no request to any other address.
+//
+// Usage: node browser_game.mjs SITE WEB
+//   SITE  the built site (build-web/site), WEB the folder of web/package.json, whose
+//   node_modules `npm ci` filled. Exit status 77 (skipped) when either is missing.
+import { spawn } from "node:child_process";
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+
+const SKIPPED = 77;
+const [site, web] = process.argv.slice(2);
+if (!site || !web) {
+    console.error("usage: node browser_game.mjs SITE WEB");
+    process.exit(2);
+}
+if (!existsSync(join(site, "index.html")) || !existsSync(join(web, "node_modules"))) {
+    console.log(`SKIPPED: ${site}/index.html or ${web}/node_modules missing; ` +
+        "`make web` builds the site and installs the browser driver");
+    process.exit(SKIPPED);
+}
+const { chromium } = createRequire(resolve(web, "package.json"))("playwright-core");
+
+// The server, on a port the system picks; it says which.
+function serve() {
+    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
+        "--directory", site], { stdio: ["ignore", "pipe", "pipe"] });
+    return new Promise((resolve, reject) => {
+        let said = "";
+        server.stdout.on("data", (chunk) => {
+            said += chunk;
+            const port = /port (\d+)/.exec(said);
+            if (port) resolve({ server, base: `http://127.0.0.1:${port[1]}/` });
+        });
+        server.on("exit", (code) => reject(new Error(`http.server ended (${code}): ${said}`)));
+        setTimeout(() => reject(new Error("http.server did not start within 20 s")), 20000);
+    });
+}
+
+const problems = [];
+let stage = "start";
+function expect(what, got, wanted) {
+    if (got !== wanted) problems.push(`${stage}: ${what} is ${JSON.stringify(got)}, expected ${JSON.stringify(wanted)}`);
+}
+
+const START_LINES = "0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n";
+const text = (page, selector) => page.textContent(selector);
+const stored = (page) => page.evaluate(() => localStorage.getItem("Quib_.dat"));
+
+function watch(page, base) {
+    page.on("console", (m) => {
+        if (m.type() === "error" || m.type() === "warning") problems.push(`console: ${m.text()}`);
+    });
+    page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
+    page.on("request", (r) => {
+        if (!r.url().startsWith(base) && !r.url().startsWith("blob:")) problems.push(`request to another address: ${r.url()}`);
+    });
+    page.on("response", (r) => {
+        if (r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`);
+    });
+}
+
+async function ready(page) {
+    await page.waitForSelector("body[data-ready=yes]", { timeout: 30000 });
+}
+
+// Rolls with Enter and passes with the keypad's 5 until the game ends in the statistics window.
+async function playToTheEnd(page) {
+    for (let turn = 0; turn < 100; ++turn) {
+        await page.keyboard.press("Enter");
+        const dialog = await page.waitForSelector("#statisticsWindow[open], #messageLabel:not(:empty)",
+            { timeout: 10000 });
+        if (await dialog.evaluate((d) => d.id === "statisticsWindow")) return;
+        if (await page.locator("#statisticsWindow[open]").count()) return;
+        if (await text(page, "#messageLabel") !== "") await page.keyboard.press("Numpad5");
+    }
+    throw new Error("no end of the game within 100 rolls");
+}
+
+const { server, base } = await serve();
+const profile = mkdtempSync(join(tmpdir(), "quib-chromium-"));
+let context;
+try {
+    // A fresh profile, and none of Chromium's own connections (this machine has no network).
+    context = await chromium.launchPersistentContext(profile, {
+        executablePath: "/usr/bin/chromium",
+        headless: true,
+        viewport: { width: 800, height: 600 },
+        args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+    });
+    const page = context.pages()[0] ?? await context.newPage();
+    watch(page, base);
+
+    // A new sitting: the roll prompt, the start results written at once, no hint before a roll.
+    stage = "start";
+    await page.goto(`${base}?seed=7`);
+    await ready(page);
+    expect("the message line", await text(page, "#messageLabel"), "Würfeln Sie endlich");
+    expect("the stored results", await stored(page), START_LINES);
+    expect("the hint entry off", await page.isDisabled("#hintAction"), true);
+    expect("the board", await page.getAttribute("#board", "aria-description"),
+        "Quib in Spalte 5, Reihe 9; Steine: Spalte 1 Reihe 1, Spalte 2 Reihe 2, Spalte 3 Reihe 3, " +
+        "Spalte 4 Reihe 4, Spalte 5 Reihe 5, Spalte 6 Reihe 4, Spalte 7 Reihe 3, Spalte 8 Reihe 2, Spalte 9 Reihe 1");
+
+    // A roll by mouse, then the hint: this build keeps no tables, so it changes nothing.
+    stage = "roll and hint";
+    await page.click("#rollButton");
+    expect("the message line", await text(page, "#messageLabel"), "Sie müssen ziehen");
+    expect("the hint entry on", await page.isDisabled("#hintAction"), false);
+    await page.click("#hintAction");
+    expect("the message line after the hint", await text(page, "#messageLabel"), "Sie müssen ziehen");
+    expect("the hint's outline hidden", await page.isHidden("#hintOverlay"), true);
+
+    // A tap on the Quib's own cell passes: the board reports it by its place on the board.
+    stage = "tap";
+    const [, column, row] = /Quib in Spalte (\d+), Reihe (\d+)/
+        .exec(await page.getAttribute("#board", "aria-description"));
+    const board = await page.locator("#boardCanvas").boundingBox();
+    await page.mouse.click(board.x + board.width * (column - 0.5) / 9, board.y + board.height * (row - 0.5) / 9);
+    expect("the message line", await text(page, "#messageLabel"), "Würfeln Sie endlich");
+
+    // The language switch by its access key: every caption, the message line, and back.
+    stage = "language";
+    await page.keyboard.press("Alt+e");
+    expect("the message line", await text(page, "#messageLabel"), "Play dice");
+    expect("the menu bar", (await text(page, "#menuBar")).replace(/\s+/g, " ").trim(),
+        "game new download results load results ... exit options borderless T-Setting up statistics rules Lurev'ian Dice Money german hint");
+    expect("the roll button", await text(page, "#rollButton"), "Throw Dice");
+
+    // The money window by its access key: the bet raised twice, lowered once; OK closes it.
+    stage = "money";
+    await page.keyboard.press("Alt+m");
+    await page.waitForSelector("#moneyWindow[open]");
+    expect("the captions", [await text(page, "#betLabel"), await text(page, "#creditLabel"), await text(page, "#betButton")].join("|"), "bet|credit|click");
+    await page.click("#betButton");
+    await page.keyboard.press("+");
+    await page.click("#betButton", { button: "right" });
+    expect("the bet", await text(page, "#betBox"), "10");
+    expect("the credit", await text(page, "#creditBox"), "5000");
+    await page.keyboard.press("Escape");
+    expect("the money window closed", await page.locator("#moneyWindow[open]").count(), 0);
+
+    // A game to its end: the statistics window as it opens, then the money window beside the game.
+    stage = "a whole game";
+    await playToTheEnd(page);
+    await page.waitForSelector("#statisticsWindow[open]");
+    const values = await page.$$eval("#statisticsWindow .value", (v) => v.map((e) => e.textContent));
+    const captions = await page.$$eval("#statisticsWindow .caption", (v) => v.map((e) => e.textContent));
+    expect("the statistics", values.join("|"), " 0| 1| 1|.00|");
+    expect("the captions", captions.join("|"), "won games|lost games|total games|percent|points");
+    expect("the message line", await text(page, "#messageLabel"), "You lost !");
+    expect("the points label", await text(page, "#pointsLabel"), "");
+    await page.click("#statisticsOk");
+    await page.waitForSelector("#moneyWindow[open]");
+    expect("the credit after the lost bet", await text(page, "#creditBox"), "4990");
+    await page.click("#moneyOk");
+    expect("the message line of the new game", await text(page, "#messageLabel"), "Play dice");
+    expect("the stored results before leaving", await stored(page), START_LINES);
+
+    // A reload is a leaving: the results are written, and the new sitting has them.
+    stage = "reload";
+    await page.reload();
+    await ready(page);
+    expect("the stored results", await stored(page), "0\r\n1\r\n1\r\n10\r\n4990\r\n0\r\n");
+    await page.click("#optionsMenu");
+    await page.click("#statisticsAction");
+    await page.waitForSelector("#statisticsWindow[open]");
+    expect("the statistics", (await page.$$eval("#statisticsWindow .value", (v) => v.map((e) => e.textContent))).join("|"),
+        " 0| 1| 1|.00|");
+    await page.keyboard.press("Escape");
+
+    // A bad results file is refused with the reason; the results in use stay.
+    stage = "bad file";
+    const bad = join(profile, "Quib_.dat");
+    writeFileSync(bad, "1\r\n2\r\nthree\r\n");
+    await page.setInputFiles("#resultsFile", bad);
+    await page.waitForSelector("#messageBox[open]");
+    expect("the message", await text(page, "#messageBoxText"),
+        "Die Ergebnisdatei \"Quib_.dat\" enthält keine gültigen Ergebnisse (line 3: not a whole number).");
+    await page.click("#messageBoxOk");
+    expect("the stored results", await stored(page), "0\r\n1\r\n1\r\n10\r\n4990\r\n0\r\n");
+
+    // A second tab is told that the results are kept by the first, and plays without them.
+    stage = "second tab";
+    const second = await context.newPage();
+    watch(second, base);
+    await second.goto(base);
+    await second.waitForSelector("#messageBox[open]");
+    expect("the message", await text(second, "#messageBoxText"),
+        "Die Ergebnisse in \"Quib_.dat\" führt ein anderes Quib-Fenster. Dieses Fenster spielt ohne sie: " +
+        "Seine Partien zählen nur, solange es offen ist, und werden nicht gespeichert.");
+    await second.click("#messageBoxOk");
+    await ready(second);
+    await second.close();
+    expect("the stored results", await stored(page), "0\r\n1\r\n1\r\n10\r\n4990\r\n0\r\n");
+
+    // Without a network the kept site still plays.
+    stage = "offline";
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await page.reload();
+    await ready(page);
+    expect("the message line", await text(page, "#messageLabel"), "Würfeln Sie endlich");
+    await context.setOffline(false);
+} catch (e) {
+    problems.push(`${stage}: ${e.stack || e}`);
+} finally {
+    await context?.close();
+    server.kill();
+    rmSync(profile, { recursive: true, force: true });
+}
+
+for (const p of problems) console.log(p);
+console.log(problems.length ? `failed: ${problems.length} problems` : "passed");
+process.exit(problems.length ? 1 : 0);
