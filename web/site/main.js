@@ -178,12 +178,25 @@ function tell(title, text) {
     return showModal($("messageBox"));
 }
 
+// A window scaled down as a whole where the screen is narrower than it.
+function fitDialog(dialog) {
+    dialog.style.zoom = "1";
+    const room = document.documentElement.clientWidth - 16;
+    dialog.style.zoom = String(Math.min(1, room / dialog.offsetWidth));
+}
+
+function showDialog(dialog) {
+    dialog.show();
+    fitDialog(dialog);
+}
+
 // Shows a dialog modally; resolves when it closes.
 function showModal(dialog) {
     return new Promise((resolve) => {
         dialog.addEventListener("close", () => resolve(), { once: true });
         if (dialog.open) dialog.close();
         dialog.showModal();
+        fitDialog(dialog);
     });
 }
 
@@ -204,7 +217,7 @@ async function showStatistics() {
 async function openMoney(modal) {
     const dialog = $("moneyWindow");
     if (dialog.open) dialog.close();
-    const shown = modal ? showModal(dialog) : (dialog.show(), null);
+    const shown = modal ? showModal(dialog) : (showDialog(dialog), null);
     await play(game.showStake());
     $("betButton").focus();
     if (shown) await shown;
@@ -221,7 +234,7 @@ function openMoneyRules() {
     const lines = game.moneyRulesLines();
     $("moneyRulesLines").textContent = lines.map((l) => (l ? `\t${l}` : "")).join("\n");
     const dialog = $("moneyRulesWindow");
-    if (!dialog.open) dialog.show();
+    if (!dialog.open) showDialog(dialog);
     $("moneyRulesOk").focus();
 }
 
