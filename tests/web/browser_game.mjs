@@ -107,6 +107,45 @@ try {
         "Quib in Spalte 5, Reihe 9; Steine: Spalte 1 Reihe 1, Spalte 2 Reihe 2, Spalte 3 Reihe 3, " +
         "Spalte 4 Reihe 4, Spalte 5 Reihe 5, Spalte 6 Reihe 4, Spalte 7 Reihe 3, Spalte 8 Reihe 2, Spalte 9 Reihe 1");
 
+    // The painter: every kind of step, drawn and drawn again in the background colour, leaves
+    // no pixel changed, at whole and fractional pixel ratios (the game erases that way).
+    stage = "painter";
+    const traces = await page.evaluate(() => {
+        const steps = [
+            { kind: "line", width: 3, at: [7, 260, 150, 260] },
+            { kind: "line", width: 1, at: [10.5, 10, 100, 47.25] },
+            { kind: "box", width: 4, at: [20, 20, 30.5, 41] },
+            { kind: "box", width: 1, filled: true, at: [60, 60, 20, 20] },
+            { kind: "ellipse", width: 3, filled: true, at: [100, 100, 24, 24] },
+            { kind: "ellipse", width: 1, at: [150, 100, 4, 6] },
+            { kind: "arc", width: 1, startAngle: 5133, spanAngle: 1448, at: [200, 100, 40, 40] },
+            { kind: "text", width: 1, fontSize: 8.25, bold: true, at: [3, 300, 0, 0], text: "Lurev'sche Würfel" },
+        ];
+        const back = [0, 255, 0, 255], ink = [128, 0, 128, 255], found = [];
+        for (const ratio of [1, 1.5, 2, 3]) {
+            const canvas = document.createElement("canvas");
+            canvas.width = Math.round(497 * ratio);
+            canvas.height = Math.round(405 * ratio);
+            const p = new QuibPainter.CanvasPainter(canvas, 497, 405);
+            const changed = () => {
+                const d = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+                let n = 0;
+                for (let k = 0; k < d.length; k += 4) n += d[k] !== 0 || d[k + 1] !== 255 || d[k + 2] !== 0;
+                return n;
+            };
+            p.clear(back);
+            for (const step of steps) {
+                p.paint({ ...step, pen: ink, fill: ink });
+                const painted = changed();
+                p.paint({ ...step, pen: back, fill: back });
+                const left = changed();
+                if (painted === 0 || left !== 0) found.push(`ratio ${ratio} ${step.kind}: ${painted} painted, ${left} left`);
+            }
+        }
+        return found;
+    });
+    expect("the traces", traces.join("; "), "");
+
     // A roll by mouse, then the hint: this build keeps no tables, so it changes nothing.
     stage = "roll and hint";
     await page.click("#rollButton");

@@ -69,8 +69,18 @@ function applyCaptions() {
 }
 
 // --- the drawing ---------------------------------------------------------------------------------
-// Until the pictures are drawn from the module's steps, drawing calls are only counted.
+// Drawing calls that no picture answers yet are only counted; the module's steps are painted
+// on the canvas of their drawing area.
 const drawn = { calls: 0 };
+const painters = {};
+function painter(surface) {
+    if (!painters[surface]) {
+        const [id, width, height] = { area: ["areaCanvas", 497, 405], board: ["boardCanvas", 297, 297],
+            chart: ["chart", 125, 157] }[surface];
+        painters[surface] = new QuibPainter.CanvasPainter($(id), width, height);
+    }
+    return painters[surface];
+}
 
 // The canvases at the device's pixel ratio times the page's scale, so that every device pixel
 // is one of the canvas.
@@ -117,6 +127,8 @@ async function play(entries) {
         case "check": $(e.control).setAttribute("aria-checked", String(e.on)); break;
         case "language": applyCaptions(); break;
         case "draw": drawn.calls++; break;
+        case "clear": painter(e.surface).clear(e.back); break;
+        case "paint": painter(e.surface).paint(e.step); break;
         case "describe": $(e.control).setAttribute("aria-description", e.text); break;
         case "night": $("window").classList.add("night"); break;
         case "hintEnabled": $("hintAction").disabled = !e.on; break;
@@ -458,7 +470,8 @@ function wire() {
 
 async function main() {
     fitToScreen();
-    const [module, keepsResults] = await Promise.all([createQuib(), takeResults()]);
+    const [module, keepsResults] = await Promise.all([createQuib(), takeResults(),
+        QuibPainter.loadFonts()]);
     quib = module;
     game = new quib.Game(storage, keepsResults);
     const seed = new URLSearchParams(location.search).get("seed");

@@ -4,7 +4,7 @@
 "use strict";
 
 const KEPT = "quib-site";
-const FILES = ["./", "index.html", "main.js", "quib.css", "quib.js", "quib.wasm", "quib.svg",
+const FILES = ["./", "index.html", "main.js", "painter.js", "quib.css", "quib.js", "quib.wasm", "quib.svg",
     "manifest.webmanifest", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"];
 
 self.addEventListener("install", (event) => {

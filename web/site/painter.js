@@ -1,0 +1,253 @@
+// The browser's painter: the game's drawing steps on a canvas 2D context, at the device's pixel
+// ratio. Nothing is antialiased: a device pixel is painted when its centre lies inside the
+// figure, so that a figure drawn again in the background colour erases it without a trace.
+// The figures are filled span by span (whole device pixels); a text is drawn by the browser
+// and then made hard-edged (a pixel at least half covered is painted, the others not).
+//
+// Units: a step's coordinates are logical pixels of the drawing area; the canvas holds
+// `ratio` device pixels for each.
+"use strict";
+
+var QuibPainter = (() => { // a global: the module asks it for metrics
+    const FAMILY = "Quib Sans";
+    // The metrics of the game's typeface, read from its files as they load (see loadFonts).
+    const faces = {};
+
+    // A big-endian table of an OpenType file: the offset of `tag`, or -1.
+    function table(view, tag) {
+        const count = view.getUint16(4);
+        for (let i = 0; i < count; ++i) {
+            const at = 12 + 16 * i;
+            const name = String.fromCharCode(view.getUint8(at), view.getUint8(at + 1),
+                view.getUint8(at + 2), view.getUint8(at + 3));
+            if (name === tag) return view.getUint32(at + 8);
+        }
+        return -1;
+    }
+
+    // The two faces, added to the page's fonts, with the metrics Qt reads from the same files:
+    // units per em, the horizontal header's ascender, descender and line gap, and the average
+    // character width of the OS/2 table.
+    async function loadFonts() {
+        await Promise.all([["DejaVuSans.ttf", false], ["DejaVuSans-Bold.ttf", true]].map(async ([file, bold]) => {
+            const bytes = await (await fetch(file)).arrayBuffer();
+            const view = new DataView(bytes);
+            const head = table(view, "head"), hhea = table(view, "hhea"), os2 = table(view, "OS/2");
+            faces[bold] = {
+                unitsPerEm: view.getUint16(head + 18),
+                ascender: view.getInt16(hhea + 4),
+                descender: view.getInt16(hhea + 6),
+                lineGap: view.getInt16(hhea + 8),
+                averageCharWidth: view.getInt16(os2 + 2),
+            };
+            const face = new FontFace(FAMILY, bytes, { weight: bold ? "bold" : "normal" });
+            document.fonts.add(await face.load());
+        }));
+    }
+
+    const pixels = (points) => (points * 4) / 3;
+    const css = (px, bold) => `${bold ? "bold " : ""}${px}px "${FAMILY}"`;
+
+    function metrics(points, bold) {
+        const f = faces[bold], em = pixels(points) / f.unitsPerEm;
+        return {
+            ascent: f.ascender * em,
+            lineSpacing: (f.ascender - f.descender + f.lineGap) * em,
+            averageCharWidth: f.averageCharWidth * em,
+        };
+    }
+
+    // Unhinted advances: measured at a large size and scaled down.
+    const measurer = document.createElement("canvas").getContext("2d");
+    const BIG = 1000;
+    function advance(points, bold, text) {
+        if (!text) return 0;
+        measurer.font = css(BIG, bold);
+        return (measurer.measureText(text).width * pixels(points)) / BIG;
+    }
+
+    const colour = ([r, g, b, a]) => `rgba(${r},${g},${b},${a / 255})`;
+
+    // The device pixels i whose centre lies within [from, to]: a centre on the far edge is in,
+    // one on the near edge out, so that figures that meet share no pixel and a band of whole
+    // width w covers exactly w pixels.
+    const EPS = 1e-9;
+    const first = (from) => Math.ceil(from - 0.5 + EPS);
+    const last = (to) => Math.floor(to - 0.5 + EPS);
+
+    class CanvasPainter {
+        constructor(canvas, width, height) {
+            this.canvas = canvas;
+            this.width = width;
+            this.height = height;
+            this.ctx = canvas.getContext("2d", { willReadFrequently: true });
+        }
+
+        get ratio() {
+            return this.canvas.width / this.width;
+        }
+
+        clear(back) {
+            this.ctx.setTransform(1, 0, 0, 1, 0, 0);
+            this.ctx.fillStyle = colour(back);
+            this.ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
+        }
+
+        // Fills, row by row, the pixels whose centre `spans(y)` gives as [from, to] pairs.
+        fillRows(top, bottom, spans, rgba) {
+            const ctx = this.ctx;
+            ctx.fillStyle = colour(rgba);
+            for (let j = Math.max(first(top), 0); j <= Math.min(last(bottom), this.canvas.height - 1); ++j) {
+                const y = j + 0.5 - EPS;
+                const s = spans(y);
+                for (let k = 0; k + 1 < s.length; k += 2) {
+                    const a = first(s[k]), b = last(s[k + 1]);
+                    if (b >= a) ctx.fillRect(a, j, b - a + 1, 1);
+                }
+            }
+        }
+
+        paint(step) {
+            const r = this.ratio, h = (step.width * r) / 2;
+            const [x, y, w, ht] = step.at.map((v) => v * r);
+            switch (step.kind) {
+            case "line": return this.line(x, y, w, ht, h, step.pen);
+            case "box": return this.box(x, y, w, ht, h, step);
+            case "ellipse": return this.ellipse(x, y, w, ht, h, step);
+            case "arc": return this.arc(x, y, w, ht, h, step);
+            case "text": return this.text(x, y, step);
+            default: throw new Error(`unknown step ${step.kind}`);
+            }
+        }
+
+        // Every point within h of the segment (x1, y1)-(x2, y2): a band with round caps.
+        line(x1, y1, x2, y2, h, pen) {
+            const dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
+            const disc = (cx, cy, y) => {
+                const q = h * h - (y - cy) * (y - cy);
+                return q < 0 ? null : [cx - Math.sqrt(q), cx + Math.sqrt(q)];
+            };
+            // The band between the two caps: |n . (p - p1)| <= h and 0 <= d . (p - p1) <= |d|^2,
+            // each linear in x on a row.
+            const band = (y) => {
+                if (len2 === 0) return null;
+                let lo = -Infinity, hi = Infinity;
+                const within = (a, b, min, max) => { // min <= a x + b <= max
+                    if (a === 0) return b >= min && b <= max;
+                    const u = (min - b) / a, v = (max - b) / a;
+                    lo = Math.max(lo, Math.min(u, v));
+                    hi = Math.min(hi, Math.max(u, v));
+                    return true;
+                };
+                const len = Math.sqrt(len2);
+                const ok = within(-dy / len, (dx / len) * (y - y1) + (dy / len) * x1, -h, h) &&
+                    within(dx, dy * (y - y1) - dx * x1, 0, len2);
+                return ok && lo <= hi ? [lo, hi] : null;
+            };
+            this.fillRows(Math.min(y1, y2) - h, Math.max(y1, y2) + h, (y) => {
+                let lo = Infinity, hi = -Infinity;
+                for (const s of [disc(x1, y1, y), disc(x2, y2, y), band(y)]) {
+                    if (!s) continue;
+                    lo = Math.min(lo, s[0]);
+                    hi = Math.max(hi, s[1]);
+                }
+                return lo <= hi ? [lo, hi] : [];
+            }, pen);
+        }
+
+        // The rectangle filled, then the band within h of its edges, with square corners.
+        box(x, y, w, ht, h, step) {
+            if (step.filled) this.fillRows(y, y + ht, () => [x, x + w], step.fill);
+            this.fillRows(y - h, y + ht + h, (row) => {
+                if (row > y + h && row < y + ht - h && x + h < x + w - h)
+                    return [x - h, x + h, x + w - h, x + w + h];
+                return [x - h, x + w + h];
+            }, step.pen);
+        }
+
+        // The half widths of the ellipse with centre (cx, cy) and half axes (a, b) on a row.
+        static half(a, b, dy) {
+            if (a <= 0 || b <= 0 || Math.abs(dy) > b) return null;
+            return a * Math.sqrt(1 - (dy / b) * (dy / b));
+        }
+
+        ellipse(x, y, w, ht, h, step) {
+            const cx = x + w / 2, cy = y + ht / 2, a = w / 2, b = ht / 2;
+            if (step.filled) {
+                this.fillRows(y, y + ht, (row) => {
+                    const s = CanvasPainter.half(a, b, row - cy);
+                    return s === null ? [] : [cx - s, cx + s];
+                }, step.fill);
+            }
+            this.fillRows(y - h, y + ht + h, (row) => {
+                const outer = CanvasPainter.half(a + h, b + h, row - cy);
+                if (outer === null) return [];
+                const inner = CanvasPainter.half(a - h, b - h, row - cy);
+                if (inner === null || inner <= 0) return [cx - outer, cx + outer];
+                return [cx - outer, cx - inner, cx + inner, cx + outer];
+            }, step.pen);
+        }
+
+        // The part of the stroked outline between the two angles, with round caps: pixel by
+        // pixel over its box.
+        arc(x, y, w, ht, h, step) {
+            const cx = x + w / 2, cy = y + ht / 2, a = w / 2, b = ht / 2;
+            const start = (step.startAngle / 16) * (Math.PI / 180);
+            const span = (step.spanAngle / 16) * (Math.PI / 180);
+            const end = (t) => [cx + a * Math.cos(t), cy - b * Math.sin(t)];
+            const ends = [end(start), end(start + span)];
+            const turn = 2 * Math.PI;
+            const ctx = this.ctx;
+            ctx.fillStyle = colour(step.pen);
+            for (let j = first(y - h); j <= last(y + ht + h); ++j) {
+                for (let i = first(x - h); i <= last(x + w + h); ++i) {
+                    const px = i + 0.5 - EPS, py = j + 0.5 - EPS;
+                    let inside = ends.some(([ex, ey]) => (px - ex) ** 2 + (py - ey) ** 2 <= h * h);
+                    if (!inside) {
+                        const dy = py - cy;
+                        const outer = CanvasPainter.half(a + h, b + h, dy);
+                        const inner = CanvasPainter.half(a - h, b - h, dy);
+                        const d = Math.abs(px - cx);
+                        const ring = outer !== null && d <= outer && (inner === null || d >= inner);
+                        if (ring) {
+                            const t = Math.atan2(-(py - cy) / b, (px - cx) / a);
+                            const from = (((t - start) % turn) + turn) % turn;
+                            inside = from <= span + EPS;
+                        }
+                    }
+                    if (inside) ctx.fillRect(i, j, 1, 1);
+                }
+            }
+        }
+
+        // The browser's text, then every pixel at least half covered in the pen's colour.
+        text(x, y, step) {
+            const r = this.ratio, px = pixels(step.fontSize) * r;
+            const m = metrics(step.fontSize, step.bold);
+            const width = Math.ceil(advance(step.fontSize, step.bold, step.text) * r) + Math.ceil(px);
+            const height = Math.ceil(m.lineSpacing * r) + 2;
+            const left = Math.floor(x), top = Math.floor(y);
+            const scratch = document.createElement("canvas");
+            scratch.width = width + 2;
+            scratch.height = height;
+            const s = scratch.getContext("2d", { willReadFrequently: true });
+            s.font = css(px, step.bold);
+            s.fillStyle = "#000";
+            s.textBaseline = "alphabetic";
+            s.fillText(step.text, x - left, y - top + m.ascent * r);
+            const cover = s.getImageData(0, 0, scratch.width, scratch.height).data;
+            const target = this.ctx.getImageData(left, top, scratch.width, scratch.height);
+            const [pr, pg, pb] = step.pen;
+            for (let k = 0; k < cover.length; k += 4) {
+                if (cover[k + 3] < 128) continue;
+                target.data[k] = pr;
+                target.data[k + 1] = pg;
+                target.data[k + 2] = pb;
+                target.data[k + 3] = 255;
+            }
+            this.ctx.putImageData(target, left, top);
+        }
+    }
+
+    return { loadFonts, metrics, advance, CanvasPainter };
+})();
