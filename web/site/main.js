@@ -71,12 +71,12 @@ function applyCaptions() {
 // --- the drawing ---------------------------------------------------------------------------------
 // Drawing calls that no picture answers yet are only counted; the module's steps are painted
 // on the canvas of their drawing area.
-const drawn = { calls: 0 };
+// The drawing areas: their canvases and their sizes in logical pixels.
+const surfaces = { area: ["areaCanvas", 497, 405], board: ["boardCanvas", 297, 297], chart: ["chart", 125, 157] };
 const painters = {};
 function painter(surface) {
     if (!painters[surface]) {
-        const [id, width, height] = { area: ["areaCanvas", 497, 405], board: ["boardCanvas", 297, 297],
-            chart: ["chart", 125, 157] }[surface];
+        const [id, width, height] = surfaces[surface];
         painters[surface] = new QuibPainter.CanvasPainter($(id), width, height);
     }
     return painters[surface];
@@ -84,17 +84,22 @@ function painter(surface) {
 
 // The canvases at the device's pixel ratio times the page's scale, so that every device pixel
 // is one of the canvas.
+// A canvas made anew is blank: the module draws every area again from its record, once the
+// list that plays has ended.
 let layoutScale = 1;
+let repaintDue = false;
 function sharpen() {
     const ratio = (window.devicePixelRatio || 1) * layoutScale;
-    for (const canvas of document.querySelectorAll("canvas")) {
-        const w = Math.round(parseFloat(getComputedStyle(canvas).width) * ratio);
-        const h = Math.round(parseFloat(getComputedStyle(canvas).height) * ratio);
+    for (const [id, width, height] of Object.values(surfaces)) {
+        const canvas = $(id);
+        const w = Math.round(width * ratio), h = Math.round(height * ratio);
         if (canvas.width !== w || canvas.height !== h) {
             canvas.width = w;
             canvas.height = h;
+            repaintDue = true;
         }
     }
+    if (repaintDue && game && !busy) run(() => []);
 }
 
 // The whole window scaled to the screen's width where it is narrower than the window.
@@ -126,7 +131,7 @@ async function play(entries) {
         case "text": fields[e.field](e.text); break;
         case "check": $(e.control).setAttribute("aria-checked", String(e.on)); break;
         case "language": applyCaptions(); break;
-        case "draw": drawn.calls++; break;
+        case "draw": break; // a drawing call that no picture answers yet
         case "clear": painter(e.surface).clear(e.back); break;
         case "paint": painter(e.surface).paint(e.step); break;
         case "describe": $(e.control).setAttribute("aria-description", e.text); break;
@@ -162,6 +167,10 @@ async function run(command) {
     busy++;
     try {
         await play(command());
+        while (repaintDue && game.repaint) {
+            repaintDue = false;
+            await play(game.repaint());
+        }
     } finally {
         busy--;
     }
