@@ -495,6 +495,7 @@ async function main() {
     try {
         await play(game.start((1.5).toLocaleString().charAt(1)));
         await play(game.paintBoard());
+        requestAnimationFrame(() => performance.mark("quib-board-painted"));
     } finally {
         busy--;
     }
