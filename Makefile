@@ -6,7 +6,7 @@ WEB_PORT ?= 8018
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run display test bench-startup bench-memory bench-hint clean \
+.PHONY: all deps configure build run display test bench-startup bench-memory bench-hint bench-play clean \
 	install package web web-run bench-web
 
 all: build
@@ -87,6 +87,15 @@ bench-hint: configure
 	@mkdir -p $(BUILD)/xdg && chmod 700 $(BUILD)/xdg
 	@XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg QT_QPA_PLATFORM=offscreen \
 		$(BUILD)/tools/bench-hint/bench-hint $(HINT_RUNS)
+
+# Rolls per second of the random player's games against a baseline: BASELINE is another
+# quib-sim binary or a git revision (built beside the build, same build type); pairs in turns.
+PLAY_PAIRS ?= 11
+
+bench-play: configure
+	@test -n "$(BASELINE)" || { echo "make bench-play BASELINE=<revision or quib-sim binary>"; exit 2; }
+	@cmake --build $(BUILD) -j $(JOBS) --target quib-sim
+	@python3 tools/bench-play/bench_play.py $(BUILD)/tools/quib-sim/quib-sim $(BASELINE) $(PLAY_PAIRS)
 
 clean:
 	rm -rf $(BUILD) $(WEB_BUILD)

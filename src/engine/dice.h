@@ -20,13 +20,35 @@ struct DrawnRoll {
     PerRollPlace<int> dieOrder;
 };
 
-// Throws the dice with numbers of `random`: first the order of the dice (two
-// draws, a second one again while it repeats the first die), then a face of
-// each die in that order.
-DrawnRoll drawRoll(RandomSource& random, const DiceFaces& faces = kDiceFaces);
+// Throws the dice with numbers of `random` (a RandomSource, or any type with
+// its next()): first the order of the dice (two draws, a second one again
+// while it repeats the first die), then a face of each die in that order. A
+// number in [0, 1) scaled to n dice or faces is cut to its whole part.
+template <typename Random>
+DrawnRoll drawRoll(Random& random, const DiceFaces& faces = kDiceFaces) {
+    const auto whole = [&](int n) { return static_cast<int>(n * random.next()); };
+    DrawnRoll d;
+    PerRollPlace<int>& order = d.dieOrder;
+    order(1) = whole(3) + 1;
+    do {
+        order(2) = whole(3) + 1;
+    } while (order(2) == order(1));
+    order(3) = 6 - order(2) - order(1);
+    int faceOf[kDice];
+    for (int& f : faceOf) f = whole(6) + 1;
+    for (int place = 1; place <= kDice; ++place)
+        d.roll(place) = faces(order(place), faceOf[place - 1]);
+    return d;
+}
 
 // The number two of the dice showed, or 0 when all three differ.
-int pairNumber(const Roll& roll);
+inline int pairNumber(const Roll& roll) {
+    // No number is on all three dice: at most one pair.
+    if (roll(1) == roll(2)) return roll(1);
+    if (roll(1) == roll(3)) return roll(3);
+    if (roll(2) == roll(3)) return roll(2);
+    return 0;
+}
 
 // One roll in the order its chips advance, and in how many of the 1296
 // equally likely ways (six die orders times 216 faces) it comes up.

@@ -34,18 +34,6 @@ void Sitting::toggleLanguage() {
     newGame();
 }
 
-void Sitting::countRoll(RollResult& result) {
-    for (int place = 1; place <= kDice; ++place) rollCounts_(roll_(place)) += 1;
-    if (result.pair) pairCounts_(result.pair) += 1;
-    result.rollCounts = rollCounts_;
-    result.pairCounts = pairCounts_;
-    // A count above 10 starts again from nothing.
-    for (int column = 1; column <= kColumns; ++column) {
-        if (rollCounts_(column) > 10) rollCounts_(column) = 0;
-        if (pairCounts_(column) > 10) pairCounts_(column) = 0;
-    }
-}
-
 // Settlements stop at the ends of the 32-bit range rather than wrap: a credit
 // that would pass the top stays at the top (and so resets below), one that
 // would pass the bottom stays at the bottom.

@@ -104,7 +104,7 @@ public:
     // numbers of `random` and each rolled chip advances, its steps going to
     // `steps`. The player is to move after it. A loss counts the game as lost
     // and leaves the board as it happened until finishGame.
-    template <typename Steps> RollResult roll(RandomSource& random, Steps& steps);
+    template <typename Random, typename Steps> RollResult roll(Random& random, Steps& steps);
 
     // A press on `cell` of the board (its own numbering: the borderless
     // board's margins are the columns and rows 0 and 10) while the player is
@@ -139,7 +139,7 @@ public:
     }
     // Sets the results and the stake, likewise.
     void setResults(const Results& results) { results_ = results; }
-    // Sets the roll history, likewise.
+    // Sets the roll history, likewise; no count above 10, as the game keeps them.
     void setHistory(const PerColumn<int>& rollCounts, const PerColumn<int>& pairCounts) {
         rollCounts_ = rollCounts;
         pairCounts_ = pairCounts;
@@ -162,7 +162,22 @@ private:
             steps.add(kind, from, to);
         }
     };
-    void countRoll(RollResult& result);
+    // Counts the roll and its pair in the history, into the result as counted.
+    void countRoll(RollResult& result) {
+        // The result takes the counts before this roll, then each count as it
+        // changes: the values just written are read back from registers, not
+        // from the arrays.
+        result.rollCounts = rollCounts_;
+        result.pairCounts = pairCounts_;
+        for (int place = 1; place <= kDice; ++place)
+            result.rollCounts(roll_(place)) = rollCounts_(roll_(place)) += 1;
+        if (result.pair) result.pairCounts(result.pair) = pairCounts_(result.pair) += 1;
+        // A count above 10 starts again from nothing. Every count was at most
+        // 10 before: only the columns just counted can be above it.
+        for (int place = 1; place <= kDice; ++place)
+            if (rollCounts_(roll_(place)) > 10) rollCounts_(roll_(place)) = 0;
+        if (result.pair && pairCounts_(result.pair) > 10) pairCounts_(result.pair) = 0;
+    }
 
     Position position_ = startPosition(Setup::Y, false);
     Setup setup_ = Setup::Y;
@@ -173,7 +188,8 @@ private:
     Results results_;
 };
 
-template <typename Steps> RollResult Sitting::roll(RandomSource& random, Steps& steps) {
+template <typename Random, typename Steps>
+RollResult Sitting::roll(Random& random, Steps& steps) {
     RollResult result;
     if (!betWithinCredit()) {
         result.status = RollResult::Status::BetTooHigh;

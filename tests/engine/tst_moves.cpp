@@ -156,6 +156,42 @@ private slots:
         QCOMPARE(listed, !steps.isEmpty());
     }
 
+    // The player's list of moves is exactly the presses that move or pass, in
+    // the order of the board's tests, on every cell of both boards with chips
+    // in every row around the Quib (a fixed pseudo-random spread).
+    void legalMovesAreThePressesThatMove() {
+        const std::pair<int, int> order[9] = {{0, 0},  {-1, 0}, {1, 0},  {0, -1}, {0, 1},
+                                              {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+        std::uint64_t seed = 1;
+        int positions = 0;
+        for (bool borderless : {false, true})
+            for (int qc = 1; qc <= 9; ++qc)
+                for (int qr = 1; qr <= 9; ++qr)
+                    for (int spread = 0; spread < 12; ++spread) {
+                        Position p;
+                        p.borderless = borderless;
+                        p.quib = {qc, qr};
+                        for (int i = 1; i <= 9; ++i) {
+                            seed = seed * 6364136223846793005u + 1442695040888963407u;
+                            p.chipRows(i) = 1 + static_cast<int>((seed >> 33) % 9);
+                        }
+                        std::vector<Move> want;
+                        const int lo = borderless ? 0 : 1, hi = borderless ? 10 : 9;
+                        for (auto [dc, dr] : order) {
+                            const Cell cell{qc + dc, qr + dr};
+                            if (cell.column < lo || cell.column > hi || cell.row < lo ||
+                                cell.row > hi)
+                                continue;
+                            if (const std::optional<Move> m = moveFor(p, cell)) want.push_back(*m);
+                        }
+                        std::array<Move, 9> moves;
+                        const int n = legalMoves(p, moves);
+                        QCOMPARE(std::vector<Move>(moves.begin(), moves.begin() + n), want);
+                        ++positions;
+                    }
+        QCOMPARE(positions, 2 * 81 * 12);
+    }
+
     void pressWhileDiceAreToRollIsIgnored() {
         Fixture f;
         f.press(5, 8);

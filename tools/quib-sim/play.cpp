@@ -33,7 +33,7 @@ constexpr std::int64_t kChunk = 64;                          // games a thread t
 // The dice's source of chance in a simulation: splitmix64, which a game's
 // seed sets at no cost, turned into numbers in [0, 1) as QueuedRandom does.
 // For a replay script it keeps the numbers it gave.
-class PlayRandom : public RandomSource {
+class PlayRandom final : public RandomSource {
 public:
     void seed(std::uint64_t s) { s_ = s; }
     std::vector<double>* recorded = nullptr;
@@ -41,11 +41,15 @@ public:
         // 53 bits fit a signed number, whose conversion is the quicker one.
         const auto top = static_cast<std::int64_t>(mix64(s_++) >> 11);
         const double r = static_cast<double>(top) * 0x1.0p-53;
-        if (recorded) recorded->push_back(r);
+        if (recorded) [[unlikely]]
+            record(r);
         return r;
     }
 
 private:
+    // Kept out of the draw, so that the draw stays small enough to inline.
+    [[gnu::noinline]] void record(double r) { recorded->push_back(r); }
+
     std::uint64_t s_ = 0;
 };
 
