@@ -48,6 +48,7 @@ function expect(what, got, wanted) {
 }
 
 const START_LINES = "0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n";
+const CLEARED = "0\r\n0\r\n0\r\n10\r\n4990\r\n0\r\n"; // no games, the stake kept
 const text = (page, selector) => page.textContent(selector);
 const stored = (page) => page.evaluate(() => localStorage.getItem("Quib_.dat"));
 
@@ -211,6 +212,11 @@ try {
     await page.waitForSelector("#statisticsWindow[open]");
     expect("the statistics", (await page.$$eval("#statisticsWindow .value", (v) => v.map((e) => e.textContent))).join("|"),
         " 0| 1| 1|.00|");
+    // Its clear button, by its access key: the results are written at once.
+    await page.keyboard.press("Alt+l");
+    expect("the cleared statistics", (await page.$$eval("#statisticsWindow .value", (v) => v.map((e) => e.textContent))).join("|"),
+        " 0| 0| 0|000|000");
+    expect("the stored results after the clear", await stored(page), CLEARED);
     await page.keyboard.press("Escape");
 
     // A bad results file is refused with the reason; the results in use stay.
@@ -222,7 +228,7 @@ try {
     expect("the message", await text(page, "#messageBoxText"),
         "Die Ergebnisdatei \"Quib_.dat\" enthält keine gültigen Ergebnisse (line 3: not a whole number).");
     await page.click("#messageBoxOk");
-    expect("the stored results", await stored(page), "0\r\n1\r\n1\r\n10\r\n4990\r\n0\r\n");
+    expect("the stored results", await stored(page), CLEARED);
 
     // A second tab is told that the results are kept by the first, and plays without them.
     stage = "second tab";
@@ -236,7 +242,7 @@ try {
     await second.click("#messageBoxOk");
     await ready(second);
     await second.close();
-    expect("the stored results", await stored(page), "0\r\n1\r\n1\r\n10\r\n4990\r\n0\r\n");
+    expect("the stored results", await stored(page), CLEARED);
 
     // Without a network the kept site still plays.
     stage = "offline";

@@ -384,6 +384,16 @@ function onKey(e) {
 }
 
 function dialogKey(dialog, e) {
+    // Alt and an underlined letter presses that button or menu entry of the window.
+    if (e.altKey && !e.ctrlKey && !e.metaKey && e.key.length === 1) {
+        const b = [...dialog.querySelectorAll("button[data-key]")]
+            .find((x) => x.dataset.key === e.key.toLowerCase() && !x.disabled);
+        if (b) {
+            e.preventDefault();
+            b.click();
+        }
+        return;
+    }
     if (dialog.id !== "moneyWindow") return;
     const other = e.ctrlKey || e.altKey || e.metaKey;
     if (other) return;
