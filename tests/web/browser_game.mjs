@@ -1,13 +1,14 @@
 // The game's page in headless Chromium, served by Python's http.server on 127.0.0.1: a game
 // played with keys and clicks, the language switch, the hint, the money window, the results in
-// local storage across a reload, a bad results file, a second tab, and play without a network.
+// local storage across a reload, a bad and a good results file and the download, a second tab,
+// and play without a network.
 // Throughout: no error on the console and no request to any other address.
 //
 // Usage: node browser_game.mjs SITE WEB
 //   SITE  the built site (build-web/site), WEB the folder of web/package.json, whose
 //   node_modules `npm ci` filled. Exit status 77 (skipped) when either is missing.
 import { spawn } from "node:child_process";
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -230,6 +231,20 @@ try {
     await page.click("#messageBoxOk");
     expect("the stored results", await stored(page), CLEARED);
 
+    // A good one is taken and written in the file's own form; the game menu downloads it again.
+    stage = "good file";
+    const good = join(profile, "good.dat");
+    writeFileSync(good, "3\n1\n4\n0\n5000\n7\n");
+    await page.setInputFiles("#resultsFile", good);
+    const LOADED = "3\r\n1\r\n4\r\n0\r\n5000\r\n7\r\n";
+    await page.waitForFunction((want) => localStorage.getItem("Quib_.dat") === want, LOADED, { timeout: 5000 })
+        .catch(() => {});
+    expect("the stored results", await stored(page), LOADED);
+    await page.click("#gameMenu");
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#downloadAction")]);
+    expect("the download's name", download.suggestedFilename(), "Quib_.dat");
+    expect("the download", readFileSync(await download.path(), "latin1"), LOADED);
+
     // A second tab is told that the results are kept by the first, and plays without them.
     stage = "second tab";
     const second = await context.newPage();
@@ -242,7 +257,7 @@ try {
     await second.click("#messageBoxOk");
     await ready(second);
     await second.close();
-    expect("the stored results", await stored(page), CLEARED);
+    expect("the stored results", await stored(page), LOADED);
 
     // Without a network the kept site still plays.
     stage = "offline";
