@@ -148,6 +148,40 @@ try {
     });
     expect("the traces", traces.join("; "), "");
 
+    // Which device pixels a step paints, and what the typeface measures, as the desktop has it:
+    // a band's centre on its right edge is in, on its left edge out; a thin outline is one
+    // pixel wide through the pixels that hold its points.
+    const pixels = await page.evaluate(() => {
+        const cases = [
+            // step, ratio, the device row looked at
+            [{ kind: "line", width: 3, at: [10, 0, 10, 20] }, 1, 5],
+            [{ kind: "line", width: 3, at: [10, 0, 10, 20] }, 2, 10],
+            [{ kind: "box", width: 1, at: [5, 5, 10, 10] }, 1, 10],
+            [{ kind: "box", width: 1, at: [5, 5, 10, 10] }, 1, 5],
+            [{ kind: "line", width: 1, at: [2.5, 3, 2.5, 3] }, 1, 3],
+            [{ kind: "line", width: 2, at: [2.5, 3, 2.5, 3] }, 1, 3],
+        ];
+        return cases.map(([step, ratio, row]) => {
+            const canvas = document.createElement("canvas");
+            canvas.width = canvas.height = 40 * ratio;
+            const p = new QuibPainter.CanvasPainter(canvas, 40, 40);
+            p.clear([255, 255, 255, 255]);
+            p.paint({ pen: [0, 0, 0, 255], fill: [0, 0, 0, 255], ...step });
+            const d = canvas.getContext("2d").getImageData(0, row, canvas.width, 1).data;
+            const columns = [];
+            for (let i = 0; i < canvas.width; ++i) if (d[4 * i] === 0) columns.push(i);
+            return columns.length > 2 && columns.every((c, k) => k === 0 || c === columns[k - 1] + 1)
+                ? `${columns[0]}-${columns.at(-1)}` : columns.join(",");
+        }).join(" | ");
+    });
+    expect("the painted columns", pixels, "9-11 | 17-22 | 5,15 | 5-15 | 2 | ");
+    const measured = await page.evaluate(() => [8.25, 10, 12, 14].map((points) => {
+        const m = QuibPainter.metrics(points, false), b = QuibPainter.metrics(points, true);
+        return [m.ascent, m.lineSpacing, m.averageCharWidth, b.averageCharWidth].map((v) => v.toFixed(3)).join(" ");
+    }).join(" | "));
+    expect("the metrics", measured, "10.203 12.797 5.578 6.297 | 12.063 15.125 6.594 7.453 | " +
+        "14.859 18.641 8.109 9.172 | 17.641 22.125 9.625 10.875");
+
     // A roll by mouse, then the hint: this build keeps no tables, so it changes nothing.
     stage = "roll and hint";
     await page.click("#rollButton");

@@ -1,8 +1,10 @@
 // The browser's painter: the game's drawing steps on a canvas 2D context, at the device's pixel
-// ratio. Nothing is antialiased: a device pixel is painted when its centre lies inside the
-// figure, so that a figure drawn again in the background colour erases it without a trace.
-// The figures are filled span by span (whole device pixels); a text is drawn by the browser
-// and then made hard-edged (a pixel at least half covered is painted, the others not).
+// ratio. Nothing is antialiased, so that a figure drawn again in the background colour erases
+// it without a trace. Fills and outlines wider than one device pixel paint the device pixels
+// whose centre lies inside the figure (a centre on its right or bottom edge counts as inside,
+// one on its left or top edge as outside), span by span; outlines one device pixel wide or
+// thinner are one pixel wide, through the pixels that hold the figure's points. A text is drawn
+// by the browser and then made hard-edged (a pixel at least half covered is painted).
 //
 // Units: a step's coordinates are logical pixels of the drawing area; the canvas holds
 // `ratio` device pixels for each.
@@ -45,15 +47,19 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
         }));
     }
 
-    const pixels = (points) => (points * 4) / 3;
+    // The em size in whole logical pixels, as the desktop lays the typeface out.
+    const pixels = (points) => Math.round((points * 4) / 3);
+    // Metrics in 1/64 of a pixel, as the desktop's font engine gives them.
+    const sixtyFourths = (v) => Math.round(v * 64) / 64;
     const css = (px, bold) => `${bold ? "bold " : ""}${px}px "${FAMILY}"`;
 
     function metrics(points, bold) {
         const f = faces[bold], em = pixels(points) / f.unitsPerEm;
+        const ascent = sixtyFourths(f.ascender * em);
         return {
-            ascent: f.ascender * em,
-            lineSpacing: (f.ascender - f.descender + f.lineGap) * em,
-            averageCharWidth: f.averageCharWidth * em,
+            ascent,
+            lineSpacing: ascent + sixtyFourths(-f.descender * em) + sixtyFourths(f.lineGap * em),
+            averageCharWidth: sixtyFourths(f.averageCharWidth * em),
         };
     }
 
@@ -110,6 +116,8 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
         paint(step) {
             const r = this.ratio, h = (step.width * r) / 2;
             const [x, y, w, ht] = step.at.map((v) => v * r);
+            const thin = step.width * r <= 1;
+            if (thin && step.kind === "line") return this.thinLine(x, y, w, ht, step.pen);
             switch (step.kind) {
             case "line": return this.line(x, y, w, ht, h, step.pen);
             case "box": return this.box(x, y, w, ht, h, step);
@@ -120,9 +128,49 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
             }
         }
 
-        // Every point within h of the segment (x1, y1)-(x2, y2): a band with round caps.
+        // One pixel for each step along the line's longer axis: the pixel holding the line's
+        // point at the middle of that step (a point on a pixel's edge belongs to the pixel right
+        // of or below it), both ends included.
+        thinLine(x1, y1, x2, y2, pen) {
+            const ctx = this.ctx;
+            ctx.fillStyle = colour(pen);
+            const dx = x2 - x1, dy = y2 - y1;
+            if (Math.abs(dx) >= Math.abs(dy)) {
+                const [a, b] = x1 <= x2 ? [x1, x2] : [x2, x1];
+                for (let i = Math.floor(a); i <= Math.floor(b); ++i) {
+                    const at = Math.min(Math.max(i + 0.5, a), b);
+                    const yy = dx === 0 ? y1 : y1 + ((at - x1) * dy) / dx;
+                    ctx.fillRect(i, Math.floor(yy), 1, 1);
+                }
+            } else {
+                const [a, b] = y1 <= y2 ? [y1, y2] : [y2, y1];
+                for (let j = Math.floor(a); j <= Math.floor(b); ++j) {
+                    const at = Math.min(Math.max(j + 0.5, a), b);
+                    ctx.fillRect(Math.floor(x1 + ((at - y1) * dx) / dy), j, 1, 1);
+                }
+            }
+        }
+
+        // The pixels holding the points of a curve given by `point(t)`, t from 0 to 1, taken
+        // close enough together that no pixel is skipped.
+        thinCurve(length, point, pen) {
+            const ctx = this.ctx, steps = Math.max(8, Math.ceil(length * 4));
+            ctx.fillStyle = colour(pen);
+            let last = "";
+            for (let k = 0; k <= steps; ++k) {
+                const [px, py] = point(k / steps);
+                const i = Math.floor(px), j = Math.floor(py), key = `${i},${j}`;
+                if (key === last) continue;
+                last = key;
+                ctx.fillRect(i, j, 1, 1);
+            }
+        }
+
+        // Every point within h of the segment (x1, y1)-(x2, y2): a band with round caps. A
+        // segment of no length paints nothing.
         line(x1, y1, x2, y2, h, pen) {
             const dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
+            if (len2 === 0) return;
             const disc = (cx, cy, y) => {
                 const q = h * h - (y - cy) * (y - cy);
                 return q < 0 ? null : [cx - Math.sqrt(q), cx + Math.sqrt(q)];
@@ -158,6 +206,11 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
         // The rectangle filled, then the band within h of its edges, with square corners.
         box(x, y, w, ht, h, step) {
             if (step.filled) this.fillRows(y, y + ht, () => [x, x + w], step.fill);
+            if (2 * h <= 1) {
+                for (const [a, b, c, d] of [[x, y, x + w, y], [x + w, y, x + w, y + ht],
+                    [x + w, y + ht, x, y + ht], [x, y + ht, x, y]]) this.thinLine(a, b, c, d, step.pen);
+                return;
+            }
             this.fillRows(y - h, y + ht + h, (row) => {
                 if (row > y + h && row < y + ht - h && x + h < x + w - h)
                     return [x - h, x + h, x + w - h, x + w + h];
@@ -179,6 +232,11 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
                     return s === null ? [] : [cx - s, cx + s];
                 }, step.fill);
             }
+            if (2 * h <= 1) {
+                this.thinCurve(Math.PI * (a + b), (t) => [cx + a * Math.cos(2 * Math.PI * t),
+                    cy - b * Math.sin(2 * Math.PI * t)], step.pen);
+                return;
+            }
             this.fillRows(y - h, y + ht + h, (row) => {
                 const outer = CanvasPainter.half(a + h, b + h, row - cy);
                 if (outer === null) return [];
@@ -197,6 +255,10 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
             const end = (t) => [cx + a * Math.cos(t), cy - b * Math.sin(t)];
             const ends = [end(start), end(start + span)];
             const turn = 2 * Math.PI;
+            if (2 * h <= 1) {
+                this.thinCurve(span * Math.max(a, b), (t) => end(start + span * t), step.pen);
+                return;
+            }
             const ctx = this.ctx;
             ctx.fillStyle = colour(step.pen);
             for (let j = first(y - h); j <= last(y + ht + h); ++j) {
