@@ -1,8 +1,5 @@
 #include "table_file.h"
 
-#include <zlib.h>
-
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -11,10 +8,17 @@ namespace quib {
 namespace {
 
 constexpr char kMagic[4] = {'Q', 'K', 'T', '1'};
-constexpr std::size_t kHeader = 4 + 4 + 8 + 8;
 
 void put(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// std::bit_cast, which the browser's standard library lacks.
+template <typename To, typename From> To bitsAs(From from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
 }
 
 std::uint64_t get(const std::uint8_t* in, int bytes) {
@@ -26,14 +30,14 @@ std::uint64_t get(const std::uint8_t* in, int bytes) {
 } // namespace
 
 std::uint16_t toHalf(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const auto bits = bitsAs<std::uint32_t>(value);
     const auto sign = static_cast<std::uint16_t>((bits >> 16) & 0x8000);
     const std::uint32_t magnitude = bits & 0x7fffffff;
     if (magnitude > 0x7f800000) return sign | 0x7e00;  // not a number
     if (magnitude >= 0x47800000) return sign | 0x7c00; // 65536 and more: infinite
     if (magnitude < 0x38800000) {                      // below 2^-14: a subnormal half
         // Whole multiples of 2^-24; the default rounding is to the nearest, ties to even.
-        const float units = std::bit_cast<float>(magnitude) * 16777216.0f;
+        const float units = bitsAs<float>(magnitude) * 16777216.0f;
         return sign | static_cast<std::uint16_t>(std::nearbyint(units));
     }
     const std::uint32_t exponent = (magnitude >> 23) - 127 + 15;
@@ -53,11 +57,20 @@ float fromHalf(std::uint16_t half) {
         const float magnitude = std::ldexp(static_cast<float>(mantissa), -24);
         return sign ? -magnitude : magnitude;
     }
-    if (exponent == 31) return std::bit_cast<float>(sign | 0x7f800000 | (mantissa << 13));
-    return std::bit_cast<float>(sign | ((exponent - 15 + 127) << 23) | (mantissa << 13));
+    if (exponent == 31) return bitsAs<float>(sign | 0x7f800000 | (mantissa << 13));
+    return bitsAs<float>(sign | ((exponent - 15 + 127) << 23) | (mantissa << 13));
 }
 
-std::vector<std::uint8_t> packTable(const TableFile& table) {
+std::vector<std::uint8_t> tableHeader(const TableFile& table) {
+    std::vector<std::uint8_t> out;
+    for (char c : kMagic) out.push_back(static_cast<std::uint8_t>(c));
+    put(out, table.weights.size(), 4);
+    put(out, table.fingerprint, 8);
+    put(out, static_cast<std::uint64_t>(table.games), 8);
+    return out;
+}
+
+std::vector<std::uint8_t> tablePlanes(const TableFile& table) {
     const std::size_t n = table.weights.size();
     std::vector<std::uint8_t> planes(2 * n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -65,37 +78,28 @@ std::vector<std::uint8_t> packTable(const TableFile& table) {
         planes[i] = static_cast<std::uint8_t>(h >> 8);
         planes[n + i] = static_cast<std::uint8_t>(h & 0xff);
     }
-    uLongf size = compressBound(static_cast<uLong>(planes.size()));
-    std::vector<std::uint8_t> out;
-    for (char c : kMagic) out.push_back(static_cast<std::uint8_t>(c));
-    put(out, n, 4);
-    put(out, table.fingerprint, 8);
-    put(out, static_cast<std::uint64_t>(table.games), 8);
-    out.resize(kHeader + size);
-    compress2(out.data() + kHeader, &size, planes.data(), static_cast<uLong>(planes.size()), 9);
-    out.resize(kHeader + size);
-    return out;
+    return planes;
 }
 
 std::optional<TableFile> unpackTableHeader(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kHeader || std::memcmp(bytes.data(), kMagic, 4) != 0) return {};
+    if (bytes.size() < kTableHeaderSize || std::memcmp(bytes.data(), kMagic, 4) != 0) return {};
     TableFile table;
     table.fingerprint = get(bytes.data() + 8, 8);
     table.games = static_cast<std::int64_t>(get(bytes.data() + 16, 8));
     return table;
 }
 
-std::optional<TableFile> unpackTable(std::span<const std::uint8_t> bytes) {
+std::size_t tablePlanesSize(std::span<const std::uint8_t> bytes) {
+    if (!unpackTableHeader(bytes)) return 0;
+    return 2 * static_cast<std::size_t>(get(bytes.data() + 4, 4));
+}
+
+std::optional<TableFile> tableFromPlanes(std::span<const std::uint8_t> bytes,
+                                         std::span<const std::uint8_t> planes) {
     std::optional<TableFile> header = unpackTableHeader(bytes);
-    if (!header) return {};
+    if (!header || planes.size() != tablePlanesSize(bytes)) return {};
     TableFile& table = *header;
-    const std::size_t n = get(bytes.data() + 4, 4);
-    std::vector<std::uint8_t> planes(2 * n);
-    uLongf size = static_cast<uLongf>(planes.size());
-    if (uncompress(planes.data(), &size, bytes.data() + kHeader,
-                   static_cast<uLong>(bytes.size() - kHeader)) != Z_OK ||
-        size != planes.size())
-        return {};
+    const std::size_t n = planes.size() / 2;
     table.weights.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         table.weights[i] = fromHalf(static_cast<std::uint16_t>(planes[i] << 8 | planes[n + i]));

@@ -25,10 +25,26 @@ struct TableFile {
     std::vector<float> weights; // as kept: each one rounded to half precision
 };
 
+// The header's size: the compressed weights follow it, as one zlib stream.
+inline constexpr std::size_t kTableHeaderSize = 4 + 4 + 8 + 8;
+
+// The kept form and back (table_zlib.cpp). Nothing when `bytes` holds no table
+// of this form.
 std::vector<std::uint8_t> packTable(const TableFile& table);
-// Nothing when `bytes` holds no table of this form.
 std::optional<TableFile> unpackTable(std::span<const std::uint8_t> bytes);
-// The header alone, without the weights.
+
+// The parts without the compression, for a reader that inflates the weights
+// itself (the browser does, with its own zlib):
+// the header alone, without the weights;
 std::optional<TableFile> unpackTableHeader(std::span<const std::uint8_t> bytes);
+// the header's bytes, and the weights' planes as they are before compression;
+std::vector<std::uint8_t> tableHeader(const TableFile& table);
+std::vector<std::uint8_t> tablePlanes(const TableFile& table);
+// how many bytes the planes of the table in `bytes` inflate to (0 for no table);
+std::size_t tablePlanesSize(std::span<const std::uint8_t> bytes);
+// the table of the header in `bytes` with the inflated `planes`; nothing when
+// there is no header or the planes are not of its size.
+std::optional<TableFile> tableFromPlanes(std::span<const std::uint8_t> bytes,
+                                         std::span<const std::uint8_t> planes);
 
 } // namespace quib

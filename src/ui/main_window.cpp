@@ -9,6 +9,7 @@
 #include "money_rules_window.h"
 #include "money_windows.h"
 #include "players/hint.h"
+#include "present/pictures.h"
 #include "rules_window.h"
 #include "statistics_window.h"
 #include "surface.h"
@@ -27,14 +28,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <utility>
 
 namespace quib {
@@ -45,9 +44,9 @@ QColor rgb(int r, int g, int b) {
     return QColor(r, g, b);
 }
 
-const QColor kDay = rgb(0, 255, 0);   // the window's day background
-const QColor kNight = rgb(0, 0, 128); // palette colour 1, the night background
-const QColor kBoardBackground = rgb(255, 0, 255);
+const QColor kDay = Surface::toQColor(pictures::kDay); // the window's day background
+const QColor kNight = Surface::toQColor(pictures::kNight);
+const QColor kBoardBackground = Surface::toQColor(pictures::kBoardBackground);
 
 } // namespace
 
@@ -116,6 +115,10 @@ void MainWindow::buildWindow() {
     connect(board_, &Surface::mousePressed, this,
             [this](Qt::MouseButton, double x, double y) { act([&] { pressBoard(x, y); }); });
     hintOverlay_ = new HintOverlay(board_);
+    // The pictures say in words where things stand, as text a screen reader can move through.
+    for (QWidget* picture : {static_cast<QWidget*>(area_), static_cast<QWidget*>(board_),
+                             static_cast<QWidget*>(hintOverlay_)})
+        offerDescriptionAsText(picture);
 
     pointsLabel_ = new QLabel(area_);
     pointsLabel_->setObjectName(names::pointsLabel);
@@ -288,46 +291,15 @@ void MainWindow::changeLanguage(Language language) {
 // --- the board -------------------------------------------------------------------
 
 void MainWindow::drawBoardGrid(bool borderless) {
-    board_->cls();
     area_->update();
     area_->setPersistent(true);
-    boardLeft_ = 168;
-    board_->move(area_->toPixels(168, 40).toPoint());
-    board_->setFillColor(kBoardBackground);
-    board_->setFillStyle(Surface::FillStyle::Transparent);
-    board_->setDrawWidth(1);
-    const BoardGeometry board(borderless);
-    const double cell = BoardGeometry::kCell, margin = board.margin();
-    board_->setScaleHeight(board.extent());
-    board_->setScaleWidth(board.extent());
-    const double bottom = board_->scaleHeight(), right = board_->scaleWidth();
-    if (borderless) {
-        // The lines between the columns stop at the margin; those between the rows cross it.
-        for (int i = 1; i <= 8; ++i)
-            board_->line(margin + cell * i, margin, margin + cell * i, bottom - margin);
-        for (int i = 1; i <= 10; ++i) board_->line(0, cell * i, right, cell * i);
-    } else {
-        for (int i = 1; i <= 8; ++i) {
-            board_->line(cell * i, 0, cell * i, bottom);
-            board_->line(0, cell * i, right, cell * i);
-        }
-    }
-    // The frame of the nine columns, ten units short of their far edges.
-    board_->setDrawWidth(3);
-    board_->box(margin, margin, margin + 9 * cell - 10, margin + 9 * cell - 10);
+    boardLeft_ = pictures::kBoardLeft;
+    board_->move(area_->toPixels(pictures::kBoardLeft, pictures::kBoardTop).toPoint());
+    pictures::boardGrid(board_->canvas(), borderless);
 }
 
 void MainWindow::drawPiece(Cell cell, Piece how) {
-    board_->setFillStyle(Surface::FillStyle::Solid);
-    board_->setFillColor(how == Piece::Red ? rgb(255, 0, 0) : rgb(0, 0, 255));
-    QColor outline = Qt::black;
-    if (how == Piece::Erase) {
-        board_->setFillColor(kBoardBackground);
-        outline = kBoardBackground;
-    }
-    const BoardGeometry board = presenter_.geometry();
-    board_->setDrawWidth(3);
-    board_->circle(board.centreX(cell.column), board.centreY(cell.row), 180, outline);
+    pictures::piece(board_->canvas(), presenter_.geometry(), cell, how);
     if (how != Piece::Erase) describeBoard();
 }
 
@@ -363,141 +335,55 @@ void MainWindow::flashPause(int state) {
 }
 
 void MainWindow::drawColumnNumbers() {
-    area_->setCurrentX(12);
-    area_->setCurrentY(262);
-    for (int i = 1; i <= 9; ++i) area_->printNumber(i, Surface::Ending::Separator);
+    pictures::columnNumbers(area_->canvas());
 }
 
 // --- the roll display ----------------------------------------------------------
 
-QColor MainWindow::background() const {
-    return area_->backColor();
-}
 bool MainWindow::isNight() const {
-    return background() == kNight;
-}
-
-void MainWindow::drawDieFace(int n, double x, double y, const QColor& colour) {
-    static const std::vector<std::pair<int, int>> pips[10] = {
-        {},
-        {{25, 25}},
-        {{20, 20}, {30, 30}},
-        {{20, 28}, {25, 20}, {30, 28}},
-        {{25, 17}, {17, 25}, {25, 33}, {33, 25}},
-        {{25, 17}, {17, 25}, {25, 25}, {33, 25}, {25, 33}},
-        {{17, 21}, {25, 17}, {33, 21}, {17, 29}, {25, 33}, {33, 29}},
-        {{17, 21}, {25, 17}, {33, 21}, {17, 29}, {25, 25}, {33, 29}, {25, 33}},
-        {{17, 17}, {25, 17}, {33, 17}, {17, 25}, {33, 25}, {17, 33}, {25, 33}, {33, 33}},
-        {{17, 17}, {25, 17}, {33, 17}, {17, 25}, {25, 25}, {33, 25}, {17, 33}, {25, 33}, {33, 33}},
-    };
-    if (n < 1 || n > 9) return;
-    area_->setDrawWidth(1);
-    for (auto [dx, dy] : pips[n]) area_->circle(x + dx, y + dy, 2, colour);
+    return pictures::isNight(area_->canvas());
 }
 
 void MainWindow::drawDice(const Roll& erased, const Roll& drawn) {
-    const QColor background = isNight() ? kNight : kDay;
-    const QColor colour = isNight() ? rgb(0, 255, 0) : rgb(128, 0, 128);
-    for (int k = 1; k <= 3; ++k) drawDieFace(erased(k), 210 + 40 * k, 330, background);
-    for (int k = 1; k <= 3; ++k) drawDieFace(drawn(k), 210 + 40 * k, 330, colour);
+    pictures::dice(area_->canvas(), erased, drawn);
     shownRoll_ = drawn;
     describeDiceArea();
 }
 
 void MainWindow::drawSquares(const PerRollPlace<int>& d, const Roll& roll) {
-    area_->setDrawWidth(4);
-    const QColor colours[3] = {rgb(255, 0, 0), rgb(0, 255, 0), rgb(0, 0, 255)};
-    for (int k = 1; k <= 3; ++k) {
-        const double a = (d(k) + k) * 10, b = 10 * roll(k) + 40 - 10 * k;
-        area_->box(a, a, b, b, colours[k - 1]);
-    }
+    pictures::squares(area_->canvas(), d, roll);
 }
 
 void MainWindow::drawHistoryBar(int i, HistoryBar bar, int height, bool erase) {
-    const bool pair = bar == HistoryBar::Pairs;
-    area_->setDrawWidth(3);
-    const double x = 16 * i + (pair ? 6 : 3);
-    const QColor colour = erase ? background() : pair ? rgb(149, 0, 149) : rgb(149, 149, 0);
-    area_->line(x, 260, x, 260 - 10 * height, colour);
+    pictures::historyBar(area_->canvas(), i, bar, height, erase);
 }
 
 void MainWindow::drawHistoryFrame() {
-    area_->setDrawWidth(3);
-    area_->line(7, 260, 7, 160, Qt::black);
-    area_->setDrawWidth(1);
-    const QColor tick = isNight() ? rgb(0, 255, 0) : rgb(0, 0, 128);
-    for (int i = 1; i <= 10; ++i) {
-        const double y = 260 - 10 * i;
-        area_->line(7, y, 150, y, rgb(14, 0, 14));
-        area_->line(7, y, 14, y, tick);
-    }
-    area_->setDrawWidth(3);
-    area_->line(7, 260, 150, 260, background());
+    pictures::historyFrame(area_->canvas());
 }
 
 void MainWindow::drawRollMarkers(const Roll& roll, int pairNumber) {
-    const bool borderless = sitting_.position().borderless;
-    area_->setDrawWidth(2);
-    const double left = boardLeft_;
-    auto x1 = [&](int c) { return borderless ? left + 27 * c + 9 : left + 33 * c - 26; };
-    auto x2 = [&](int c) { return borderless ? left + 27 * c + 25 : left + 33 * c - 6; };
-    for (int i = 1; i <= 9; ++i) {
-        area_->box(x1(i), 25, x2(i), 30, background());
-        area_->box(x1(i), 15, x2(i), 20, background());
-    }
-    const QColor marker = rgb(255, 0, 255);
-    for (int k = 1; k <= 3; ++k) {
-        area_->box(x1(roll(k)), 25, x2(roll(k)), 30, marker);
-        if (k == 1 && pairNumber > 0) area_->box(x1(pairNumber), 15, x2(pairNumber), 20, marker);
-    }
+    pictures::rollMarkers(area_->canvas(), boardLeft_, sitting_.position().borderless, roll,
+                          pairNumber);
 }
 
 // --- night colours and the emblem ------------------------------------------------
 
 void MainWindow::clickFreeArea() {
-    area_->cls();
-    area_->setBackColor(kNight);
-    area_->setForeColor(rgb(128, 0, 128));
-    const double sizes[9] = {14, 12, 12, 10, 10, 8, 8, 8, 8};
-    for (double g : sizes) {
-        area_->setFontSize(g);
-        area_->setCurrentX(3);
-        area_->print(qs(texts::nightDice));
-    }
-    area_->setCurrentY(0);
-    area_->setFontSize(8);
-    const QString quib = qs(texts::nightQuib);
-    const double x = area_->scaleWidth() - (area_->textWidth(quib) + 3);
+    pictures::night(area_->canvas());
     setColours(messageLabel_, kNight, rgb(255, 0, 0));
-    for (int i = 1; i <= 31; ++i) {
-        area_->setCurrentX(x);
-        area_->print(quib);
-    }
-    emblem(440, 380, 7, {255, 0, 0});
 }
 
 void MainWindow::clickMessageLabel() {
-    emblem(90, 209, 20, {255, 0, 0});
+    pictures::messageEmblem(area_->canvas());
 }
 
 void MainWindow::drawPassEmblem() {
-    emblem(440, 380, 7, {255, 0, 0});
+    pictures::passEmblem(area_->canvas());
 }
 
-// A circle inside a triangle of which the base and the left side are drawn,
-// an arrow leaving the circle up and to the right, and an arc around the
-// lower left corner.
 void MainWindow::emblem(float x, float y, float size, Rgb c) {
-    const QColor colour = rgb(c.r, c.g, c.b);
-    const double X = std::floor(x), Y = std::floor(y), s = size, q = s * std::sqrt(3.0);
-    area_->setDrawWidth(1);
-    area_->circle(X, Y, s, colour);
-    area_->line(X - q, Y + s, X + q, Y + s, colour);
-    area_->line(X - q, Y + s, X, Y - 2 * s, colour);
-    area_->line(X + s / 2, Y - q / 2, X + 3 * s / 4, Y - 3 * q / 4, colour);
-    area_->line(X + 3 * s / 4, Y - 3 * q / 4, X + 3 * s / 4 - q / 8, Y - 3 * q / 4 + s / 8, colour);
-    area_->line(X + 3 * s / 4, Y - 3 * q / 4, X + 3 * s / 4, Y - 3 * q / 4 + s / 4, colour);
-    area_->arc(X - q, Y + s, q, 5.6, 1.58, colour);
+    pictures::emblem(area_->canvas(), x, y, size, c);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/sitting.h"
+#include "present/pictures.h"
 #include "present/port.h"
 #include "present/presenter.h"
 #include "records/results_file.h"
@@ -81,7 +82,7 @@ public:
     HintOverlay* hintOverlay() const { return hintOverlay_; }
 
     // Window units (the inner area's 495 x 400 scale) to the board's place.
-    static constexpr double kWidth = 495, kHeight = 400;
+    static constexpr double kWidth = pictures::kAreaWidth, kHeight = pictures::kAreaHeight;
 
     // The main window's click on its free area: the night colours.
     void clickFreeArea();
@@ -118,8 +119,6 @@ private:
     void buildMenu();
     void placeWindow();
     void saveAndQuit();
-    void drawDieFace(int n, double x, double y, const QColor& colour);
-    QColor background() const;
     StatisticsWindow& ensureStatisticsWindow();
     void showFileProblems();
 

@@ -1,5 +1,6 @@
 #include "ui/statistics_window.h"
 
+#include "present/pictures.h"
 #include "present/presenter.h"
 #include "texts/names.h"
 #include "texts/texts.h"
@@ -51,7 +52,7 @@ const std::array<LabelPlace, 5> valuePlaces{{
     {2880, 1680, 735, 255, std::nullopt},
 }};
 
-const QColor chartBackground(128, 255, 255);
+const QColor chartBackground = Surface::toQColor(pictures::kChartBackground);
 
 // The caption a control bears in a newly created window.
 QString startCaption(std::string_view control) {
@@ -114,8 +115,8 @@ StatisticsWindow::StatisticsWindow(Presenter& presenter, QWidget* mainWindow)
 
     for (std::size_t i = 0; i < values_.size(); ++i) {
         values_[i] = makeLabel(this, names::statisticsLabels[i], valuePlaces[i]);
-        // A screen reader hears each number with the caption beside it.
-        nameWithCaption(values_[i], [label = labels_[i]] { return label->text(); });
+        // A screen reader hears each number with the caption beside it, and the caption once.
+        nameWithCaption(values_[i], labels_[i]);
     }
 
     setTabOrder(okButton_, clearButton_);
@@ -160,45 +161,8 @@ void StatisticsWindow::paintValues() {
         values_[i]->setText(QString::fromStdString(results.values[i]));
 }
 
-// The bars of the won and lost shares, then the ruler between them and the reference lines over
-// them, every outline and line in the chart's fore colour.
 void StatisticsWindow::paintChart() {
-    const ChartValues results = presenter_.chartValues();
-    if (results.empty) {
-        chart_->cls();
-        return;
-    }
-    Surface& b = *chart_;
-    b.setScaleCorners(-0.8, 1.1, 2.5, -0.1);
-    b.setFillStyle(Surface::FillStyle::Solid);
-    b.setFillColor(QColor(255, 0, 0));
-    b.box(0, 0, 1, results.won);
-    b.setFillColor(QColor(0, 0, 255));
-    b.box(1, 0, 2, results.lost);
-
-    b.line(1, 0, 1, 1);
-    // The labels' tops stand 0.05 above their lines, so that they read level with them.
-    b.setCurrentX(-0.7);
-    b.setCurrentY(0.3);
-    b.print(QStringLiteral("1/4"));
-    b.line(0, 0.25, 2, 0.25);
-    b.setCurrentX(-0.7);
-    b.setCurrentY(0.8);
-    b.print(QStringLiteral("3/4"));
-    b.line(0, 0.75, 2, 0.75);
-
-    b.line(0.6, 1, 1.4, 1);
-    b.line(0.6, 0.5, 1.4, 0.5);
-    for (double y : {0.125, 0.375, 0.625, 0.875}) b.line(0.8, y, 1.2, y);
-    for (double y : {0.0625, 0.1875, 0.3125, 0.4375, 0.5625, 0.6875, 0.8125, 0.9375})
-        b.line(0.9, y, 1.1, y);
-
-    // Thirds over the outer half of each bar.
-    const double third = 1.0 / 3;
-    b.line(0, third, 0.5, third);
-    b.line(1.5, third, 2, third);
-    b.line(0, 2 * third, 0.5, 2 * third);
-    b.line(1.5, 2 * third, 2, 2 * third);
+    pictures::statisticsChart(chart_->canvas(), presenter_.chartValues());
 }
 
 void StatisticsWindow::hideWindow() {

@@ -12,10 +12,7 @@
 
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <numbers>
-#include <unordered_set>
-#include <vector>
+#include <string_view>
 
 namespace quib {
 
@@ -24,10 +21,6 @@ namespace {
 // Fonts are given in points and laid out at 96 dots per inch on every screen; the pixel ratio
 // then scales the logical pixels, so a print takes the same room at any density.
 constexpr int dotsPerMeter96 = 3780;
-
-// Beyond this many bytes of steps between two clears the record is dropped; a change of screen
-// then scales the old image instead of replaying it. A game's windows keep a few dozen kilobytes.
-constexpr std::size_t maxRecordBytes = std::size_t(1) << 20;
 
 // The font of the prints, from the size and weight they were made with.
 QFont printFont(double points, bool bold) {
@@ -40,262 +33,105 @@ QFont printFont(double points, bool bold) {
     return font;
 }
 
-double normalizedAngle(double radians) {
-    double a = std::fmod(radians, 2 * std::numbers::pi);
-    if (a < 0) a += 2 * std::numbers::pi;
-    return a;
+QFont printFont(const Font& font) {
+    return printFont(font.points, font.bold);
+}
+
+std::optional<Rgba> rgba(const std::optional<QColor>& color) {
+    if (!color) return std::nullopt;
+    return Surface::toRgba(*color);
+}
+
+// Draws one step as the painter's contract says (present/painter.h): QPainter's rectangles,
+// ellipses and arcs already take the rectangle and sixteenths of a degree the step gives.
+void renderStep(QPainter& painter, const Step& step) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    const std::array<double, 4>& at = step.at;
+    if (step.kind == StepKind::Text) {
+        const QFont font = printFont(step.font());
+        const double ascent = QFontMetricsF(font, painter.device()).ascent();
+        painter.setPen(QPen(QColor::fromRgba(step.pen.argb())));
+        painter.setBrush(Qt::NoBrush);
+        painter.setFont(font);
+        painter.drawText(QPointF(at[0], at[1] + ascent), QString::fromStdString(step.text));
+        return;
+    }
+    painter.setPen(QPen(QBrush(QColor::fromRgba(step.pen.argb())), step.width, Qt::SolidLine,
+                        Qt::RoundCap, step.kind == StepKind::Box ? Qt::MiterJoin : Qt::RoundJoin));
+    painter.setBrush(step.filled ? QBrush(QColor::fromRgba(step.fill.argb()))
+                                 : QBrush(Qt::NoBrush));
+    const QRectF rect(at[0], at[1], at[2], at[3]);
+    switch (step.kind) {
+    case StepKind::Line:
+        painter.drawLine(QLineF(at[0], at[1], at[2], at[3]));
+        break;
+    case StepKind::Box:
+        painter.drawRect(rect);
+        break;
+    case StepKind::Ellipse:
+        painter.drawEllipse(rect);
+        break;
+    case StepKind::Arc:
+        painter.drawArc(rect, step.startAngle, step.spanAngle);
+        break;
+    case StepKind::Text:
+        break;
+    }
 }
 
 } // namespace
 
 QColor paletteColor(int index) {
-    static constexpr std::array<QRgb, 16> palette = {
-        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
-        0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
-    if (index < 0 || index >= int(palette.size())) return Qt::black;
-    return QColor::fromRgb(palette[std::size_t(index)]);
+    return Surface::toQColor(paletteRgba(index));
 }
 
-// One drawing step in logical pixels, kept to draw it again at another pixel ratio. Colours
-// are kept as the image stores them; the step is drawn from these very values the first time
-// too, so that a replay cannot differ from it.
-struct Surface::Step {
-    using Kind = StepKind;
-    Kind kind = Kind::Line;
-    bool filled = false; // a solid fill in `fill`
-    bool bold = false;
-    int width = 1; // the draw width in logical pixels
-    QRgb pen = 0;
-    QRgb fill = 0;
-    int startAngle = 0; // sixteenths of a degree, as QPainter takes them
-    int spanAngle = 0;
-    double fontSize = 0;
-    // Line: the two ends x1, y1, x2, y2; box, ellipse and arc: the rectangle's x, y, width,
-    // height; text: the baseline's start x, y.
-    std::array<double, 4> at{};
-    QString text;
-    // The step before it of the same figure that still shows through it, if any.
-    std::uint32_t below = noStep;
-    static constexpr std::uint32_t noStep = ~std::uint32_t(0);
-
-    bool opaque() const { return qAlpha(pen) == 255 && (!filled || qAlpha(fill) == 255); }
-    // Whether the two steps cover the same pixels, whatever their colours.
-    bool sameFigure(const Step& o) const {
-        return kind == o.kind && filled == o.filled && bold == o.bold && width == o.width &&
-               startAngle == o.startAngle && spanAngle == o.spanAngle && fontSize == o.fontSize &&
-               at == o.at && text == o.text;
-    }
-    std::size_t figureHash() const {
-        // + 0.0 makes -0.0 hash as 0.0, which compares equal to it.
-        return qHashMulti(0, int(kind), filled, bold, width, startAngle, spanAngle, fontSize + 0.0,
-                          at[0] + 0.0, at[1] + 0.0, at[2] + 0.0, at[3] + 0.0, text);
-    }
-    std::size_t bytes() const { return sizeof(Step) + 4 * sizeof(void*) + 2 * text.size(); }
-
-    void render(QPainter& painter) const;
-};
-
-void Surface::Step::render(QPainter& painter) const {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    if (kind == Kind::Text) {
-        painter.setPen(QPen(QColor::fromRgba(pen)));
-        painter.setBrush(Qt::NoBrush);
-        painter.setFont(printFont(fontSize, bold));
-        painter.drawText(QPointF(at[0], at[1]), text);
-        return;
-    }
-    painter.setPen(QPen(QBrush(QColor::fromRgba(pen)), width, Qt::SolidLine, Qt::RoundCap,
-                        kind == Kind::Box ? Qt::MiterJoin : Qt::RoundJoin));
-    painter.setBrush(filled ? QBrush(QColor::fromRgba(fill)) : QBrush(Qt::NoBrush));
-    const QRectF rect(at[0], at[1], at[2], at[3]);
-    switch (kind) {
-    case Kind::Line:
-        painter.drawLine(QLineF(at[0], at[1], at[2], at[3]));
-        break;
-    case Kind::Box:
-        painter.drawRect(rect);
-        break;
-    case Kind::Ellipse:
-        painter.drawEllipse(rect);
-        break;
-    case Kind::Arc:
-        painter.drawArc(rect, startAngle, spanAngle);
-        break;
-    case Kind::Text:
-    case Kind::Covered:
-        break;
-    }
-}
-
-// The steps since the last clear that can still show, in the order they were drawn. Each figure
-// is indexed by its latest step; an opaque step of the same figure covers that one, which is
-// then marked covered and left out when the list is next compacted.
-class Surface::Record {
+// The surface as its canvas's painter: the steps go into the backing image, and fonts are
+// measured on it, at 96 dots per inch.
+class Surface::ImagePainter final : public Painter {
 public:
-    Record() : figures_(0, FigureHash{&steps_}, SameFigure{&steps_}) {}
-    Record(const Record&) = delete;
-    Record& operator=(const Record&) = delete;
+    explicit ImagePainter(Surface& surface) : surface_(surface) {}
 
-    bool complete() const { return complete_; }
-    std::size_t size() const { return steps_.size() - covered_; }
-    const std::vector<Step>& steps() const { return steps_; }
-
-    void clear() {
-        steps_.clear();
-        figures_.clear();
-        covered_ = 0;
-        bytes_ = 0;
-        complete_ = true;
+    double width() const override { return surface_.width(); }
+    double height() const override { return surface_.height(); }
+    void clear(Rgba back) override { surface_.clearImage(toQColor(back)); }
+    void paint(const Step& step) override { surface_.drawStep(step); }
+    FontMetrics metrics(const Font& font) const override {
+        surface_.ensureImage();
+        const QFontMetricsF m(printFont(font), &surface_.image_);
+        return {m.ascent(), m.lineSpacing(), m.averageCharWidth()};
     }
-
-    void add(Step step) {
-        if (!complete_) return;
-        bytes_ += step.bytes();
-        steps_.push_back(std::move(step));
-        index(std::uint32_t(steps_.size() - 1));
-        if (covered_ > 64 && covered_ * 2 > steps_.size()) compact();
-        if (bytes_ > maxRecordBytes) {
-            clear();
-            steps_.shrink_to_fit();
-            complete_ = false;
-        }
+    double advance(const Font& font, std::string_view text) const override {
+        surface_.ensureImage();
+        return QFontMetricsF(printFont(font), &surface_.image_)
+            .horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
     }
 
 private:
-    struct FigureHash {
-        const std::vector<Step>* steps;
-        std::size_t operator()(std::uint32_t i) const { return (*steps)[i].figureHash(); }
-    };
-    struct SameFigure {
-        const std::vector<Step>* steps;
-        bool operator()(std::uint32_t a, std::uint32_t b) const {
-            return (*steps)[a].sameFigure((*steps)[b]);
-        }
-    };
-
-    // Makes step i the latest of its figure: an opaque step covers every earlier step of the
-    // figure; one that shows them through keeps them below it.
-    void index(std::uint32_t i) {
-        Step& step = steps_[i];
-        step.below = Step::noStep;
-        if (const auto found = figures_.find(i); found != figures_.end()) {
-            const std::uint32_t earlier = *found;
-            figures_.erase(found);
-            if (step.opaque()) {
-                for (std::uint32_t k = earlier; k != Step::noStep; k = steps_[k].below) cover(k);
-            } else {
-                step.below = earlier;
-            }
-        }
-        figures_.insert(i);
-    }
-
-    void cover(std::uint32_t i) {
-        Step& step = steps_[i];
-        bytes_ -= step.bytes();
-        step.kind = Step::Kind::Covered;
-        step.text = QString();
-        ++covered_;
-    }
-
-    void compact() {
-        std::erase_if(steps_, [](const Step& s) { return s.kind == Step::Kind::Covered; });
-        covered_ = 0;
-        figures_.clear();
-        for (std::uint32_t i = 0; i < steps_.size(); ++i) index(i);
-    }
-
-    std::vector<Step> steps_;
-    std::unordered_set<std::uint32_t, FigureHash, SameFigure> figures_;
-    std::size_t covered_ = 0;
-    std::size_t bytes_ = 0;
-    bool complete_ = true;
+    Surface& surface_;
 };
 
-Surface::Surface(QWidget* parent) : QWidget(parent), record_(std::make_unique<Record>()) {
-    backColor_ = palette().color(QPalette::Window);
+Surface::Surface(QWidget* parent)
+    : QWidget(parent), painter_(std::make_unique<ImagePainter>(*this)),
+      canvas_(*painter_, toRgba(palette().color(QPalette::Window))) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 Surface::~Surface() = default;
 
-// ---- Scale -------------------------------------------------------------------------------
-
-void Surface::setScale(double width, double height) {
-    if (width == 0 || height == 0) return;
-    scaleLeft_ = 0;
-    scaleTop_ = 0;
-    scaleWidth_ = width;
-    scaleHeight_ = height;
-}
-
-void Surface::setScaleCorners(double x1, double y1, double x2, double y2) {
-    if (x1 == x2 || y1 == y2) return;
-    scaleLeft_ = x1;
-    scaleTop_ = y1;
-    scaleWidth_ = x2 - x1;
-    scaleHeight_ = y2 - y1;
-}
-
-void Surface::setScaleWidth(double width) {
-    if (width != 0) scaleWidth_ = width;
-}
-
-void Surface::setScaleHeight(double height) {
-    if (height != 0) scaleHeight_ = height;
-}
-
-void Surface::resetScale() {
-    scaleLeft_ = 0;
-    scaleTop_ = 0;
-    scaleWidth_.reset();
-    scaleHeight_.reset();
-}
-
-double Surface::scaleWidth() const {
-    return scaleWidth_.value_or(width());
-}
-
-double Surface::scaleHeight() const {
-    return scaleHeight_.value_or(height());
-}
-
 QTransform Surface::userToPixels() const {
-    const double w = scaleWidth();
-    const double h = scaleHeight();
-    const double sx = w != 0 ? width() / w : 1.0;
-    const double sy = h != 0 ? height() / h : 1.0;
-    return {sx, 0, 0, sy, -scaleLeft_ * sx, -scaleTop_ * sy};
+    return {canvas_.scaleX(), 0, 0, canvas_.scaleY(), canvas_.offsetX(), canvas_.offsetY()};
 }
 
 QPointF Surface::toPixels(double x, double y) const {
-    return userToPixels().map(QPointF(x, y));
+    const Point p = canvas_.toPixels(x, y);
+    return {p.x, p.y};
 }
 
 QPointF Surface::toUser(const QPointF& pixels) const {
     bool invertible = false;
     const QTransform back = userToPixels().inverted(&invertible);
     return invertible ? back.map(pixels) : pixels;
-}
-
-// ---- State -------------------------------------------------------------------------------
-
-void Surface::setBackColor(const QColor& color) {
-    backColor_ = color;
-    clearImage();
-}
-
-void Surface::setDrawWidth(int pixels) {
-    drawWidth_ = std::max(pixels, 1);
-}
-
-void Surface::setFontSize(double points) {
-    if (points > 0) fontSize_ = points;
-}
-
-QFont Surface::textFont() const {
-    return printFont(fontSize_, fontBold_);
 }
 
 // ---- The image ---------------------------------------------------------------------------
@@ -316,16 +152,16 @@ void Surface::ensureImage() const {
     fresh.setDevicePixelRatio(ratio);
     fresh.setDotsPerMeterX(dotsPerMeter96);
     fresh.setDotsPerMeterY(dotsPerMeter96);
-    fresh.fill(backColor_);
-    blank_ = backColor_.rgba();
+    const QColor back = backColor();
+    fresh.fill(back);
+    blank_ = back.rgba();
     if (!image_.isNull()) {
         blank_.reset();
         QPainter painter(&fresh);
         if (image_.devicePixelRatio() == ratio) {
             painter.drawImage(QPointF(0, 0), image_); // a resize: the pixels stay top left
-        } else if (record_->complete()) {
-            for (const Step& step : record_->steps())
-                if (step.kind != Step::Kind::Covered) step.render(painter);
+        } else if (canvas_.record().complete()) {
+            canvas_.record().forEach([&](const Step& step) { renderStep(painter, step); });
         } else {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(QRectF(QPointF(0, 0), image_.deviceIndependentSize()), image_);
@@ -334,137 +170,68 @@ void Surface::ensureImage() const {
     image_ = std::move(fresh);
 }
 
-void Surface::clearImage() {
+void Surface::clearImage(const QColor& back) {
     // An image of another size is dropped: the next use makes it anew, all BackColor. One that
     // is still all BackColor (a surface cleared again before anything was drawn, as at the
     // start) is left as it is.
     if (!imageIsCurrent()) {
         image_ = QImage();
         blank_.reset();
-    } else if (blank_ != backColor_.rgba()) {
-        image_.fill(backColor_);
-        blank_ = backColor_.rgba();
+    } else if (blank_ != back.rgba()) {
+        image_.fill(back);
+        blank_ = back.rgba();
     }
-    record_->clear();
     update();
 }
 
-void Surface::draw(Step step) {
+void Surface::drawStep(const Step& step) {
     ensureImage();
     {
         QPainter painter(&image_);
-        step.render(painter);
+        renderStep(painter, step);
     }
     blank_.reset();
-    record_->add(std::move(step));
     update();
 }
 
 // ---- Drawing -----------------------------------------------------------------------------
 
 void Surface::cls() {
-    clearImage();
-    currentX_ = 0;
-    currentY_ = 0;
+    canvas_.cls();
 }
 
 void Surface::line(double x1, double y1, double x2, double y2, std::optional<QColor> color) {
-    const QPointF from = toPixels(x1, y1), to = toPixels(x2, y2);
-    Step step;
-    step.kind = Step::Kind::Line;
-    step.width = drawWidth_;
-    step.pen = color.value_or(foreColor_).rgba();
-    step.at = {from.x(), from.y(), to.x(), to.y()};
-    draw(std::move(step));
-    currentX_ = x2;
-    currentY_ = y2;
-}
-
-Surface::Step Surface::outlined(Step::Kind kind, const QRectF& rect,
-                                const std::optional<QColor>& color) const {
-    Step step;
-    step.kind = kind;
-    step.width = drawWidth_;
-    step.pen = color.value_or(foreColor_).rgba();
-    step.filled = fillStyle_ == FillStyle::Solid && kind != Step::Kind::Arc;
-    step.fill = fillColor_.rgba();
-    step.at = {rect.x(), rect.y(), rect.width(), rect.height()};
-    return step;
+    canvas_.line(x1, y1, x2, y2, rgba(color));
 }
 
 void Surface::box(double x1, double y1, double x2, double y2, std::optional<QColor> color) {
-    const QRectF rect = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
-    draw(outlined(Step::Kind::Box, rect, color));
-    currentX_ = x2;
-    currentY_ = y2;
+    canvas_.box(x1, y1, x2, y2, rgba(color));
 }
 
 void Surface::circle(double x, double y, double radius, std::optional<QColor> color) {
-    const double r = std::abs(radius * userToPixels().m11());
-    const QPointF centre = toPixels(x, y);
-    draw(
-        outlined(Step::Kind::Ellipse, QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), color));
-    currentX_ = x;
-    currentY_ = y;
+    canvas_.circle(x, y, radius, rgba(color));
 }
 
 void Surface::arc(double x, double y, double radius, double startAngle, double endAngle,
                   std::optional<QColor> color) {
-    // QPainter's angles already run counter-clockwise on the screen, and the centre and the
-    // radius are mapped to pixels here, so a flipped scale cannot turn the arc round.
-    const double start = normalizedAngle(startAngle);
-    double span = normalizedAngle(endAngle) - start;
-    if (span <= 0) span += 2 * std::numbers::pi;
-    const double r = std::abs(radius * userToPixels().m11());
-    const QPointF centre = toPixels(x, y);
-    Step step =
-        outlined(Step::Kind::Arc, QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), color);
-    step.startAngle = qRound(qRadiansToDegrees(start) * 16);
-    step.spanAngle = qRound(qRadiansToDegrees(span) * 16);
-    draw(std::move(step));
-    currentX_ = x;
-    currentY_ = y;
+    canvas_.arc(x, y, radius, startAngle, endAngle, rgba(color));
 }
 
 // ---- Text --------------------------------------------------------------------------------
 
-double Surface::lineHeightPx() const {
-    ensureImage();
-    return QFontMetricsF(textFont(), &image_).lineSpacing();
-}
-
 double Surface::textWidth(const QString& text) const {
-    ensureImage();
-    const double px = QFontMetricsF(textFont(), &image_).horizontalAdvance(text);
-    return px / userToPixels().m11();
+    return canvas_.textWidth(text.toStdString());
 }
 
 double Surface::textHeight() const {
-    return lineHeightPx() / userToPixels().m22();
+    return canvas_.textHeight();
 }
 
 void Surface::print(const QString& text, Ending ending) {
-    if (!text.isEmpty()) {
-        ensureImage();
-        Step step;
-        step.kind = Step::Kind::Text;
-        step.pen = foreColor_.rgba();
-        step.fontSize = fontSize_;
-        step.bold = fontBold_;
-        const QFontMetricsF metrics(textFont(), &image_);
-        const QPointF baseline = toPixels(currentX_, currentY_) + QPointF(0, metrics.ascent());
-        step.at = {baseline.x(), baseline.y(), 0, 0};
-        step.text = text;
-        draw(std::move(step));
-    }
-    if (ending == Ending::NewLine) {
-        currentX_ = scaleLeft_;
-        currentY_ += textHeight();
-    } else {
-        currentX_ += textWidth(text);
-    }
+    canvas_.print(text.toStdString(), ending);
 }
 
+// In the person's locale, unlike the canvas's own, which the pictures use for whole numbers.
 void Surface::printNumber(double value, Ending ending) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -473,18 +240,13 @@ void Surface::printNumber(double value, Ending ending) {
 }
 
 void Surface::tab(int column) {
-    ensureImage();
-    const double columnPx = QFontMetricsF(textFont(), &image_).averageCharWidth();
-    const double target = scaleLeft_ + std::max(column - 1, 0) * columnPx / userToPixels().m11();
-    // Compared in pixels so that a scale running leftwards tabs the same way.
-    if (toPixels(currentX_, 0).x() > toPixels(target, 0).x() + 0.5) currentY_ += textHeight();
-    currentX_ = target;
+    canvas_.tab(column);
 }
 
 // ---- Paint requests ----------------------------------------------------------------------
 
 void Surface::raisePaint() {
-    clearImage();
+    canvas_.erase();
     emit paintRequested();
 }
 
@@ -523,7 +285,7 @@ QImage Surface::image() const {
 }
 
 std::size_t Surface::recordedSteps() const {
-    return record_->complete() ? record_->size() : 0;
+    return canvas_.record().size();
 }
 
 QColor Surface::pixelAt(double x, double y) const {

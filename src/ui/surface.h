@@ -23,16 +23,13 @@
 // Spontaneous show events (a window restored from the task bar) are ignored for the same
 // reason. A surface with persistent drawing never raises the request.
 //
-// A change of the device pixel ratio (the window moved to another screen) replays the recorded
-// drawing steps since the last clear into a new image, so it stays sharp and never counts as
-// a paint request. Resizing keeps the image's pixels at the top left.
+// A change of the device pixel ratio (the window moved to another screen) replays the canvas's
+// record of the drawing steps since the last clear into a new image, so it stays sharp and never
+// counts as a paint request; once that record was dropped, the old image is scaled instead.
+// Resizing keeps the image's pixels at the top left.
 //
-// The record keeps only the steps that can still show. A step that draws the same figure again
-// (same kind, place, size, draw width, fill or none, font and text) in opaque colours covers
-// exactly the pixels of the earlier one at every pixel ratio, so the earlier step is forgotten:
-// the roll display erases by drawing over and the labels print over themselves, so a long game
-// keeps about one step for each figure it ever drew. Beyond a megabyte of steps between two
-// clears the record is dropped, and a change of screen scales the image instead.
+// The drawing services themselves, and the steps they make, are the canvas's (present/canvas.h);
+// the surface is their painter with QPainter and forwards them in Qt's colour and string types.
 
 #include <QColor>
 #include <QImage>
@@ -40,6 +37,8 @@
 #include <QString>
 #include <QTransform>
 #include <QWidget>
+
+#include "present/canvas.h"
 
 #include <memory>
 #include <optional>
@@ -56,45 +55,54 @@ class Surface : public QWidget {
     Q_OBJECT
 
 public:
-    enum class FillStyle { Solid, Transparent };
-    // How a print ends: a line end, or a separator that keeps the position after the text.
-    enum class Ending { NewLine, Separator };
+    using FillStyle = Canvas::FillStyle;
+    using Ending = Canvas::Ending;
 
     explicit Surface(QWidget* parent = nullptr);
     ~Surface() override;
 
+    // The canvas the surface paints: the pictures draw on it directly.
+    Canvas& canvas() { return canvas_; }
+    const Canvas& canvas() const { return canvas_; }
+
     // The user scale. Until one is set a unit is a logical pixel, origin top left. A set scale
     // keeps its units when the surface is resized. Zero widths or heights are ignored.
-    void setScale(double width, double height); // origin top left, y downwards
-    void setScaleCorners(double x1, double y1, double x2, double y2); // top left, bottom right
-    void setScaleWidth(double width);                                 // keeps the left edge
-    void setScaleHeight(double height);                               // keeps the top edge
-    void resetScale();                                                // back to logical pixels
-    double scaleLeft() const { return scaleLeft_; }
-    double scaleTop() const { return scaleTop_; }
-    double scaleWidth() const;
-    double scaleHeight() const;
+    void setScale(double width, double height) { canvas_.setScale(width, height); }
+    // Top left, bottom right.
+    void setScaleCorners(double x1, double y1, double x2, double y2) {
+        canvas_.setScaleCorners(x1, y1, x2, y2);
+    }
+    void setScaleWidth(double width) { canvas_.setScaleWidth(width); }     // keeps the left edge
+    void setScaleHeight(double height) { canvas_.setScaleHeight(height); } // keeps the top edge
+    void resetScale() { canvas_.resetScale(); }                            // back to logical pixels
+    double scaleLeft() const { return canvas_.scaleLeft(); }
+    double scaleTop() const { return canvas_.scaleTop(); }
+    double scaleWidth() const { return canvas_.scaleWidth(); }
+    double scaleHeight() const { return canvas_.scaleHeight(); }
 
-    QColor foreColor() const { return foreColor_; }
-    void setForeColor(const QColor& color) { foreColor_ = color; }
-    QColor backColor() const { return backColor_; }
-    void setBackColor(const QColor& color); // clears the surface to the colour
-    QColor fillColor() const { return fillColor_; }
-    void setFillColor(const QColor& color) { fillColor_ = color; }
-    FillStyle fillStyle() const { return fillStyle_; }
-    void setFillStyle(FillStyle style) { fillStyle_ = style; }
-    int drawWidth() const { return drawWidth_; }
-    void setDrawWidth(int pixels); // logical pixels, at least 1
-    double fontSize() const { return fontSize_; }
-    void setFontSize(double points);
-    bool fontBold() const { return fontBold_; }
-    void setFontBold(bool bold) { fontBold_ = bold; }
-    double currentX() const { return currentX_; }
-    void setCurrentX(double x) { currentX_ = x; }
-    double currentY() const { return currentY_; }
-    void setCurrentY(double y) { currentY_ = y; }
+    QColor foreColor() const { return toQColor(canvas_.foreColor()); }
+    void setForeColor(const QColor& color) { canvas_.setForeColor(toRgba(color)); }
+    QColor backColor() const { return toQColor(canvas_.backColor()); }
+    void setBackColor(const QColor& color) { canvas_.setBackColor(toRgba(color)); } // clears
+    QColor fillColor() const { return toQColor(canvas_.fillColor()); }
+    void setFillColor(const QColor& color) { canvas_.setFillColor(toRgba(color)); }
+    FillStyle fillStyle() const { return canvas_.fillStyle(); }
+    void setFillStyle(FillStyle style) { canvas_.setFillStyle(style); }
+    int drawWidth() const { return canvas_.drawWidth(); }
+    void setDrawWidth(int pixels) { canvas_.setDrawWidth(pixels); } // logical pixels, at least 1
+    double fontSize() const { return canvas_.fontSize(); }
+    void setFontSize(double points) { canvas_.setFontSize(points); }
+    bool fontBold() const { return canvas_.fontBold(); }
+    void setFontBold(bool bold) { canvas_.setFontBold(bold); }
+    double currentX() const { return canvas_.currentX(); }
+    void setCurrentX(double x) { canvas_.setCurrentX(x); }
+    double currentY() const { return canvas_.currentY(); }
+    void setCurrentY(double y) { canvas_.setCurrentY(y); }
     bool isPersistent() const { return persistent_; }
     void setPersistent(bool on) { persistent_ = on; }
+
+    static Rgba toRgba(const QColor& color) { return Rgba::fromArgb(color.rgba()); }
+    static QColor toQColor(Rgba color) { return QColor::fromRgba(color.argb()); }
 
     // Clears to BackColor; CurrentX and CurrentY become 0.
     void cls();
@@ -154,35 +162,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    enum class StepKind : unsigned char { Line, Box, Ellipse, Arc, Text, Covered };
-    struct Step;
-    class Record;
+    class ImagePainter;
 
     QTransform userToPixels() const;
-    QFont textFont() const;
-    double lineHeightPx() const;
     bool imageIsCurrent() const; // of the widget's size at its pixel ratio
     void ensureImage() const;
-    void clearImage();
-    // A box, circle or arc step inside `rect`: outlined, and filled as the state says.
-    Step outlined(StepKind kind, const QRectF& rect, const std::optional<QColor>& color) const;
-    void draw(Step step);
+    void clearImage(const QColor& back);
+    void drawStep(const Step& step);
     void raisePaint();
 
-    double scaleLeft_ = 0;
-    double scaleTop_ = 0;
-    std::optional<double> scaleWidth_;  // unset: the widget's width in logical pixels
-    std::optional<double> scaleHeight_; // unset: its height
-
-    QColor foreColor_ = Qt::black;
-    QColor backColor_;
-    QColor fillColor_ = Qt::black;
-    FillStyle fillStyle_ = FillStyle::Transparent;
-    int drawWidth_ = 1;
-    double fontSize_ = 8.25;
-    bool fontBold_ = false;
-    double currentX_ = 0;
-    double currentY_ = 0;
+    std::unique_ptr<ImagePainter> painter_;
+    Canvas canvas_;
     bool persistent_ = false;
     bool leftPressed_ = false;
 
@@ -190,7 +180,6 @@ private:
     // bring it up to date with the widget's size and pixel ratio first.
     mutable QImage image_;
     mutable std::optional<QRgb> blank_; // the one colour of the whole image, if nothing was drawn
-    std::unique_ptr<Record> record_;    // the steps since the last clear, in logical pixels
 };
 
 } // namespace quib

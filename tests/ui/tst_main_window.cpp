@@ -517,6 +517,36 @@ private slots:
         QCOMPARE(accessibleText(w.area(), QAccessible::Description), QString("no throw yet"));
     }
 
+    // The board, the dice area and the hint offer their descriptions as read-only text,
+    // which a screen reader reads whole or in pieces.
+    void picturesOfferTheirDescriptionsAsText() {
+        MainWindow& w = start();
+        queueRoll(w, 4, 4, 7);
+        QTest::keyClick(w.rollButton(), Qt::Key_Return);
+        w.menuAction(names::hintAction)->trigger();
+        QVERIFY(!w.hintOverlay()->accessibleDescription().isEmpty());
+        for (QWidget* picture : {static_cast<QWidget*>(w.board()), static_cast<QWidget*>(w.area()),
+                                 static_cast<QWidget*>(w.hintOverlay())}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(picture);
+            QVERIFY(a);
+            QAccessibleTextInterface* text = a->textInterface();
+            QVERIFY2(text, qPrintable(picture->objectName()));
+            const QString said = picture->accessibleDescription();
+            QCOMPARE(text->characterCount(), said.size());
+            QCOMPARE(text->text(0, text->characterCount()), said);
+            QCOMPARE(text->text(5, 12), said.mid(5, 7));
+            QCOMPARE(text->text(-3, 1000), said); // out of range: the whole text, no crash
+            int start = -1, end = -1;
+            const QString word = text->textAtOffset(0, QAccessible::WordBoundary, &start, &end);
+            QVERIFY(!word.isEmpty() && !word.contains(QLatin1Char(' ')));
+            QCOMPARE(said.left(end), word);
+            QVERIFY(a->state().readOnly);
+            QVERIFY(!a->editableTextInterface());
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.area())->textInterface()->text(0, 100),
+                 QString("Letzter Wurf: 4, 4, 7"));
+    }
+
     void historyBarResetAbove10() {
         MainWindow& w = start();
         PerColumn<int> rolls;

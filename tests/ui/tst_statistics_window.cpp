@@ -8,6 +8,7 @@
 
 #include "../engine/recorder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -71,6 +72,7 @@ private slots:
     void placedOnceBesideTheMainWindow();
     void layoutIsFixedAndTextsFit();
     void okHidesAndTheCloseBoxDestroys();
+    void eachCaptionIsReadOnce();
 };
 
 void TestStatisticsWindow::showingPaintsTheValues_data() {
@@ -313,6 +315,37 @@ void TestStatisticsWindow::okHidesAndTheCloseBoxDestroys() {
     window->show();
     window->close();
     QTRY_VERIFY(window.isNull());
+}
+
+// A screen reader walking the window hears each caption once, with its number: the caption
+// labels the value and is not read again on its own.
+void TestStatisticsWindow::eachCaptionIsReadOnce() {
+    const Results loaded = results(3, 1, 4, 7);
+    Fixture f(&loaded);
+    QWidget main;
+    auto& window = *new StatisticsWindow(f.presenter, &main);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList heard;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+        if (!a->state().invisible) heard << a->text(QAccessible::Name);
+        for (int i = 0; i < a->childCount(); ++i) walk(a->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(&window));
+    for (int i = 0; i < 5; ++i) {
+        const auto* caption = window.findChild<QLabel*>(names::statisticsCaptions[i]);
+        QVERIFY(caption);
+        QString name = caption->text().trimmed();
+        if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+        const QStringList with = heard.filter(name);
+        QVERIFY2(with.size() == 1, qPrintable(name + " heard in: " + with.join(" | ")));
+        QCOMPARE(with.front(), name + ": " + window.value(i).trimmed());
+        const auto* value = window.findChild<QLabel*>(names::statisticsLabels[i]);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(value));
+        const auto labelledBy = a->relations(QAccessible::Label); // the caption is its label
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy.front().first->object(), caption);
+    }
 }
 
 QTEST_MAIN(TestStatisticsWindow)

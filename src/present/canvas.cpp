@@ -1,0 +1,331 @@
+#include "canvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <numbers>
+#include <string>
+
+namespace quib {
+
+namespace {
+
+double normalizedAngle(double radians) {
+    double a = std::fmod(radians, 2 * std::numbers::pi);
+    if (a < 0) a += 2 * std::numbers::pi;
+    return a;
+}
+
+// Sixteenths of a degree, rounded half away from zero.
+int sixteenths(double radians) {
+    const double d = radians * (180 / std::numbers::pi) * 16;
+    return int(d + std::copysign(0.5, d));
+}
+
+// Combines hashes as boost's hash_combine does; + 0.0 makes -0.0 hash as 0.0, which compares
+// equal to it.
+void mix(std::size_t& seed, std::size_t h) {
+    seed ^= h + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
+std::size_t hashOf(double d) {
+    return std::hash<double>{}(d + 0.0);
+}
+
+} // namespace
+
+Rgba paletteRgba(int index) {
+    static constexpr std::array<std::uint32_t, 16> palette = {
+        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+        0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    if (index < 0 || index >= int(palette.size())) return {0, 0, 0, 255};
+    return Rgba::fromArgb(0xFF000000u | palette[std::size_t(index)]);
+}
+
+// ---- The record --------------------------------------------------------------------------
+
+std::size_t StepRecord::FigureHash::operator()(std::uint32_t i) const {
+    const Step& s = (*steps)[i].step;
+    std::size_t seed = std::size_t(s.kind);
+    mix(seed, s.filled);
+    mix(seed, s.bold);
+    mix(seed, std::size_t(s.width));
+    mix(seed, std::size_t(s.startAngle));
+    mix(seed, std::size_t(s.spanAngle));
+    mix(seed, hashOf(s.fontSize));
+    for (double a : s.at) mix(seed, hashOf(a));
+    mix(seed, std::hash<std::string>{}(s.text));
+    return seed;
+}
+
+bool StepRecord::SameFigure::operator()(std::uint32_t a, std::uint32_t b) const {
+    return (*steps)[a].step.sameFigure((*steps)[b].step);
+}
+
+StepRecord::StepRecord() : figures_(0, FigureHash{&steps_}, SameFigure{&steps_}) {}
+
+std::size_t StepRecord::bytes(const Step& step) {
+    return sizeof(Entry) + 4 * sizeof(void*) + step.text.size();
+}
+
+void StepRecord::clear() {
+    steps_.clear();
+    figures_.clear();
+    covered_ = 0;
+    bytes_ = 0;
+    complete_ = true;
+}
+
+void StepRecord::add(Step step) {
+    if (!complete_) return;
+    bytes_ += bytes(step);
+    steps_.push_back(Entry{std::move(step)});
+    index(std::uint32_t(steps_.size() - 1));
+    if (covered_ > 64 && covered_ * 2 > steps_.size()) compact();
+    if (bytes_ > maxBytes) {
+        clear();
+        steps_.shrink_to_fit();
+        complete_ = false;
+    }
+}
+
+void StepRecord::replay(Painter& painter) const {
+    forEach([&](const Step& step) { painter.paint(step); });
+}
+
+// Makes step i the latest of its figure: an opaque step covers every earlier step of the
+// figure; one that shows them through keeps them below it.
+void StepRecord::index(std::uint32_t i) {
+    Entry& entry = steps_[i];
+    entry.below = noStep;
+    if (const auto found = figures_.find(i); found != figures_.end()) {
+        const std::uint32_t earlier = *found;
+        figures_.erase(found);
+        if (entry.step.opaque()) {
+            for (std::uint32_t k = earlier; k != noStep; k = steps_[k].below) cover(k);
+        } else {
+            entry.below = earlier;
+        }
+    }
+    figures_.insert(i);
+}
+
+void StepRecord::cover(std::uint32_t i) {
+    Entry& entry = steps_[i];
+    bytes_ -= bytes(entry.step);
+    entry.covered = true;
+    entry.step.text = std::string();
+    ++covered_;
+}
+
+void StepRecord::compact() {
+    std::erase_if(steps_, [](const Entry& e) { return e.covered; });
+    covered_ = 0;
+    figures_.clear();
+    for (std::uint32_t i = 0; i < steps_.size(); ++i) index(i);
+}
+
+// ---- The canvas --------------------------------------------------------------------------
+
+Canvas::Canvas(Painter& painter, Rgba back) : painter_(painter), backColor_(back) {}
+
+void Canvas::setScale(double width, double height) {
+    if (width == 0 || height == 0) return;
+    scaleLeft_ = 0;
+    scaleTop_ = 0;
+    scaleWidth_ = width;
+    scaleHeight_ = height;
+}
+
+void Canvas::setScaleCorners(double x1, double y1, double x2, double y2) {
+    if (x1 == x2 || y1 == y2) return;
+    scaleLeft_ = x1;
+    scaleTop_ = y1;
+    scaleWidth_ = x2 - x1;
+    scaleHeight_ = y2 - y1;
+}
+
+void Canvas::setScaleWidth(double width) {
+    if (width != 0) scaleWidth_ = width;
+}
+
+void Canvas::setScaleHeight(double height) {
+    if (height != 0) scaleHeight_ = height;
+}
+
+void Canvas::resetScale() {
+    scaleLeft_ = 0;
+    scaleTop_ = 0;
+    scaleWidth_.reset();
+    scaleHeight_.reset();
+}
+
+double Canvas::scaleWidth() const {
+    return scaleWidth_.value_or(painter_.width());
+}
+
+double Canvas::scaleHeight() const {
+    return scaleHeight_.value_or(painter_.height());
+}
+
+double Canvas::scaleX() const {
+    const double w = scaleWidth();
+    return w != 0 ? painter_.width() / w : 1.0;
+}
+
+double Canvas::scaleY() const {
+    const double h = scaleHeight();
+    return h != 0 ? painter_.height() / h : 1.0;
+}
+
+Point Canvas::toPixels(double x, double y) const {
+    return {x * scaleX() + offsetX(), y * scaleY() + offsetY()};
+}
+
+void Canvas::setBackColor(Rgba color) {
+    backColor_ = color;
+    erase();
+}
+
+void Canvas::setDrawWidth(int pixels) {
+    drawWidth_ = std::max(pixels, 1);
+}
+
+void Canvas::setFontSize(double points) {
+    if (points > 0) fontSize_ = points;
+}
+
+// ---- Drawing -----------------------------------------------------------------------------
+
+void Canvas::erase() {
+    painter_.clear(backColor_);
+    record_.clear();
+}
+
+void Canvas::cls() {
+    erase();
+    currentX_ = 0;
+    currentY_ = 0;
+}
+
+void Canvas::draw(Step step) {
+    painter_.paint(step);
+    record_.add(std::move(step));
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2, std::optional<Rgba> color) {
+    const Point from = toPixels(x1, y1), to = toPixels(x2, y2);
+    Step step;
+    step.kind = StepKind::Line;
+    step.width = drawWidth_;
+    step.pen = color.value_or(foreColor_);
+    step.at = {from.x, from.y, to.x, to.y};
+    draw(std::move(step));
+    currentX_ = x2;
+    currentY_ = y2;
+}
+
+Step Canvas::outlined(StepKind kind, double x, double y, double w, double h,
+                      std::optional<Rgba> color) const {
+    Step step;
+    step.kind = kind;
+    step.width = drawWidth_;
+    step.pen = color.value_or(foreColor_);
+    step.filled = fillStyle_ == FillStyle::Solid && kind != StepKind::Arc;
+    step.fill = fillColor_;
+    step.at = {x, y, w, h};
+    return step;
+}
+
+void Canvas::box(double x1, double y1, double x2, double y2, std::optional<Rgba> color) {
+    const Point a = toPixels(x1, y1), b = toPixels(x2, y2);
+    // The rectangle from a to b, turned to run right and down as a normalized QRectF does.
+    double x = a.x, y = a.y, w = b.x - a.x, h = b.y - a.y;
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
+    draw(outlined(StepKind::Box, x, y, w, h, color));
+    currentX_ = x2;
+    currentY_ = y2;
+}
+
+void Canvas::circle(double x, double y, double radius, std::optional<Rgba> color) {
+    const double r = std::abs(radius * scaleX());
+    const Point centre = toPixels(x, y);
+    draw(outlined(StepKind::Ellipse, centre.x - r, centre.y - r, 2 * r, 2 * r, color));
+    currentX_ = x;
+    currentY_ = y;
+}
+
+void Canvas::arc(double x, double y, double radius, double startAngle, double endAngle,
+                 std::optional<Rgba> color) {
+    // The step's angles run counter-clockwise on the screen, and the centre and the radius
+    // are mapped to pixels here, so a flipped scale cannot turn the arc round.
+    const double start = normalizedAngle(startAngle);
+    double span = normalizedAngle(endAngle) - start;
+    if (span <= 0) span += 2 * std::numbers::pi;
+    const double r = std::abs(radius * scaleX());
+    const Point centre = toPixels(x, y);
+    Step step = outlined(StepKind::Arc, centre.x - r, centre.y - r, 2 * r, 2 * r, color);
+    step.startAngle = sixteenths(start);
+    step.spanAngle = sixteenths(span);
+    draw(std::move(step));
+    currentX_ = x;
+    currentY_ = y;
+}
+
+// ---- Text --------------------------------------------------------------------------------
+
+FontMetrics Canvas::fontMetrics() const {
+    return painter_.metrics(font());
+}
+
+double Canvas::textWidth(std::string_view text) const {
+    return painter_.advance(font(), text) / scaleX();
+}
+
+double Canvas::textHeight() const {
+    return fontMetrics().lineSpacing / scaleY();
+}
+
+void Canvas::print(std::string_view text, Ending ending) {
+    if (!text.empty()) {
+        Step step;
+        step.kind = StepKind::Text;
+        step.pen = foreColor_;
+        step.fontSize = fontSize_;
+        step.bold = fontBold_;
+        const Point topLeft = toPixels(currentX_, currentY_);
+        step.at = {topLeft.x, topLeft.y, 0, 0};
+        step.text = std::string(text);
+        draw(std::move(step));
+    }
+    if (ending == Ending::NewLine) {
+        currentX_ = scaleLeft_;
+        currentY_ += textHeight();
+    } else {
+        currentX_ += textWidth(text);
+    }
+}
+
+void Canvas::printNumber(double value, Ending ending) {
+    char digits[40];
+    std::snprintf(digits, sizeof digits, "%.15g", std::abs(value));
+    print((value < 0 ? "-" : " ") + std::string(digits) + " ", ending);
+}
+
+void Canvas::tab(int column) {
+    const double columnPx = fontMetrics().averageCharWidth;
+    const double target = scaleLeft_ + std::max(column - 1, 0) * columnPx / scaleX();
+    // Compared in pixels so that a scale running leftwards tabs the same way.
+    if (toPixels(currentX_, 0).x > toPixels(target, 0).x + 0.5) currentY_ += textHeight();
+    currentX_ = target;
+}
+
+} // namespace quib

@@ -1,0 +1,201 @@
+// A drawing area in the terms the game's pictures are described in: a user
+// scale, fore, back and fill colours, a fill style, a draw width, a font size
+// and weight and a current position, with clear, line, box, circle, arc,
+// print and tab. Each call becomes one primitive step in logical pixels
+// (painter.h), handed to the painter and kept in the canvas's record, from
+// which a painter at another pixel ratio can draw the picture again.
+#pragma once
+
+#include "painter.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace quib {
+
+// The colours of the classic 16-colour palette, by index 0 to 15 (1 is
+// RGB(0, 0, 128), 5 is RGB(128, 0, 128), 12 is RGB(255, 0, 0)); any other
+// index gives black.
+Rgba paletteRgba(int index);
+
+// The steps since the last clear that can still show, in the order they were
+// drawn. A step that draws the same figure again (Step::sameFigure) in opaque
+// colours covers exactly the pixels of the earlier one at every pixel ratio,
+// so the earlier step is forgotten: the roll display erases by drawing over
+// and the labels print over themselves, so a long game keeps about one step
+// for each figure it ever drew. Beyond a megabyte of steps between two clears
+// the record is dropped (incomplete until the next clear): a painter then
+// has to scale its old picture instead.
+class StepRecord {
+public:
+    static constexpr std::size_t maxBytes = std::size_t(1) << 20;
+
+    StepRecord();
+    StepRecord(const StepRecord&) = delete;
+    StepRecord& operator=(const StepRecord&) = delete;
+
+    bool complete() const { return complete_; }
+    // The steps kept; 0 once the record is dropped.
+    std::size_t size() const { return complete_ ? steps_.size() - covered_ : 0; }
+
+    void clear();
+    void add(Step step);
+    // Draws the kept steps in their order.
+    void replay(Painter& painter) const;
+    // Calls f(const Step&) for each kept step in its order.
+    template <typename F> void forEach(F&& f) const {
+        for (const Entry& e : steps_)
+            if (!e.covered) f(e.step);
+    }
+
+private:
+    static constexpr std::uint32_t noStep = ~std::uint32_t(0);
+    struct Entry {
+        Step step;
+        std::uint32_t below = noStep; // the step of the same figure still showing through it
+        bool covered = false;
+    };
+    struct FigureHash {
+        const std::vector<Entry>* steps;
+        std::size_t operator()(std::uint32_t i) const;
+    };
+    struct SameFigure {
+        const std::vector<Entry>* steps;
+        bool operator()(std::uint32_t a, std::uint32_t b) const;
+    };
+    static std::size_t bytes(const Step& step);
+    void index(std::uint32_t i);
+    void cover(std::uint32_t i);
+    void compact();
+
+    std::vector<Entry> steps_;
+    std::unordered_set<std::uint32_t, FigureHash, SameFigure> figures_;
+    std::size_t covered_ = 0;
+    std::size_t bytes_ = 0;
+    bool complete_ = true;
+};
+
+// A point in logical pixels or in units of a scale.
+struct Point {
+    double x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+class Canvas {
+public:
+    enum class FillStyle { Solid, Transparent };
+    // How a print ends: a line end, or a separator that keeps the position after the text.
+    enum class Ending { NewLine, Separator };
+
+    // Draws with `painter`, which must outlive the canvas. The background
+    // starts as `back`, without a clear.
+    explicit Canvas(Painter& painter, Rgba back = {255, 255, 255, 255});
+
+    // The user scale. Until one is set a unit is a logical pixel, origin top
+    // left. A set scale keeps its units when the area is resized; an unset
+    // width or height follows the painter's. Zero widths or heights are ignored.
+    void setScale(double width, double height); // origin top left, y downwards
+    void setScaleCorners(double x1, double y1, double x2, double y2); // top left, bottom right
+    void setScaleWidth(double width);                                 // keeps the left edge
+    void setScaleHeight(double height);                               // keeps the top edge
+    void resetScale();                                                // back to logical pixels
+    double scaleLeft() const { return scaleLeft_; }
+    double scaleTop() const { return scaleTop_; }
+    double scaleWidth() const;
+    double scaleHeight() const;
+
+    Rgba foreColor() const { return foreColor_; }
+    void setForeColor(Rgba color) { foreColor_ = color; }
+    Rgba backColor() const { return backColor_; }
+    void setBackColor(Rgba color); // clears the area to the colour
+    Rgba fillColor() const { return fillColor_; }
+    void setFillColor(Rgba color) { fillColor_ = color; }
+    FillStyle fillStyle() const { return fillStyle_; }
+    void setFillStyle(FillStyle style) { fillStyle_ = style; }
+    int drawWidth() const { return drawWidth_; }
+    void setDrawWidth(int pixels); // logical pixels, at least 1
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double points); // ignored unless positive
+    bool fontBold() const { return fontBold_; }
+    void setFontBold(bool bold) { fontBold_ = bold; }
+    Font font() const { return {fontSize_, fontBold_}; }
+    double currentX() const { return currentX_; }
+    void setCurrentX(double x) { currentX_ = x; }
+    double currentY() const { return currentY_; }
+    void setCurrentY(double y) { currentY_ = y; }
+
+    // Clears to BackColor; CurrentX and CurrentY become 0.
+    void cls();
+    // Clears to BackColor and forgets the record, keeping the current position
+    // (what the window system's erase before a paint does).
+    void erase();
+    // Ends with CurrentX, CurrentY at (x2, y2).
+    void line(double x1, double y1, double x2, double y2, std::optional<Rgba> color = {});
+    // Outline in the colour (else ForeColor), filled with FillColor when FillStyle is solid.
+    // Ends with CurrentX, CurrentY at (x2, y2).
+    void box(double x1, double y1, double x2, double y2, std::optional<Rgba> color = {});
+    // The radius is in x units in every direction, so a circle stays round on any scale.
+    // Outlined and filled like box(); ends with CurrentX, CurrentY at the centre.
+    void circle(double x, double y, double radius, std::optional<Rgba> color = {});
+    // Angles in radians, 0 pointing right, counter-clockwise as seen on the screen whatever
+    // the scale's orientation; taken modulo a full turn, equal angles give the whole circle.
+    // Never filled; ends with CurrentX, CurrentY at the centre.
+    void arc(double x, double y, double radius, double startAngle, double endAngle,
+             std::optional<Rgba> color = {});
+
+    // Text (UTF-8) in ForeColor with its top left at CurrentX, CurrentY. A line end moves
+    // CurrentX to the scale's left edge and CurrentY one line down; a separator moves CurrentX
+    // past the text.
+    void print(std::string_view text, Ending ending = Ending::NewLine);
+    // A number with a leading blank for its sign (or "-") and a trailing blank: " 3 ", up to
+    // 15 significant digits with a point as the decimal separator.
+    void printNumber(double value, Ending ending = Ending::NewLine);
+    // Moves CurrentX to text column `column` (1 at the scale's left edge; a column is the
+    // width of the font's average character), on the next line if this one is already past it.
+    void tab(int column);
+    // In units of the scale, signed along its axes: adding them moves right and down on screen.
+    double textWidth(std::string_view text) const;
+    double textHeight() const;
+
+    // Where a point of the user scale lands, in logical pixels: x * scaleX() + offsetX(),
+    // y * scaleY() + offsetY().
+    Point toPixels(double x, double y) const;
+    double scaleX() const; // logical pixels per unit, signed
+    double scaleY() const;
+    double offsetX() const { return -scaleLeft_ * scaleX(); }
+    double offsetY() const { return -scaleTop_ * scaleY(); }
+
+    const StepRecord& record() const { return record_; }
+    Painter& painter() const { return painter_; }
+
+private:
+    Step outlined(StepKind kind, double x, double y, double w, double h,
+                  std::optional<Rgba> color) const;
+    void draw(Step step);
+    FontMetrics fontMetrics() const;
+
+    Painter& painter_;
+    StepRecord record_;
+
+    double scaleLeft_ = 0;
+    double scaleTop_ = 0;
+    std::optional<double> scaleWidth_;  // unset: the painter's width in logical pixels
+    std::optional<double> scaleHeight_; // unset: its height
+
+    Rgba foreColor_{0, 0, 0, 255};
+    Rgba backColor_;
+    Rgba fillColor_{0, 0, 0, 255};
+    FillStyle fillStyle_ = FillStyle::Transparent;
+    int drawWidth_ = 1;
+    double fontSize_ = 8.25;
+    bool fontBold_ = false;
+    double currentX_ = 0;
+    double currentY_ = 0;
+};
+
+} // namespace quib
