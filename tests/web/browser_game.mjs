@@ -52,6 +52,14 @@ const START_LINES = "0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n";
 const CLEARED = "0\r\n0\r\n0\r\n10\r\n4990\r\n0\r\n"; // no games, the stake kept
 const text = (page, selector) => page.textContent(selector);
 const stored = (page) => page.evaluate(() => localStorage.getItem("Quib_.dat"));
+// The colour of a drawing area at (x, y) in logical pixels, as "r,g,b".
+const colourAt = (page, canvas, x, y) => page.evaluate(([id, x, y]) => {
+    const c = document.getElementById(id), ratio = c.width / c.offsetWidth;
+    return [...c.getContext("2d").getImageData(Math.floor(x * ratio), Math.floor(y * ratio), 1, 1).data]
+        .slice(0, 3).join(",");
+}, [canvas, x, y]);
+// The centre of a cell of the bordered board, in the board's logical pixels.
+const cellCentre = (column, row) => [(column - 0.5) * 297 / 9, (row - 0.5) * 297 / 9];
 
 function watch(page, base) {
     page.on("console", (m) => {
@@ -182,6 +190,12 @@ try {
     expect("the metrics", measured, "10.203 12.797 5.578 6.297 | 12.063 15.125 6.594 7.453 | " +
         "14.859 18.641 8.109 9.172 | 17.641 22.125 9.625 10.875");
 
+    // The board as the module draws it: the Quib red, a chip blue, an empty cell in the board's colour.
+    stage = "board";
+    expect("the Quib's cell", await colourAt(page, "boardCanvas", ...cellCentre(5, 9)), "255,0,0");
+    expect("a chip's cell", await colourAt(page, "boardCanvas", ...cellCentre(5, 5)), "0,0,255");
+    expect("an empty cell", await colourAt(page, "boardCanvas", ...cellCentre(5, 7)), "255,0,255");
+
     // A roll by mouse, then the hint: this build keeps no tables, so it changes nothing.
     stage = "roll and hint";
     await page.click("#rollButton");
@@ -206,6 +220,11 @@ try {
     expect("the menu bar", (await text(page, "#menuBar")).replace(/\s+/g, " ").trim(),
         "game new download results load results ... exit options borderless T-Setting up statistics rules Lurev'ian Dice Money german hint");
     expect("the roll button", await text(page, "#rollButton"), "Throw Dice");
+
+    // A click on the free area: the night colours.
+    stage = "night";
+    await page.click("#areaCanvas", { position: { x: 200, y: 390 } });
+    expect("the free area", await colourAt(page, "areaCanvas", 200, 390), "0,0,128");
 
     // The money window by its access key: the bet raised twice, lowered once; OK closes it.
     stage = "money";

@@ -69,8 +69,7 @@ function applyCaptions() {
 }
 
 // --- the drawing ---------------------------------------------------------------------------------
-// Drawing calls that no picture answers yet are only counted; the module's steps are painted
-// on the canvas of their drawing area.
+// The module's steps are painted on the canvas of their drawing area.
 // The drawing areas: their canvases and their sizes in logical pixels.
 const surfaces = { area: ["areaCanvas", 497, 405], board: ["boardCanvas", 297, 297], chart: ["chart", 125, 157] };
 const painters = {};
@@ -131,7 +130,6 @@ async function play(entries) {
         case "text": fields[e.field](e.text); break;
         case "check": $(e.control).setAttribute("aria-checked", String(e.on)); break;
         case "language": applyCaptions(); break;
-        case "draw": break; // a drawing call that no picture answers yet
         case "clear": painter(e.surface).clear(e.back); break;
         case "paint": painter(e.surface).paint(e.step); break;
         case "describe": $(e.control).setAttribute("aria-description", e.text); break;
@@ -167,7 +165,7 @@ async function run(command) {
     busy++;
     try {
         await play(command());
-        while (repaintDue && game.repaint) {
+        while (repaintDue) {
             repaintDue = false;
             await play(game.repaint());
         }

@@ -8,10 +8,12 @@
 #include "engine/random.h"
 #include "engine/sitting.h"
 #include "players/hint.h"
+#include "present/pictures.h"
 #include "present/presenter.h"
 #include "records/results_text.h"
 #include "texts/names.h"
 #include "texts/texts.h"
+#include "web_painter.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -155,10 +157,18 @@ std::string problemText(const FileProblem& p, Language language) {
     return {};
 }
 
-// Each call of the presenter becomes an entry of the list the page plays: {op, ...}.
+// Each call of the presenter becomes an entry of the list the page plays: {op, ...}. The
+// pictures are composed on the three drawing areas of the page, as the desktop's windows set
+// them up: the free area in window units, the board, the statistics chart.
 class WebPort : public Port {
 public:
-    explicit WebPort(const Sitting& sitting) : sitting_(sitting) {}
+    explicit WebPort(const Sitting& sitting) : sitting_(sitting) {
+        area_.setScale(pictures::kAreaWidth, pictures::kAreaHeight);
+        area_.setFontSize(8.25);
+        area_.setFontBold(true);
+        board_.setFontSize(8.25);
+        board_.setFontBold(false);
+    }
 
     val take() {
         val out = entries_;
@@ -173,15 +183,22 @@ public:
         return e;
     }
 
-    // Until the pictures are drawn here, a drawing call is only named in the list.
-    void draw(const char* call) {
-        val e = entry("draw");
-        e.set("call", std::string(call));
-        add(e);
+    // The free area's pictures outside the presenter's sequences, and the chart.
+    void night() { pictures::night(area_); }
+    bool isNight() const { return pictures::isNight(area_); }
+    void messageEmblem() { pictures::messageEmblem(area_); }
+    void paintChart(const ChartValues& values) { pictures::statisticsChart(chart_, values); }
+    // Every drawing area again from its record, for canvases the page made anew (another
+    // pixel ratio).
+    void repaint() {
+        for (auto [painter, canvas] : {std::pair{&areaPainter_, &area_},
+                                       std::pair{&boardPainter_, &board_},
+                                       std::pair{&chartPainter_, &chart_}}) {
+            WebPainter& p = *painter;
+            p.clear(canvas->backColor());
+            canvas->record().forEach([&p](const Step& step) { p.paint(step); });
+        }
     }
-
-    bool night() const { return night_; }
-    void setNight(bool on) { night_ = on; }
     void setStatisticsShown(std::function<void()> shown) { statisticsShown_ = std::move(shown); }
 
     // --- Port ------------------------------------------------------------------------
@@ -204,24 +221,31 @@ public:
         add(e);
     }
     void clearArea() override {
-        draw("clearArea");
+        area_.cls();
         describe("diceArea", std::string(texts::noRollYet(sitting_.language())));
     }
-    void drawDice(const Roll&, const Roll& drawn) override {
-        draw("drawDice");
+    void drawDice(const Roll& erased, const Roll& drawn) override {
+        pictures::dice(area_, erased, drawn);
         describe("diceArea", withArgs(texts::lastRoll(sitting_.language()),
                                       {std::to_string(drawn(1)), std::to_string(drawn(2)),
                                        std::to_string(drawn(3))}));
     }
-    void drawSquares(const PerRollPlace<int>&, const Roll&) override { draw("drawSquares"); }
-    void drawColumnNumbers() override { draw("drawColumnNumbers"); }
-    void drawHistoryBar(int, HistoryBar, int, bool) override { draw("drawHistoryBar"); }
-    void drawHistoryFrame() override { draw("drawHistoryFrame"); }
-    void drawRollMarkers(const Roll&, int) override { draw("drawRollMarkers"); }
-    void drawPassEmblem() override { draw("drawPassEmblem"); }
-    void drawBoardGrid(bool) override { draw("drawBoardGrid"); }
-    void drawPiece(Cell, Piece piece) override {
-        draw("drawPiece");
+    void drawSquares(const PerRollPlace<int>& dieOrder, const Roll& roll) override {
+        pictures::squares(area_, dieOrder, roll);
+    }
+    void drawColumnNumbers() override { pictures::columnNumbers(area_); }
+    void drawHistoryBar(int column, HistoryBar bar, int height, bool erase) override {
+        pictures::historyBar(area_, column, bar, height, erase);
+    }
+    void drawHistoryFrame() override { pictures::historyFrame(area_); }
+    void drawRollMarkers(const Roll& roll, int pair) override {
+        pictures::rollMarkers(area_, pictures::kBoardLeft, sitting_.position().borderless, roll,
+                              pair);
+    }
+    void drawPassEmblem() override { pictures::passEmblem(area_); }
+    void drawBoardGrid(bool borderless) override { pictures::boardGrid(board_, borderless); }
+    void drawPiece(Cell cell, Piece piece) override {
+        pictures::piece(board_, BoardGeometry(sitting_.position().borderless), cell, piece);
         if (piece != Piece::Erase) describeBoard();
     }
 
@@ -281,8 +305,13 @@ private:
     const Sitting& sitting_;
     std::string boardTold_, areaTold_;
     val entries_ = val::array();
-    bool night_ = false;
     bool switched_ = false;
+    WebPainter areaPainter_{"area", 497, 405, [this](val e) { add(std::move(e)); }};
+    WebPainter boardPainter_{"board", 297, 297, [this](val e) { add(std::move(e)); }};
+    WebPainter chartPainter_{"chart", 125, 157, [this](val e) { add(std::move(e)); }};
+    Canvas area_{areaPainter_, pictures::kDay};
+    Canvas board_{boardPainter_, pictures::kBoardBackground};
+    Canvas chart_{chartPainter_, pictures::kChartBackground};
     std::function<void()> statisticsShown_;
 };
 
@@ -301,7 +330,10 @@ public:
                              : std::make_unique<MemoryStore>()),
           port_(sitting_), presenter_(sitting_, *store_, &port_) {
         random_.seedFromClock();
-        port_.setStatisticsShown([this] { presenter_.statisticsShown(); });
+        port_.setStatisticsShown([this] {
+            presenter_.statisticsShown();
+            port_.paintChart(presenter_.chartValues());
+        });
     }
 
     // Rolls that follow from this seed (the page's tests).
@@ -319,6 +351,11 @@ public:
     // The board as it stands, for a paint the page needs (its first, a new pixel ratio).
     val paintBoard() {
         presenter_.paintBoard();
+        return port_.take();
+    }
+    // Every drawing area again, on canvases the page made anew.
+    val repaint() {
+        port_.repaint();
         return port_.take();
     }
     val roll() {
@@ -356,13 +393,12 @@ public:
     }
     val clickFreeArea() {
         return act([this] {
-            port_.setNight(true);
+            port_.night();
             port_.add("night");
-            port_.draw("nightPicture");
         });
     }
     val clickMessageLabel() {
-        return act([this] { port_.draw("messageEmblem"); });
+        return act([this] { port_.messageEmblem(); });
     }
     // The best player's move: its cells (board units) for the outline over the board, and its
     // chance in the message line's place. Nothing where there is no table to ask.
@@ -435,6 +471,7 @@ public:
     }
     val clearStatistics() {
         presenter_.clearStatistics();
+        port_.paintChart(presenter_.chartValues());
         return finish();
     }
 
@@ -503,7 +540,7 @@ public:
         return std::string(texts::startCaption(window, control).value_or(std::string_view{}));
     }
     std::string language() const { return languageName(sitting_.language()); }
-    bool night() const { return port_.night(); }
+    bool night() const { return port_.isNight(); }
     bool borderless() const { return sitting_.position().borderless; }
     int boardExtent() const { return presenter_.geometry().extent(); }
     std::string rulesText() const { return texts::rulesText(sitting_.language()); }
@@ -589,6 +626,7 @@ EMSCRIPTEN_BINDINGS(quib) {
         .function("seed", &WebGame::seed)
         .function("start", &WebGame::start)
         .function("paintBoard", &WebGame::paintBoard)
+        .function("repaint", &WebGame::repaint)
         .function("roll", &WebGame::roll)
         .function("pressAt", &WebGame::pressAt)
         .function("pressStep", &WebGame::pressStep)
