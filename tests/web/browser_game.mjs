@@ -1,5 +1,5 @@
 // The game's page in headless Chromium, served by Python's http.server on 127.0.0.1: a game
-// played with keys and clicks, the language switch, the hint, the money window, the results in
+// played with keys and clicks, the language switch, the hint with its fetched table, the money window, the results in
 // local storage across a reload, a bad and a good results file and the download, a second tab,
 // and play without a network.
 // Throughout: no error on the console and no request to any other address.
@@ -196,14 +196,20 @@ try {
     expect("a chip's cell", await colourAt(page, "boardCanvas", ...cellCentre(5, 5)), "0,0,255");
     expect("an empty cell", await colourAt(page, "boardCanvas", ...cellCentre(5, 7)), "255,0,255");
 
-    // A roll by mouse, then the hint: this build keeps no tables, so it changes nothing.
+    // A roll by mouse, then the hint, once the page has fetched the board's table: its chance
+    // in the message line's place and its outline on the board, until the next action.
     stage = "roll and hint";
+    await page.waitForSelector("body[data-tables~=y_border]", { timeout: 20000 });
     await page.click("#rollButton");
     expect("the message line", await text(page, "#messageLabel"), "Sie müssen ziehen");
     expect("the hint entry on", await page.isDisabled("#hintAction"), false);
     await page.click("#hintAction");
-    expect("the message line after the hint", await text(page, "#messageLabel"), "Sie müssen ziehen");
-    expect("the hint's outline hidden", await page.isHidden("#hintOverlay"), true);
+    const chance = await text(page, "#messageLabel");
+    if (!/^Gewinnchance \d+ %$/.test(chance)) problems.push(`${stage}: the hint shows "${chance}"`);
+    expect("the hint's outline shown", await page.isVisible("#hintOverlay .press"), true);
+    const told = await page.getAttribute("#hintOverlay", "aria-description");
+    if (!/^Tipp: (nach Spalte \d, Reihe \d|den Zug auslassen); Gewinnchance \d+ %$/.test(told))
+        problems.push(`${stage}: the hint is described as "${told}"`);
 
     // A tap on the Quib's own cell passes: the board reports it by its place on the board.
     stage = "tap";
@@ -212,6 +218,7 @@ try {
     const board = await page.locator("#boardCanvas").boundingBox();
     await page.mouse.click(board.x + board.width * (column - 0.5) / 9, board.y + board.height * (row - 0.5) / 9);
     expect("the message line", await text(page, "#messageLabel"), "Würfeln Sie endlich");
+    expect("the hint's outline hidden", await page.isHidden("#hintOverlay"), true);
 
     // The language switch by its access key: every caption, the message line, and back.
     stage = "language";

@@ -134,7 +134,10 @@ async function play(entries) {
         case "paint": painter(e.surface).paint(e.step); break;
         case "describe": $(e.control).setAttribute("aria-description", e.text); break;
         case "night": $("window").classList.add("night"); break;
-        case "hintEnabled": $("hintAction").disabled = !e.on; break;
+        case "hintEnabled":
+            $("hintAction").disabled = !e.on;
+            fetchTable();
+            break;
         case "hint": showHint(e); break;
         case "hintCleared": $("hintOverlay").hidden = true; break;
         case "flashStart":
@@ -177,16 +180,42 @@ async function run(command) {
 function showHint(e) {
     const overlay = $("hintOverlay");
     overlay.textContent = "";
-    for (const box of [e.press, e.arrival]) {
+    for (const [box, kind] of [[e.press, "press"], [e.arrival, "arrival"]]) {
         if (!box) continue;
         const div = document.createElement("div");
-        const [l, t, r, b] = box.map((v) => (v / e.extent) * 100);
-        Object.assign(div.style, { left: `${l}%`, top: `${t}%`, width: `${r - l}%`, height: `${b - t}%` });
+        div.className = kind;
+        const [l, t, r, b] = box.map((v) => (v / e.extent) * 297);
+        Object.assign(div.style, { left: `${l}px`, top: `${t}px`, width: `${r - l - 4}px`, height: `${b - t - 4}px` });
         overlay.append(div);
     }
     overlay.setAttribute("aria-description", `${e.description}; ${e.text}`);
     overlay.hidden = false;
     $("messageLabel").textContent = e.text;
+}
+
+// --- the hint's tables ---------------------------------------------------------------------------
+// The hint's table of a board is fetched when that board is first played, its weights inflated
+// with the browser's own zlib and offered to the module. Until then the hint finds no move.
+const TABLE_HEADER = 24; // the kept file's header; the weights follow as one zlib stream
+const tablesAsked = new Set();
+async function fetchTable() {
+    const name = game.tableWanted();
+    if (!name || tablesAsked.has(name)) return;
+    tablesAsked.add(name);
+    try {
+        const response = await fetch(`tables/${name}.qkt`);
+        if (!response.ok) throw new Error(`HTTP ${response.status}`);
+        const file = new Uint8Array(await response.arrayBuffer());
+        const inflated = new Blob([file.subarray(TABLE_HEADER)]).stream()
+            .pipeThrough(new DecompressionStream("deflate"));
+        const planes = new Uint8Array(await new Response(inflated).arrayBuffer());
+        if (!quib.Game.offerTable(name, file.subarray(0, TABLE_HEADER), planes))
+            throw new Error("not a table of the game's");
+        document.body.dataset.tables = [...(document.body.dataset.tables || "").split(" "), name].join(" ").trim();
+    } catch (e) {
+        tablesAsked.delete(name); // asked again at the next move
+        console.warn(`the hint's table ${name}: ${e.message}`);
+    }
 }
 
 // --- the windows -----------------------------------------------------------------------------------
@@ -327,8 +356,16 @@ function toggleMenu(menu, focusFirst) {
     if (focusFirst) entries.querySelector("button:not(:disabled)")?.focus();
 }
 
+// A menu bar keeps no focus of its own, as on the desktop: after an entry the keys go back to
+// the control that had them.
+let lastFocus = null;
+function giveBackFocus() {
+    (lastFocus && lastFocus.isConnected ? lastFocus : $("rollButton")).focus();
+}
+
 function trigger(button) {
     closeMenus();
+    giveBackFocus();
     const action = menuActions[button.id];
     if (action && !button.disabled) action();
 }
@@ -360,7 +397,7 @@ function onKey(e) {
     if (menu) {
         const entries = [...menu.querySelectorAll(".entries button:not(:disabled)")];
         const at = entries.indexOf(document.activeElement);
-        if (e.key === "Escape") closeMenus(), menu.querySelector("button").focus();
+        if (e.key === "Escape") closeMenus(), giveBackFocus();
         else if (e.key === "ArrowDown") entries[(at + 1) % entries.length].focus();
         else if (e.key === "ArrowUp") entries[(at - 1 + entries.length) % entries.length].focus();
         else if (e.key.length === 1 && !e.ctrlKey && !e.metaKey) accessKey(e.key, menu.querySelector(".entries"));
@@ -445,6 +482,9 @@ function wire() {
         if (!e.target.closest(".menu")) closeMenus();
     });
     document.addEventListener("keydown", onKey);
+    document.addEventListener("focusin", (e) => {
+        if (!e.target.closest(".menu-bar") && !e.target.closest("dialog")) lastFocus = e.target;
+    });
 
     $("statisticsOk").addEventListener("click", () => $("statisticsWindow").close());
     $("statisticsClear").addEventListener("click", async () => {

@@ -8,6 +8,8 @@
 #include "engine/random.h"
 #include "engine/sitting.h"
 #include "players/hint.h"
+#include "players/kept_tables.h"
+#include "players/offered_tables.h"
 #include "present/pictures.h"
 #include "present/presenter.h"
 #include "records/results_text.h"
@@ -30,6 +32,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 using emscripten::val;
 
@@ -435,6 +438,29 @@ public:
     }
     bool hintEnabled() const { return sitting_.playerToMove(); }
 
+    // The name of the kept table the hint needs on this board and does not have yet (the page
+    // fetches "tables/<name>.qkt" and offers it), or "".
+    std::string tableWanted() const {
+        const Setup setup = sitting_.setup();
+        const bool borderless = sitting_.position().borderless;
+        if (keptTable(setup, borderless)) return {};
+        return std::string(keptTableName(setup, borderless));
+    }
+    // The table of that name: the file as fetched, and its weights as they inflate. False when
+    // they are not a table of the game's.
+    static bool offerTable(std::string name, val file, val planes) {
+        for (Setup setup : {Setup::Y, Setup::T})
+            for (bool borderless : {false, true}) {
+                if (keptTableName(setup, borderless) != name) continue;
+                const std::vector<std::uint8_t> f =
+                    emscripten::convertJSArrayToNumberVector<std::uint8_t>(file);
+                const std::vector<std::uint8_t> p =
+                    emscripten::convertJSArrayToNumberVector<std::uint8_t>(planes);
+                return offerKeptTable(setup, borderless, f, p);
+            }
+        return false;
+    }
+
     // The key's step on the board (0 to 8), kRollKey for the roll button, or kNoKey: the
     // keypad's 1 to 9 whether NumLock is on or off, the letters Q W E / A S D / Z X C, Y for
     // Z; nothing with a modifier held, so the access keys stay the menus'.
@@ -639,6 +665,8 @@ EMSCRIPTEN_BINDINGS(quib) {
         .function("clickMessageLabel", &WebGame::clickMessageLabel)
         .function("hint", &WebGame::hint)
         .function("hintEnabled", &WebGame::hintEnabled)
+        .function("tableWanted", &WebGame::tableWanted)
+        .class_function("offerTable", &WebGame::offerTable)
         .class_function("keyOf", &WebGame::keyOf)
         .function("statisticsValues", &WebGame::statisticsValues)
         .function("chartValues", &WebGame::chartValues)
