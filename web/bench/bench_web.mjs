@@ -3,7 +3,7 @@
 //   - the time from navigation to the first painted board, against a bare page that only
 //     loads a .wasm of the same size and paints one canvas, pair by pair, each load in a
 //     fresh browser context (nothing cached);
-//   - the time of a hint, in the page, after a roll.
+//   - the time of a hint, in the page, after a roll, once the board's table is there.
 // Medians of RUNS pairs; the ratio is the median of the pairs' ratios.
 //
 // Usage: node bench_web.mjs SITE WEB [RUNS]
@@ -23,16 +23,21 @@ const median = (v) => {
 };
 
 // --- the transfer size ----------------------------------------------------------------------
-let raw = 0, gz = 0, br = 0;
-const files = readdirSync(site).filter((f) => !f.startsWith("."));
-for (const f of files) {
-    const bytes = readFileSync(join(site, f));
-    raw += bytes.length;
-    gz += gzipSync(bytes, { level: 9 }).length;
-    br += brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
-}
+// The page's own files, and the hint's tables (one is fetched for each board played).
+const sizes = (dir) => readdirSync(dir, { withFileTypes: true }).filter((f) => f.isFile()).map((f) => {
+    const bytes = readFileSync(join(dir, f.name));
+    return { name: f.name, raw: bytes.length, gz: gzipSync(bytes, { level: 9 }).length,
+        br: brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length };
+});
+const sum = (list, key) => list.reduce((n, f) => n + f[key], 0);
 const kb = (n) => `${(n / 1024).toFixed(1)} KiB`;
-console.log(`site: ${files.length} files, ${kb(raw)}; compressed: gzip -9 ${kb(gz)}, brotli ${kb(br)}`);
+const own = sizes(site), tables = sizes(join(site, "tables"));
+const firstTable = tables.find((t) => t.name === "y_border.qkt");
+console.log(`site: ${own.length} files, ${kb(sum(own, "raw"))}; compressed: gzip -9 ${kb(sum(own, "gz"))}, ` +
+    `brotli ${kb(sum(own, "br"))}`);
+console.log(`with the first board's table: brotli ${kb(sum(own, "br") + firstTable.br)}; ` +
+    `with all ${tables.length} tables: brotli ${kb(sum(own, "br") + sum(tables, "br"))}`);
+const files = readdirSync(site);
 
 // --- the pages, served from a folder of their own ----------------------------------------------
 const folder = mkdtempSync(join(tmpdir(), "quib-bench-web-"));
@@ -96,6 +101,7 @@ try {
     const page = await context.newPage();
     await page.goto(`${base}index.html?seed=3`);
     await page.waitForSelector("body[data-ready=yes]");
+    await page.waitForSelector("body[data-tables~=y_border]");
     const hints = await page.evaluate((n) => {
         const times = [];
         let found = 0;
@@ -110,7 +116,7 @@ try {
         return { times, found };
     }, runs);
     console.log(`hint: ${median(hints.times).toFixed(2)} ms (median of ${runs}; a move found in ` +
-        `${hints.found} of them${hints.found ? "" : ": this build keeps no tables"})`);
+        `${hints.found} of them)`);
     await context.close();
 } finally {
     await browser.close();

@@ -99,6 +99,14 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
             this.ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
         }
 
+        // Fills the pixels whose centre lies within [x1, x2] x [y1, y2] at once.
+        fillBand(x1, y1, x2, y2, rgba) {
+            const a = first(x1), b = last(x2), c = first(y1), d = last(y2);
+            if (b < a || d < c) return;
+            this.ctx.fillStyle = colour(rgba);
+            this.ctx.fillRect(a, c, b - a + 1, d - c + 1);
+        }
+
         // Fills, row by row, the pixels whose centre `spans(y)` gives as [from, to] pairs.
         fillRows(top, bottom, spans, rgba) {
             const ctx = this.ctx;
@@ -135,6 +143,11 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
             const ctx = this.ctx;
             ctx.fillStyle = colour(pen);
             const dx = x2 - x1, dy = y2 - y1;
+            if (dx === 0 || dy === 0) { // one run of pixels
+                const i = Math.floor(Math.min(x1, x2)), j = Math.floor(Math.min(y1, y2));
+                ctx.fillRect(i, j, Math.floor(Math.max(x1, x2)) - i + 1, Math.floor(Math.max(y1, y2)) - j + 1);
+                return;
+            }
             if (Math.abs(dx) >= Math.abs(dy)) {
                 const [a, b] = x1 <= x2 ? [x1, x2] : [x2, x1];
                 for (let i = Math.floor(a); i <= Math.floor(b); ++i) {
@@ -171,6 +184,18 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
         line(x1, y1, x2, y2, h, pen) {
             const dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
             if (len2 === 0) return;
+            if (dx === 0 || dy === 0) { // a band and two round caps
+                const [l, r] = [Math.min(x1, x2), Math.max(x1, x2)], [t, b] = [Math.min(y1, y2), Math.max(y1, y2)];
+                if (dx === 0) this.fillBand(l - h, t, r + h, b, pen);
+                else this.fillBand(l, t - h, r, b + h, pen);
+                for (const [cx, cy] of [[x1, y1], [x2, y2]]) {
+                    this.fillRows(cy - h, cy + h, (y) => {
+                        const q = h * h - (y - cy) * (y - cy);
+                        return q < 0 ? [] : [cx - Math.sqrt(q), cx + Math.sqrt(q)];
+                    }, pen);
+                }
+                return;
+            }
             const disc = (cx, cy, y) => {
                 const q = h * h - (y - cy) * (y - cy);
                 return q < 0 ? null : [cx - Math.sqrt(q), cx + Math.sqrt(q)];
@@ -205,17 +230,24 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
 
         // The rectangle filled, then the band within h of its edges, with square corners.
         box(x, y, w, ht, h, step) {
-            if (step.filled) this.fillRows(y, y + ht, () => [x, x + w], step.fill);
+            if (step.filled) this.fillBand(x, y, x + w, y + ht, step.fill);
             if (2 * h <= 1) {
                 for (const [a, b, c, d] of [[x, y, x + w, y], [x + w, y, x + w, y + ht],
                     [x + w, y + ht, x, y + ht], [x, y + ht, x, y]]) this.thinLine(a, b, c, d, step.pen);
                 return;
             }
-            this.fillRows(y - h, y + ht + h, (row) => {
-                if (row > y + h && row < y + ht - h && x + h < x + w - h)
-                    return [x - h, x + h, x + w - h, x + w + h];
-                return [x - h, x + w + h];
-            }, step.pen);
+            // The band round the edges: the top and bottom bars, then the sides between them.
+            const top = y + h, bottom = y + ht - h;
+            if (top >= bottom || x + h >= x + w - h) return this.fillBand(x - h, y - h, x + w + h, y + ht + h, step.pen);
+            this.fillBand(x - h, y - h, x + w + h, top, step.pen);
+            this.fillBand(x - h, bottom, x + w + h, y + ht + h, step.pen);
+            const firstRow = last(top) + 1, lastRow = first(bottom) - 1; // the rows the bars leave
+            if (lastRow < firstRow) return;
+            this.ctx.fillStyle = colour(step.pen);
+            for (const [a, b] of [[x - h, x + h], [x + w - h, x + w + h]]) {
+                const i = first(a), k = last(b);
+                if (k >= i) this.ctx.fillRect(i, firstRow, k - i + 1, lastRow - firstRow + 1);
+            }
         }
 
         // The half widths of the ellipse with centre (cx, cy) and half axes (a, b) on a row.
