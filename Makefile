@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps configure build run display test bench-startup bench-memory bench-hint bench-play clean \
-	install package web web-run
+	install package web web-run bench-web
 
 all: build
 
@@ -119,6 +119,12 @@ web/node_modules/.package-lock.json: web/package.json web/package-lock.json
 web-run: web
 	@echo "Quib in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+# `make bench-web`: the site's compressed size, its first board against a bare page that loads
+# a .wasm of the same size, and the hint's time, in headless Chromium (WEB_RUNS pairs).
+WEB_RUNS ?= 15
+bench-web: web
+	@node web/bench/bench_web.mjs $(WEB_BUILD)/site web $(WEB_RUNS)
 
 # --- robustness: fuzzing and the sanitizers ------------------------------------------------
 # `make fuzz` fuzzes the results-file reader and the replay-script reader for FUZZ_SECONDS each

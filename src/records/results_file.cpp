@@ -22,88 +22,6 @@ namespace quib {
 
 namespace {
 
-std::string lineText(int line, const char* what) {
-    return "line " + std::to_string(line) + ": " + what;
-}
-
-std::string_view trimBlanks(std::string_view s) {
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-// One value: an optional '-' and decimal digits that fit `Int`.
-template <typename Int>
-bool readValue(std::string_view text, int line, Int& out, std::string& why) {
-    std::string_view digits = text;
-    if (digits.starts_with('-')) digits.remove_prefix(1);
-    const bool onlyDigits =
-        !digits.empty() &&
-        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!onlyDigits) {
-        why = lineText(line, "not a whole number");
-        return false;
-    }
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    if (ec == std::errc::result_out_of_range) {
-        why = lineText(line, "number out of range");
-        return false;
-    }
-    if (ec != std::errc{} || end != text.data() + text.size()) {
-        why = lineText(line, "not a whole number");
-        return false;
-    }
-    return true;
-}
-
-// `complete` is false when `bytes` is only the start of a longer file: a line that runs
-// into the end of the bytes is then cut off, not finished.
-std::optional<Results> parse(std::string_view bytes, bool complete, std::string* why) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    const bool empty = bytes.empty();
-
-    // Reads the next line into `value`; lines are taken in order, so the reason names the
-    // first line that is wrong.
-    int line = 0;
-    std::string reason;
-    auto take = [&](auto& value) {
-        ++line;
-        if (bytes.empty()) {
-            reason = lineText(line, complete ? "missing" : "too far into the file");
-            return false;
-        }
-        std::string_view text = bytes;
-        const std::size_t end = bytes.find_first_of("\r\n");
-        if (end == std::string_view::npos) {
-            if (!complete) {
-                reason = lineText(line, "too long");
-                return false;
-            }
-            bytes = {};
-        } else {
-            text = bytes.substr(0, end);
-            std::size_t next = end + 1;
-            if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
-            bytes.remove_prefix(next);
-        }
-        text = trimBlanks(text);
-        if (text.empty()) {
-            reason = lineText(line, "empty");
-            return false;
-        }
-        return readValue(text, line, value, reason);
-    };
-
-    Results results;
-    if (take(results.won) && take(results.lost) && take(results.total) && take(results.bet) &&
-        take(results.credit) && take(results.points)) {
-        return results;
-    }
-    if (why) *why = empty ? std::string("the file is empty") : reason;
-    return std::nullopt;
-}
-
 std::string systemText(int err) {
     return std::generic_category().message(err);
 }
@@ -414,22 +332,6 @@ void removeLeftovers(const QString& path) {
 
 } // namespace
 
-std::optional<Results> parseResults(std::string_view bytes, std::string* why) {
-    return parse(bytes, true, why);
-}
-
-std::string formatResults(const Results& results) {
-    std::string out;
-    auto line = [&out](auto value) { out += std::to_string(value) + "\r\n"; };
-    line(results.won);
-    line(results.lost);
-    line(results.total);
-    line(results.bet);
-    line(results.credit);
-    line(results.points);
-    return out;
-}
-
 ResultsFile::ResultsFile(std::string path) : path_(std::move(path)) {}
 
 ResultsStore::Loaded ResultsFile::load() {
@@ -444,7 +346,7 @@ ResultsStore::Loaded ResultsFile::load() {
     std::string bytes;
     bool complete = false;
     if (readStart(info, bytes, complete, problem.detail)) {
-        if (auto results = parse(bytes, complete, &problem.detail)) return {true, *results, {}};
+        if (auto results = parseResults(bytes, complete, &problem.detail)) return {true, *results, {}};
         problem.kind = FileProblem::Kind::Unusable;
     }
 

@@ -2,22 +2,13 @@
 #pragma once
 
 #include "engine/results.h"
+#include "records/results_text.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace quib {
-
-// Reads the six values from the bytes of a results file. Lines end in CR LF, LF or CR; a
-// leading UTF-8 byte-order mark and blanks or tabs around a number are allowed; each value
-// is an optional '-' and decimal digits, within 64 bits for the three counts and 32 bits for
-// bet, credit and points. Whatever follows the sixth line is ignored. On failure returns
-// nothing and, if `why` is given, puts a short English reason there ("line 4: ...").
-std::optional<Results> parseResults(std::string_view bytes, std::string* why = nullptr);
-
-// The six values in file order, each as a decimal number followed by CR LF.
-std::string formatResults(const Results& results);
 
 // The results file on disk. A file that exists but cannot be read or understood is never
 // replaced: it is renamed to "<name>.bak" (or ".bak1", ".bak2", ... whichever is free), and

@@ -195,6 +195,12 @@ inline constexpr Text resultsInUse{
     "The results in \"%1\" are kept by another Quib window. This window plays without "
     "them: its games count only while it is open and will not be saved."};
 
+// --- the browser's game menu: the results as a file --------------------------
+// The results file of the browser's game lives in the browser; these entries save a copy of
+// it and take one in.
+inline constexpr Text downloadResults{"Ergebnisse &herunterladen", "&download results"};
+inline constexpr Text loadResults{"Ergebnisse &laden ...", "&load results ..."};
+
 // --- the rules window -----------------------------------------------------------
 // The rules, notes, tips and comments, one paragraph per line; the text box
 // wraps long lines. The last line is empty.

@@ -1,8 +1,555 @@
-// Loads the game's module and writes the message line a new game shows.
+// The page of the game: it forwards the person's events to the game's module and shows what
+// the module tells it, in the module's order. Every text, every key's meaning and every cell of
+// the board comes from the module; the page lays out, waits and draws.
 "use strict";
 
-createQuib().then((quib) => {
-    const line = quib.UTF8ToString(quib._quibFirstLine());
-    document.getElementById("message").textContent = line;
+const $ = (id) => document.getElementById(id);
+const RESULTS_NAME = "Quib_.dat";
+
+// --- the results in local storage, for the module ---------------------------------------------
+const storage = {
+    get(key) {
+        try {
+            return { value: localStorage.getItem(key), error: "" };
+        } catch (e) {
+            return { value: null, error: String(e.message || e) };
+        }
+    },
+    set(key, text) {
+        try {
+            localStorage.setItem(key, text);
+            return "";
+        } catch (e) {
+            return String(e.message || e);
+        }
+    },
+};
+
+// One tab keeps the results: the first to hold the lock on them, until it is closed.
+function takeResults() {
+    if (!navigator.locks) return Promise.resolve(true);
+    return new Promise((resolve) => {
+        navigator.locks.request(RESULTS_NAME, { ifAvailable: true }, (lock) => {
+            resolve(lock !== null);
+            return lock === null ? undefined : new Promise(() => {}); // held while the tab lives
+        });
+    });
+}
+
+// --- captions with access keys -----------------------------------------------------------------
+// "&Spiel": the text with its access key underlined, and the key.
+function showCaption(element, caption) {
+    const at = caption.indexOf("&");
+    element.textContent = "";
+    if (at < 0 || at + 1 >= caption.length) {
+        element.textContent = caption;
+        delete element.dataset.key;
+        return;
+    }
+    const key = caption[at + 1];
+    const u = document.createElement("u");
+    u.textContent = key;
+    element.append(caption.slice(0, at), u, caption.slice(at + 2));
+    element.dataset.key = key.toLowerCase();
+}
+
+let game = null;
+let quib = null;
+
+function applyCaptions() {
+    for (const el of document.querySelectorAll("[data-caption]")) {
+        const [window, control] = el.dataset.caption.split("/");
+        showCaption(el, game.caption(window, control));
+    }
+    for (const el of document.querySelectorAll("[data-text]")) showCaption(el, game.text(el.dataset.text));
+    for (const el of document.querySelectorAll("[data-label]")) el.setAttribute("aria-label", game.text(el.dataset.label));
+    for (const el of document.querySelectorAll("[data-tooltip]")) el.title = game.text(el.dataset.tooltip);
+    for (const el of document.querySelectorAll("[data-description]")) el.setAttribute("aria-description", game.text(el.dataset.description));
+    document.documentElement.lang = game.language();
+}
+
+// --- the drawing ---------------------------------------------------------------------------------
+// The module's steps are painted on the canvas of their drawing area.
+// The drawing areas: their canvases and their sizes in logical pixels.
+const surfaces = { area: ["areaCanvas", 497, 405], board: ["boardCanvas", 297, 297], chart: ["chart", 125, 157] };
+const painters = {};
+function painter(surface) {
+    if (!painters[surface]) {
+        const [id, width, height] = surfaces[surface];
+        painters[surface] = new QuibPainter.CanvasPainter($(id), width, height);
+    }
+    return painters[surface];
+}
+
+// The canvases at the device's pixel ratio times the page's scale, so that every device pixel
+// is one of the canvas.
+// A canvas made anew is blank: the module draws every area again from its record, once the
+// list that plays has ended.
+let layoutScale = 1;
+let repaintDue = false;
+function sharpen() {
+    const ratio = (window.devicePixelRatio || 1) * layoutScale;
+    for (const [id, width, height] of Object.values(surfaces)) {
+        const canvas = $(id);
+        const w = Math.round(width * ratio), h = Math.round(height * ratio);
+        if (canvas.width !== w || canvas.height !== h) {
+            canvas.width = w;
+            canvas.height = h;
+            repaintDue = true;
+        }
+    }
+    if (repaintDue && game && !busy) run(() => []);
+}
+
+// The whole window scaled to the screen's width where it is narrower than the window.
+function fitToScreen() {
+    const width = document.documentElement.clientWidth - 16;
+    layoutScale = Math.min(1, width / 497);
+    document.documentElement.style.setProperty("--scale", String(layoutScale));
+    sharpen();
+}
+
+// --- playing what the module tells ---------------------------------------------------------------
+let busy = 0; // while a list plays, the person's input waits (as during a flash)
+let flashBeat = 0;
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
+
+const fields = {
+    messageLabel: (t) => { $("messageLabel").textContent = t; },
+    pointsLabel: (t) => { $("pointsLabel").textContent = t; },
+    setupAction: (t) => showCaption($("setupAction"), t),
+    moneyMessageLabel: (t) => { $("moneyMessageLabel").textContent = t; },
+    betBox: (t) => { $("betBox").textContent = t; },
+    creditBox: (t) => { $("creditBox").textContent = t; },
+};
+
+async function play(entries) {
+    for (const e of entries) {
+        switch (e.op) {
+        case "text": fields[e.field](e.text); break;
+        case "check": $(e.control).setAttribute("aria-checked", String(e.on)); break;
+        case "language": applyCaptions(); break;
+        case "clear": painter(e.surface).clear(e.back); break;
+        case "paint": painter(e.surface).paint(e.step); break;
+        case "describe": $(e.control).setAttribute("aria-description", e.text); break;
+        case "night": $("window").classList.add("night"); break;
+        case "hintEnabled":
+            $("hintAction").disabled = !e.on;
+            fetchTable();
+            break;
+        case "hint": showHint(e); break;
+        case "hintCleared": $("hintOverlay").hidden = true; break;
+        case "flashStart":
+            $("hintOverlay").hidden = true;
+            $("hintAction").disabled = true;
+            $("messageLabel").textContent = "";
+            break;
+        case "hold": {
+            // The holds of one flash keep a beat, so that the drawing's time does not add up.
+            const now = performance.now();
+            if (now > flashBeat + e.ms) flashBeat = now;
+            flashBeat += e.ms;
+            await frame();
+            await sleep(Math.max(0, flashBeat - performance.now()));
+            break;
+        }
+        case "statistics": await showStatistics(); break;
+        case "moneyWindow": await openMoney(false); break;
+        case "problem": await tell(e.title, e.text); break;
+        default: console.error(`unknown entry ${e.op}`);
+        }
+    }
+}
+
+// A command of the person: nothing while another one is still showing.
+async function run(command) {
+    if (busy || !game) return;
+    busy++;
+    try {
+        await play(command());
+        while (repaintDue) {
+            repaintDue = false;
+            await play(game.repaint());
+        }
+    } finally {
+        busy--;
+    }
+}
+
+function showHint(e) {
+    const overlay = $("hintOverlay");
+    overlay.textContent = "";
+    for (const [box, kind] of [[e.press, "press"], [e.arrival, "arrival"]]) {
+        if (!box) continue;
+        const div = document.createElement("div");
+        div.className = kind;
+        const [l, t, r, b] = box.map((v) => (v / e.extent) * 297);
+        Object.assign(div.style, { left: `${l}px`, top: `${t}px`, width: `${r - l - 4}px`, height: `${b - t - 4}px` });
+        overlay.append(div);
+    }
+    overlay.setAttribute("aria-description", `${e.description}; ${e.text}`);
+    overlay.hidden = false;
+    $("messageLabel").textContent = e.text;
+}
+
+// --- the hint's tables ---------------------------------------------------------------------------
+// The hint's table of a board is fetched when that board is first played, its weights inflated
+// with the browser's own zlib and offered to the module. Until then the hint finds no move.
+const TABLE_HEADER = 24; // the kept file's header; the weights follow as one zlib stream
+const tablesAsked = new Set();
+async function fetchTable() {
+    const name = game.tableWanted();
+    if (!name || tablesAsked.has(name)) return;
+    tablesAsked.add(name);
+    try {
+        const response = await fetch(`tables/${name}.qkt`);
+        if (!response.ok) throw new Error(`HTTP ${response.status}`);
+        const file = new Uint8Array(await response.arrayBuffer());
+        const inflated = new Blob([file.subarray(TABLE_HEADER)]).stream()
+            .pipeThrough(new DecompressionStream("deflate"));
+        const planes = new Uint8Array(await new Response(inflated).arrayBuffer());
+        if (!quib.Game.offerTable(name, file.subarray(0, TABLE_HEADER), planes))
+            throw new Error("not a table of the game's");
+        document.body.dataset.tables = [...(document.body.dataset.tables || "").split(" "), name].join(" ").trim();
+    } catch (e) {
+        tablesAsked.delete(name); // asked again at the next move
+        console.warn(`the hint's table ${name}: ${e.message}`);
+    }
+}
+
+// --- the windows -----------------------------------------------------------------------------------
+// A message the person must confirm; returns when it is closed.
+function tell(title, text) {
+    $("messageBoxTitle").textContent = title;
+    $("messageBoxText").textContent = text;
+    return showModal($("messageBox"));
+}
+
+// A window scaled down as a whole where the screen is narrower than it.
+function fitDialog(dialog) {
+    dialog.style.zoom = "1";
+    const room = document.documentElement.clientWidth - 16;
+    dialog.style.zoom = String(Math.min(1, room / dialog.offsetWidth));
+}
+
+function showDialog(dialog) {
+    dialog.show();
+    fitDialog(dialog);
+}
+
+// Shows a dialog modally; resolves when it closes.
+function showModal(dialog) {
+    return new Promise((resolve) => {
+        dialog.addEventListener("close", () => resolve(), { once: true });
+        if (dialog.open) dialog.close();
+        dialog.showModal();
+        fitDialog(dialog);
+    });
+}
+
+function showStatisticsValues() {
+    const values = game.statisticsValues();
+    ["Won", "Lost", "Total", "Percent", "Points"].forEach((n, i) => {
+        $(`statistics${n}Label`).textContent = values[i];
+    });
+}
+
+async function showStatistics() {
+    showStatisticsValues();
+    await showModal($("statisticsWindow"));
+}
+
+// The money window: modal from the menu, beside the game otherwise. Each time it shows it
+// shows the bet and the credit.
+async function openMoney(modal) {
+    const dialog = $("moneyWindow");
+    if (dialog.open) dialog.close();
+    const shown = modal ? showModal(dialog) : (showDialog(dialog), null);
+    await play(game.showStake());
+    $("betButton").focus();
+    if (shown) await shown;
+}
+
+async function confirmBet() {
+    const r = game.confirmBet();
+    await play(r.entries);
+    if (r.ok) $("moneyWindow").close();
+}
+
+function openMoneyRules() {
+    $("moneyWindow").close();
+    const lines = game.moneyRulesLines();
+    $("moneyRulesLines").textContent = lines.map((l) => (l ? `\t${l}` : "")).join("\n");
+    const dialog = $("moneyRulesWindow");
+    if (!dialog.open) showDialog(dialog);
+    $("moneyRulesOk").focus();
+}
+
+function openRules() {
+    $("rulesBox").value = game.rulesText();
+    $("rulesBox").scrollTop = 0;
+    return showModal($("rulesWindow"));
+}
+
+function openDice() {
+    $("diceLines").textContent = game.diceLines().map((l) => (l ? `\t${l}` : "")).join("\n");
+    return showModal($("diceWindow"));
+}
+
+// --- the results as a file -----------------------------------------------------------------------
+function downloadResults() {
+    const blob = new Blob([game.resultsText()], { type: "application/octet-stream" });
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(blob);
+    a.download = RESULTS_NAME;
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+}
+
+async function loadResults(file) {
+    const bytes = new TextDecoder("utf-8", { fatal: false }).decode(await file.arrayBuffer());
+    busy++;
+    try {
+        const r = game.loadResults(bytes, file.name);
+        if (r.refused) await tell(r.title, r.refused);
+        await play(r.entries);
+    } finally {
+        busy--;
+    }
+}
+
+// --- menus and keys --------------------------------------------------------------------------------
+const menuActions = {
+    newGameAction: () => run(() => game.newGame()),
+    downloadAction: () => downloadResults(),
+    loadAction: () => $("resultsFile").click(),
+    exitAction: () => leave(),
+    borderlessAction: () => run(() => game.toggleBorderless()),
+    setupAction: () => run(() => game.toggleSetup()),
+    statisticsAction: () => run(() => game.openStatistics()),
+    rulesAction: () => run(() => { openRules(); return []; }),
+    diceAction: () => run(() => { openDice(); return []; }),
+    moneyAction: () => { if (!busy) openMoney(true); },
+    languageAction: () => run(() => game.toggleLanguage()),
+    hintAction: () => run(() => game.hint()),
+};
+
+function openMenu() {
+    return document.querySelector(".menu.open");
+}
+function closeMenus() {
+    for (const m of document.querySelectorAll(".menu.open")) {
+        m.classList.remove("open");
+        m.querySelector(".entries").hidden = true;
+    }
+}
+function toggleMenu(menu, focusFirst) {
+    const wasOpen = menu.classList.contains("open");
+    closeMenus();
+    if (wasOpen) return;
+    menu.classList.add("open");
+    const entries = menu.querySelector(".entries");
+    entries.hidden = false;
+    if (focusFirst) entries.querySelector("button:not(:disabled)")?.focus();
+}
+
+// A menu bar keeps no focus of its own, as on the desktop: after an entry the keys go back to
+// the control that had them.
+let lastFocus = null;
+function giveBackFocus() {
+    (lastFocus && lastFocus.isConnected ? lastFocus : $("rollButton")).focus();
+}
+
+function trigger(button) {
+    closeMenus();
+    giveBackFocus();
+    const action = menuActions[button.id];
+    if (action && !button.disabled) action();
+}
+
+// The access keys: Alt and a letter on the menu bar; a letter alone in an open menu.
+function accessKey(key, within) {
+    const letter = key.toLowerCase();
+    for (const b of within.querySelectorAll(":scope > button, :scope > .menu > button, :scope > button")) {
+        if (b.dataset.key !== letter || b.disabled) continue;
+        if (b.parentElement.classList.contains("menu")) toggleMenu(b.parentElement, true);
+        else trigger(b);
+        return true;
+    }
+    return false;
+}
+
+// The window that has the keys: a modal one, or the modeless one that holds the focus.
+function openDialog() {
+    const open = [...document.querySelectorAll("dialog")].filter((d) => d.open);
+    return open.find((d) => d.matches(":modal")) ||
+        open.find((d) => d.contains(document.activeElement)) || null;
+}
+
+function onKey(e) {
+    if (e.key === "Alt" || e.isComposing) return;
+    const dialog = openDialog();
+    if (dialog) return dialogKey(dialog, e);
+    const menu = openMenu();
+    if (menu) {
+        const entries = [...menu.querySelectorAll(".entries button:not(:disabled)")];
+        const at = entries.indexOf(document.activeElement);
+        if (e.key === "Escape") closeMenus(), giveBackFocus();
+        else if (e.key === "ArrowDown") entries[(at + 1) % entries.length].focus();
+        else if (e.key === "ArrowUp") entries[(at - 1 + entries.length) % entries.length].focus();
+        else if (e.key.length === 1 && !e.ctrlKey && !e.metaKey) accessKey(e.key, menu.querySelector(".entries"));
+        else return;
+        e.preventDefault();
+        return;
+    }
+    if (e.altKey && !e.ctrlKey && !e.metaKey && e.key.length === 1) {
+        if (accessKey(e.key, $("menuBar"))) e.preventDefault();
+        return;
+    }
+    if (document.activeElement?.closest?.(".menu-bar")) return; // the menu bar's own keys
+    const key = quib.Game.keyOf(e.code, e.key, e.shiftKey, e.ctrlKey, e.altKey, e.metaKey);
+    if (key === quib.noKey) return;
+    e.preventDefault();
+    if (e.repeat) return; // a held key presses once
+    if (key === quib.rollKey) $("rollButton").click();
+    else run(() => game.pressStep(key));
+}
+
+function dialogKey(dialog, e) {
+    // Alt and an underlined letter presses that button or menu entry of the window.
+    if (e.altKey && !e.ctrlKey && !e.metaKey && e.key.length === 1) {
+        const b = [...dialog.querySelectorAll("button[data-key]")]
+            .find((x) => x.dataset.key === e.key.toLowerCase() && !x.disabled);
+        if (b) {
+            e.preventDefault();
+            b.click();
+        }
+        return;
+    }
+    if (dialog.id !== "moneyWindow") return;
+    const other = e.ctrlKey || e.altKey || e.metaKey;
+    if (other) return;
+    if (e.key === "+") run(() => game.raiseBet());
+    else if (e.key === "-") run(() => game.lowerBet());
+    else if (e.key === "ContextMenu" && document.activeElement === $("betButton")) run(() => game.lowerBet());
+    else if (e.key === "Enter" && !e.shiftKey) confirmBet();
+    else return;
+    e.preventDefault();
+}
+
+// --- leaving ---------------------------------------------------------------------------------------
+// The results are written when the page is left, as the desktop writes them on leaving.
+let left = false;
+function saveOnLeaving() {
+    if (game && !left) game.save();
+}
+
+async function leave() {
+    if (busy) return;
+    busy++;
+    await play(game.save());
+    left = true;
+    window.close(); // a tab that a script did not open stays: the game starts again in it
+    location.reload();
+}
+
+// --- start ---------------------------------------------------------------------------------------
+function wire() {
+    $("rollButton").addEventListener("click", () => run(() => game.roll()));
+    $("board").addEventListener("pointerdown", (e) => {
+        e.preventDefault();
+        const r = $("boardCanvas").getBoundingClientRect();
+        const extent = game.boardExtent();
+        const x = ((e.clientX - r.left) / r.width) * extent;
+        const y = ((e.clientY - r.top) / r.height) * extent;
+        run(() => game.pressAt(x, y));
+    });
+    $("areaCanvas").addEventListener("pointerdown", (e) => {
+        if (e.button === 0) run(() => game.clickFreeArea());
+    });
+    $("messageLabel").addEventListener("click", () => run(() => game.clickMessageLabel()));
+
+    for (const menu of document.querySelectorAll(".menu")) {
+        menu.querySelector("button").addEventListener("click", (e) => toggleMenu(menu, e.detail === 0));
+    }
+    for (const b of document.querySelectorAll("#menuBar button[id]")) {
+        if (menuActions[b.id]) b.addEventListener("click", () => trigger(b));
+    }
+    document.addEventListener("pointerdown", (e) => {
+        if (!e.target.closest(".menu")) closeMenus();
+    });
+    document.addEventListener("keydown", onKey);
+    document.addEventListener("focusin", (e) => {
+        if (!e.target.closest(".menu-bar") && !e.target.closest("dialog")) lastFocus = e.target;
+    });
+
+    $("statisticsOk").addEventListener("click", () => $("statisticsWindow").close());
+    $("statisticsClear").addEventListener("click", async () => {
+        await play(game.clearStatistics());
+        showStatisticsValues();
+    });
+
+    const bet = $("betButton");
+    bet.addEventListener("click", () => run(() => game.raiseBet()));
+    bet.addEventListener("mousedown", (e) => {
+        if (e.button === 2) run(() => game.lowerBet());
+    });
+    bet.addEventListener("contextmenu", (e) => e.preventDefault());
+    $("moneyClear").addEventListener("click", () => run(() => game.clearBet()));
+    $("moneyOk").addEventListener("click", () => confirmBet());
+    $("moneyWindow").addEventListener("cancel", (e) => {
+        e.preventDefault(); // Escape is OK's: the window closes only with a bet within the credit
+        confirmBet();
+    });
+    $("moneyRulesAction").addEventListener("click", () => openMoneyRules());
+    $("moneyRulesOk").addEventListener("click", () => {
+        $("moneyRulesWindow").close();
+        openMoney(false);
+    });
+    $("rulesClose").addEventListener("click", () => $("rulesWindow").close());
+    $("diceClose").addEventListener("click", () => $("diceWindow").close());
+    $("messageBoxOk").addEventListener("click", () => $("messageBox").close());
+    $("resultsFile").addEventListener("change", (e) => {
+        const file = e.target.files[0];
+        e.target.value = "";
+        if (file) loadResults(file);
+    });
+
+    window.addEventListener("resize", fitToScreen);
+    window.addEventListener("pagehide", saveOnLeaving);
+    document.addEventListener("visibilitychange", () => {
+        if (document.visibilityState === "hidden") saveOnLeaving();
+    });
+}
+
+async function main() {
+    fitToScreen();
+    const [module, keepsResults] = await Promise.all([createQuib(), takeResults(),
+        QuibPainter.loadFonts()]);
+    quib = module;
+    game = new quib.Game(storage, keepsResults);
+    const seed = new URLSearchParams(location.search).get("seed");
+    if (seed !== null) game.seed(Number(seed));
+    applyCaptions();
+    wire();
+    if (!keepsResults) { // told before the game starts, as the second desktop window is
+        const told = quib.Game.resultsInUse();
+        await tell(told.title, told.text);
+    }
+    busy++;
+    try {
+        await play(game.start((1.5).toLocaleString().charAt(1)));
+        await play(game.paintBoard());
+        requestAnimationFrame(() => performance.mark("quib-board-painted"));
+    } finally {
+        busy--;
+    }
+    $("rollButton").focus();
     document.body.dataset.ready = "yes";
-});
+}
+
+if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+main();

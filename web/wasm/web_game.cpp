@@ -1,0 +1,694 @@
+// The game in the browser: the sitting and its presenter, a port that hands what the presenter
+// shows to the page, and the results in the browser's local storage. Each command of the page
+// returns the list of what is to be shown, in the presenter's order; the page plays the list,
+// holding the flash's states and waiting on a modal window where the desktop's window waits.
+// The page composes no text and decides nothing of the game: texts, keys and cells come from
+// here.
+#include "engine/format.h"
+#include "engine/random.h"
+#include "engine/sitting.h"
+#include "players/hint.h"
+#include "players/kept_tables.h"
+#include "players/offered_tables.h"
+#include "present/pictures.h"
+#include "present/presenter.h"
+#include "records/results_text.h"
+#include "texts/names.h"
+#include "texts/texts.h"
+#include "web_painter.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+using emscripten::val;
+
+namespace quib {
+
+namespace {
+
+// The results live in local storage under the results file's name, as its six lines.
+constexpr std::string_view kResultsKey = "Quib_.dat";
+
+// `text` with %1, %2 ... replaced by `args` in turn.
+std::string withArgs(std::string_view text, std::initializer_list<std::string> args) {
+    std::string out(text);
+    int n = 1;
+    for (const std::string& a : args) {
+        const std::string mark = "%" + std::to_string(n++);
+        for (std::size_t at = out.find(mark); at != std::string::npos;
+             at = out.find(mark, at + a.size()))
+            out.replace(at, mark.size(), a);
+    }
+    return out;
+}
+
+// How a flash at the end of a game shows: of its 200 states the page holds the first two of
+// every 20 (one blink) and the last, 50 ms each, as the desktop's window does.
+struct FlashPacing {
+    int states = 200;
+    int period = 20;
+    int holdMs = 50;
+    constexpr bool holds(int state) const { return (state - 1) % period < 2 || state == states; }
+};
+constexpr FlashPacing kFlashPacing{};
+
+const char* fieldName(TextField field) {
+    switch (field) {
+    case TextField::Message: return names::messageLabel;
+    case TextField::Points: return names::pointsLabel;
+    case TextField::SetupCaption: return names::setupAction;
+    case TextField::MoneyMessage: return names::moneyMessageLabel;
+    case TextField::Bet: return names::betBox;
+    case TextField::Credit: return names::creditBox;
+    }
+    return "";
+}
+
+std::string languageName(Language language) {
+    return language == Language::German ? "de" : "en";
+}
+
+// The results in the page's local storage. The page's `storage` object reads and writes an
+// item and says why it could not: get(key) gives {value, error}, set(key, text) an error text
+// or "". An item that cannot be understood is kept aside under "<name>.bak" (".bak1" ...) and
+// never written over while it could not be.
+class WebStore : public ResultsStore {
+public:
+    explicit WebStore(val storage) : storage_(std::move(storage)) {}
+
+    Loaded load() override {
+        guarded_ = false;
+        const val got = storage_.call<val>("get", std::string(kResultsKey));
+        FileProblem problem;
+        problem.path = kResultsKey;
+        if (got["error"].as<std::string>() != "") {
+            problem.kind = FileProblem::Kind::Unreadable;
+            problem.detail = got["error"].as<std::string>();
+            guard(problem.detail);
+            return {false, {}, problem};
+        }
+        if (got["value"].isNull()) return {};
+        const std::string bytes = got["value"].as<std::string>();
+        if (std::optional<Results> r = parseResults(bytes, &problem.detail)) return {true, *r, {}};
+        problem.kind = FileProblem::Kind::Unusable;
+        for (int n = 0; n < 100 && problem.backup.empty(); ++n) {
+            const std::string name =
+                std::string(kResultsKey) + ".bak" + (n ? std::to_string(n) : std::string());
+            if (!storage_.call<val>("get", name)["value"].isNull()) continue;
+            if (storage_.call<std::string>("set", name, bytes).empty()) problem.backup = name;
+            else break;
+        }
+        if (problem.backup.empty()) guard(problem.detail);
+        return {false, {}, problem};
+    }
+
+    FileProblem write(const Results& results) override {
+        FileProblem problem{FileProblem::Kind::NotSaved, std::string(kResultsKey), {}, {}};
+        if (guarded_) {
+            problem.detail = guardedWhy_;
+            return problem;
+        }
+        problem.detail =
+            storage_.call<std::string>("set", std::string(kResultsKey), formatResults(results));
+        if (problem.detail.empty()) return {};
+        return problem;
+    }
+
+private:
+    void guard(const std::string& why) {
+        guarded_ = true;
+        guardedWhy_ = why;
+    }
+    val storage_;
+    bool guarded_ = false;
+    std::string guardedWhy_;
+};
+
+// What the person is told about a problem with the results, as the desktop tells it.
+std::string problemText(const FileProblem& p, Language language) {
+    using Kind = FileProblem::Kind;
+    switch (p.kind) {
+    case Kind::Unreadable:
+    case Kind::Unusable:
+        return withArgs((p.kind == Kind::Unreadable ? texts::fileUnreadable
+                                                    : texts::fileUnusable)(language),
+                        {p.path, p.detail}) +
+               " " +
+               (p.backup.empty() ? std::string(texts::fileNotKeptAside(language))
+                                 : withArgs(texts::fileKeptAside(language), {p.backup}));
+    case Kind::KeptAside:
+        return withArgs(texts::fileKeptAsideLater(language), {p.backup});
+    case Kind::NotSaved:
+        return withArgs(texts::fileNotSaved(language), {p.path, p.detail});
+    case Kind::None:
+        break;
+    }
+    return {};
+}
+
+// Each call of the presenter becomes an entry of the list the page plays: {op, ...}. The
+// pictures are composed on the three drawing areas of the page, as the desktop's windows set
+// them up: the free area in window units, the board, the statistics chart.
+class WebPort : public Port {
+public:
+    explicit WebPort(const Sitting& sitting) : sitting_(sitting) {
+        area_.setScale(pictures::kAreaWidth, pictures::kAreaHeight);
+        area_.setFontSize(8.25);
+        area_.setFontBold(true);
+        board_.setFontSize(8.25);
+        board_.setFontBold(false);
+    }
+
+    val take() {
+        val out = entries_;
+        entries_ = val::array();
+        return out;
+    }
+    void add(val entry) { entries_.call<void>("push", entry); }
+    void add(const char* op) { add(entry(op)); }
+    static val entry(const char* op) {
+        val e = val::object();
+        e.set("op", std::string(op));
+        return e;
+    }
+
+    // The free area's pictures outside the presenter's sequences, and the chart.
+    void night() { pictures::night(area_); }
+    bool isNight() const { return pictures::isNight(area_); }
+    void messageEmblem() { pictures::messageEmblem(area_); }
+    void paintChart(const ChartValues& values) { pictures::statisticsChart(chart_, values); }
+    // Every drawing area again from its record, for canvases the page made anew (another
+    // pixel ratio).
+    void repaint() {
+        for (auto [painter, canvas] : {std::pair{&areaPainter_, &area_},
+                                       std::pair{&boardPainter_, &board_},
+                                       std::pair{&chartPainter_, &chart_}}) {
+            WebPainter& p = *painter;
+            p.clear(canvas->backColor());
+            canvas->record().forEach([&p](const Step& step) { p.paint(step); });
+        }
+    }
+    void setStatisticsShown(std::function<void()> shown) { statisticsShown_ = std::move(shown); }
+
+    // --- Port ------------------------------------------------------------------------
+    void showText(TextField field, const std::string& text) override {
+        val e = entry("text");
+        e.set("field", std::string(fieldName(field)));
+        e.set("text", text);
+        add(e);
+    }
+    void checkBorderless(bool on) override {
+        val e = entry("check");
+        e.set("control", std::string(names::borderlessAction));
+        e.set("on", on);
+        add(e);
+    }
+    void changeLanguage(Language language) override {
+        switched_ = true;
+        val e = entry("language");
+        e.set("language", languageName(language));
+        add(e);
+    }
+    void clearArea() override {
+        area_.cls();
+        describe("diceArea", std::string(texts::noRollYet(sitting_.language())));
+    }
+    void drawDice(const Roll& erased, const Roll& drawn) override {
+        pictures::dice(area_, erased, drawn);
+        describe("diceArea", withArgs(texts::lastRoll(sitting_.language()),
+                                      {std::to_string(drawn(1)), std::to_string(drawn(2)),
+                                       std::to_string(drawn(3))}));
+    }
+    void drawSquares(const PerRollPlace<int>& dieOrder, const Roll& roll) override {
+        pictures::squares(area_, dieOrder, roll);
+    }
+    void drawColumnNumbers() override { pictures::columnNumbers(area_); }
+    void drawHistoryBar(int column, HistoryBar bar, int height, bool erase) override {
+        pictures::historyBar(area_, column, bar, height, erase);
+    }
+    void drawHistoryFrame() override { pictures::historyFrame(area_); }
+    void drawRollMarkers(const Roll& roll, int pair) override {
+        pictures::rollMarkers(area_, pictures::kBoardLeft, sitting_.position().borderless, roll,
+                              pair);
+    }
+    void drawPassEmblem() override { pictures::passEmblem(area_); }
+    void drawBoardGrid(bool borderless) override { pictures::boardGrid(board_, borderless); }
+    void drawPiece(Cell cell, Piece piece) override {
+        pictures::piece(board_, BoardGeometry(sitting_.position().borderless), cell, piece);
+        if (piece != Piece::Erase) describeBoard();
+    }
+
+    // The first state ends the game on the screen: no hint, no prompt. A held state stays
+    // on the screen for its time.
+    void flashPause(int state) override {
+        if (state == 1) add("flashStart");
+        if (!kFlashPacing.holds(state)) return;
+        val e = entry("hold");
+        e.set("ms", kFlashPacing.holdMs);
+        add(e);
+    }
+    // Modal: the page plays the rest of the list once the window is closed. The games are
+    // totalled as the window shows, and it shows the values of that moment.
+    void showStatistics() override {
+        if (statisticsShown_) statisticsShown_();
+        add("statistics");
+    }
+    void showMoneyWindow() override { add("moneyWindow"); }
+    void reportFileProblem(const FileProblem& problem) override {
+        val e = entry("problem");
+        e.set("title", std::string(texts::fileTitle(sitting_.language())));
+        e.set("text", problemText(problem, sitting_.language()));
+        add(e);
+    }
+
+    // Whether the language switch has set the windows' captions yet: until then the
+    // statistics window shows its start captions.
+    bool switched() const { return switched_; }
+
+private:
+    // What a screen reader says of a control; told only when it changed.
+    void describe(const std::string& control, std::string text) {
+        std::string& told = control == "board" ? boardTold_ : areaTold_;
+        if (text == told) return;
+        told = std::move(text);
+        val e = entry("describe");
+        e.set("control", control);
+        e.set("text", told);
+        add(e);
+    }
+    // Where the Quib and every chip stand.
+    void describeBoard() {
+        const Language language = sitting_.language();
+        const Position& p = sitting_.position();
+        std::string text = withArgs(texts::quibAt(language),
+                                    {std::to_string(p.quib.column), std::to_string(p.quib.row)});
+        text += texts::chipsIntro(language);
+        for (int column = 1; column <= kColumns; ++column) {
+            if (column > 1) text += ", ";
+            text += withArgs(texts::chipAt(language),
+                             {std::to_string(column), std::to_string(p.chipRows(column))});
+        }
+        describe("board", std::move(text));
+    }
+
+    const Sitting& sitting_;
+    std::string boardTold_, areaTold_;
+    val entries_ = val::array();
+    bool switched_ = false;
+    WebPainter areaPainter_{"area", 497, 405, [this](val e) { add(std::move(e)); }};
+    WebPainter boardPainter_{"board", 297, 297, [this](val e) { add(std::move(e)); }};
+    WebPainter chartPainter_{"chart", 125, 157, [this](val e) { add(std::move(e)); }};
+    Canvas area_{areaPainter_, pictures::kDay};
+    Canvas board_{boardPainter_, pictures::kBoardBackground};
+    Canvas chart_{chartPainter_, pictures::kChartBackground};
+    std::function<void()> statisticsShown_;
+};
+
+// The steps of the board's keys, in the order they lie around the Quib: 0 is up and left,
+// 4 the Quib's own cell (the pass), 8 down and right.
+constexpr int kRollKey = 9;
+constexpr int kNoKey = -1;
+
+} // namespace
+
+class WebGame {
+public:
+    // `keepResults` false: another tab keeps the results, and this one plays without them.
+    WebGame(val storage, bool keepResults)
+        : store_(keepResults ? std::unique_ptr<ResultsStore>(new WebStore(std::move(storage)))
+                             : std::make_unique<MemoryStore>()),
+          port_(sitting_), presenter_(sitting_, *store_, &port_) {
+        random_.seedFromClock();
+        port_.setStatisticsShown([this] {
+            presenter_.statisticsShown();
+            port_.paintChart(presenter_.chartValues());
+        });
+    }
+
+    // Rolls that follow from this seed (the page's tests).
+    void seed(double s) { random_.seed(static_cast<std::uint64_t>(s)); }
+
+    // The load step, with the decimal separator of the person's locale.
+    val start(std::string separator) {
+        if (separator.size() == 1 && static_cast<unsigned char>(separator[0]) < 128)
+            presenter_.setDecimalSeparator(separator[0]);
+        presenter_.start();
+        return finish();
+    }
+
+    // --- the main window's commands ------------------------------------------------------
+    // The board as it stands, for a paint the page needs (its first, a new pixel ratio).
+    val paintBoard() {
+        presenter_.paintBoard();
+        return port_.take();
+    }
+    // Every drawing area again, on canvases the page made anew.
+    val repaint() {
+        port_.repaint();
+        return port_.take();
+    }
+    val roll() {
+        return act([this] { presenter_.roll(random_); });
+    }
+    // A press at (x, y) in board units: the cell under it, if any.
+    val pressAt(double x, double y) {
+        return act([&] {
+            const std::optional<Cell> cell =
+                presenter_.geometry().cellAt(static_cast<float>(x), static_cast<float>(y));
+            if (cell) presenter_.press(*cell);
+        });
+    }
+    // What a click at the centre of the cell at `step` around the Quib does.
+    val pressStep(int step) {
+        return act([&] {
+            const Cell quib = sitting_.position().quib;
+            presenter_.press({quib.column + step % 3 - 1, quib.row + step / 3 - 1});
+        });
+    }
+    val newGame() {
+        return act([this] { presenter_.newGame(); });
+    }
+    val toggleBorderless() {
+        return act([this] { presenter_.toggleBorderless(); });
+    }
+    val toggleSetup() {
+        return act([this] { presenter_.toggleSetup(); });
+    }
+    val toggleLanguage() {
+        return act([this] { presenter_.toggleLanguage(); });
+    }
+    val openStatistics() {
+        return act([this] { presenter_.openStatistics(); });
+    }
+    val clickFreeArea() {
+        return act([this] {
+            port_.night();
+            port_.add("night");
+        });
+    }
+    val clickMessageLabel() {
+        return act([this] { port_.messageEmblem(); });
+    }
+    // The best player's move: its cells (board units) for the outline over the board, and its
+    // chance in the message line's place. Nothing where there is no table to ask.
+    val hint() {
+        return act([this] {
+            if (!sitting_.playerToMove()) return;
+            const std::optional<Hint> found = hintFor(sitting_);
+            if (!found) return;
+            const Language language = sitting_.language();
+            const bool wins = found->arrival.row == kGoalRow;
+            const int percent =
+                wins ? 100 : std::min(static_cast<int>(std::lround(found->chanceToWin * 100)), 99);
+            const BoardGeometry board = presenter_.geometry();
+            auto box = [&](Cell c) {
+                const BoardBox b = board.box(c);
+                val v = val::array();
+                for (double d : {b.left, b.top, b.right, b.bottom}) v.call<void>("push", d);
+                return v;
+            };
+            val e = WebPort::entry("hint");
+            e.set("press", box(found->press));
+            if (!(found->arrival == found->press)) e.set("arrival", box(found->arrival));
+            e.set("extent", board.extent());
+            e.set("text", withArgs(texts::hintChance(language), {std::to_string(percent)}));
+            const bool pass = found->press == sitting_.position().quib;
+            e.set("description",
+                  (pass ? std::string(texts::hintPass(language))
+                        : withArgs(texts::hintMove(language),
+                                   {std::to_string(found->arrival.column),
+                                    std::to_string(found->arrival.row)})));
+            port_.add(e);
+            hintShown_ = true;
+        });
+    }
+    bool hintEnabled() const { return sitting_.playerToMove(); }
+
+    // The name of the kept table the hint needs on this board and does not have yet (the page
+    // fetches "tables/<name>.qkt" and offers it), or "".
+    std::string tableWanted() const {
+        const Setup setup = sitting_.setup();
+        const bool borderless = sitting_.position().borderless;
+        if (keptTable(setup, borderless)) return {};
+        return std::string(keptTableName(setup, borderless));
+    }
+    // The table of that name: the file as fetched, and its weights as they inflate. False when
+    // they are not a table of the game's.
+    static bool offerTable(std::string name, val file, val planes) {
+        for (Setup setup : {Setup::Y, Setup::T})
+            for (bool borderless : {false, true}) {
+                if (keptTableName(setup, borderless) != name) continue;
+                const std::vector<std::uint8_t> f =
+                    emscripten::convertJSArrayToNumberVector<std::uint8_t>(file);
+                const std::vector<std::uint8_t> p =
+                    emscripten::convertJSArrayToNumberVector<std::uint8_t>(planes);
+                return offerKeptTable(setup, borderless, f, p);
+            }
+        return false;
+    }
+
+    // The key's step on the board (0 to 8), kRollKey for the roll button, or kNoKey: the
+    // keypad's 1 to 9 whether NumLock is on or off, the letters Q W E / A S D / Z X C, Y for
+    // Z; nothing with a modifier held, so the access keys stay the menus'.
+    static int keyOf(std::string code, std::string key, bool shift, bool ctrl, bool alt,
+                     bool meta) {
+        if (shift || ctrl || alt || meta) return kNoKey;
+        if (code == "Enter" || code == "NumpadEnter") return kRollKey;
+        if (code.size() == 7 && code.starts_with("Numpad") && code[6] >= '1' && code[6] <= '9') {
+            // The keypad's rows run from 7 8 9 at the top to 1 2 3 at the bottom.
+            const int digit = code[6] - '1';
+            return (2 - digit / 3) * 3 + digit % 3;
+        }
+        static constexpr std::string_view letters = "qweasdzxc";
+        if (key.size() != 1) return kNoKey;
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
+        if (c == 'y') return 6;
+        const std::size_t at = letters.find(c);
+        return at == std::string_view::npos ? kNoKey : static_cast<int>(at);
+    }
+
+    // --- the statistics window -----------------------------------------------------------
+    val statisticsValues() const {
+        val v = val::array();
+        for (const std::string& t : presenter_.statisticsTexts().values) v.call<void>("push", t);
+        return v;
+    }
+    val chartValues() const {
+        const ChartValues c = presenter_.chartValues();
+        val v = val::object();
+        v.set("empty", c.empty);
+        v.set("won", c.won);
+        v.set("lost", c.lost);
+        return v;
+    }
+    val clearStatistics() {
+        presenter_.clearStatistics();
+        port_.paintChart(presenter_.chartValues());
+        return finish();
+    }
+
+    // --- the money window ------------------------------------------------------------------
+    val raiseBet() {
+        presenter_.raiseBet();
+        return finish();
+    }
+    val lowerBet() {
+        presenter_.lowerBet();
+        return finish();
+    }
+    val clearBet() {
+        presenter_.clearBet();
+        return finish();
+    }
+    // Whether the window may close, and what it shows meanwhile.
+    val confirmBet() {
+        const bool ok = presenter_.confirmBet();
+        val v = val::object();
+        v.set("ok", ok);
+        v.set("entries", port_.take());
+        return v;
+    }
+    val showStake() {
+        presenter_.showStake();
+        return finish();
+    }
+
+    // --- the results -------------------------------------------------------------------------
+    // On leaving the page: the results as they stand.
+    val save() {
+        presenter_.save();
+        return finish();
+    }
+    // The six lines of the results in use, for the download.
+    std::string resultsText() const { return formatResults(sitting_.results()); }
+    // A results file the person chose: a bad one is refused with the reason and changes
+    // nothing; a good one is kept and the game sits down with it, as a game started with
+    // that file does, in the language it had.
+    val loadResults(std::string bytes, std::string name) {
+        val v = val::object();
+        std::string why;
+        const std::optional<Results> results = parseResults(bytes, &why);
+        const Language language = sitting_.language();
+        if (!results) {
+            v.set("title", std::string(texts::fileTitle(language)));
+            v.set("refused", withArgs(texts::fileUnusable(language), {name, why}));
+            v.set("entries", port_.take());
+            return v;
+        }
+        if (FileProblem p = store_->write(*results)) port_.reportFileProblem(p);
+        presenter_.start();
+        if (sitting_.language() != language) presenter_.toggleLanguage();
+        v.set("entries", finish());
+        return v;
+    }
+
+    // --- texts -----------------------------------------------------------------------------
+    // The caption that (window, control) shows now: "window" is the window's own caption.
+    std::string caption(std::string window, std::string control) const {
+        const Language language = sitting_.language();
+        const std::optional<texts::Text> t = texts::caption(window, control);
+        const bool started = window == names::statisticsWindow && !port_.switched();
+        if (t && !started) return std::string((*t)(language));
+        return std::string(texts::startCaption(window, control).value_or(std::string_view{}));
+    }
+    std::string language() const { return languageName(sitting_.language()); }
+    bool night() const { return port_.isNight(); }
+    bool borderless() const { return sitting_.position().borderless; }
+    int boardExtent() const { return presenter_.geometry().extent(); }
+    std::string rulesText() const { return texts::rulesText(sitting_.language()); }
+    val diceLines() const { return lines(texts::diceText(sitting_.language())); }
+    val moneyRulesLines() const {
+        val v = val::array();
+        for (const texts::Text& t : texts::moneyRules)
+            v.call<void>("push", std::string(t(sitting_.language())));
+        return v;
+    }
+    // The other texts the page shows, by name.
+    std::string text(std::string name) const {
+        const Language l = sitting_.language();
+        const std::pair<std::string_view, std::string_view> all[] = {
+            {"boardKeys", texts::boardKeys(l)},
+            {"betKeys", texts::betKeys(l)},
+            {"rollDescription", texts::rollDescription(l)},
+            {"boardName", texts::boardName(l)},
+            {"menuBarName", texts::menuBarName(l)},
+            {"pointsName", texts::pointsName(l)},
+            {"messageName", texts::messageName(l)},
+            {"diceAreaName", texts::diceAreaName(l)},
+            {"hintName", texts::hintName(l)},
+            {"chartName", texts::chartName(l)},
+            {"chartDescription", texts::chartDescription(l)},
+            {"fileTitle", texts::fileTitle(l)},
+            {"downloadResults", texts::downloadResults(l)},
+            {"loadResults", texts::loadResults(l)},
+            {"messageDraft", texts::messageDraft},
+            {"okButton", texts::okButton},
+        };
+        for (auto [n, t] : all)
+            if (n == name) return std::string(t);
+        return {};
+    }
+    // What a second tab is told, in German as every message of the start is.
+    static val resultsInUse() {
+        val v = val::object();
+        v.set("title", std::string(texts::fileTitle(Language::German)));
+        v.set("text", withArgs(texts::resultsInUse(Language::German), {std::string(kResultsKey)}));
+        return v;
+    }
+
+private:
+    static val lines(std::span<const std::string_view> from) {
+        val v = val::array();
+        for (std::string_view s : from) v.call<void>("push", std::string(s));
+        return v;
+    }
+
+    // Every action of the person: the hint goes first, then the action, then the hint's entry
+    // follows the turn.
+    template <typename Action> val act(Action&& action) {
+        if (std::exchange(hintShown_, false)) {
+            port_.add("hintCleared");
+            port_.showText(TextField::Message, presenter_.message());
+        }
+        action();
+        return finish();
+    }
+    val finish() {
+        val e = WebPort::entry("hintEnabled");
+        e.set("on", sitting_.playerToMove());
+        port_.add(e);
+        return port_.take();
+    }
+
+    QueuedRandom random_;
+    std::unique_ptr<ResultsStore> store_;
+    Sitting sitting_;
+    WebPort port_;
+    Presenter presenter_;
+    bool hintShown_ = false;
+};
+
+} // namespace quib
+
+EMSCRIPTEN_BINDINGS(quib) {
+    using namespace emscripten;
+    using quib::WebGame;
+    class_<WebGame>("Game")
+        .constructor<val, bool>()
+        .function("seed", &WebGame::seed)
+        .function("start", &WebGame::start)
+        .function("paintBoard", &WebGame::paintBoard)
+        .function("repaint", &WebGame::repaint)
+        .function("roll", &WebGame::roll)
+        .function("pressAt", &WebGame::pressAt)
+        .function("pressStep", &WebGame::pressStep)
+        .function("newGame", &WebGame::newGame)
+        .function("toggleBorderless", &WebGame::toggleBorderless)
+        .function("toggleSetup", &WebGame::toggleSetup)
+        .function("toggleLanguage", &WebGame::toggleLanguage)
+        .function("openStatistics", &WebGame::openStatistics)
+        .function("clickFreeArea", &WebGame::clickFreeArea)
+        .function("clickMessageLabel", &WebGame::clickMessageLabel)
+        .function("hint", &WebGame::hint)
+        .function("hintEnabled", &WebGame::hintEnabled)
+        .function("tableWanted", &WebGame::tableWanted)
+        .class_function("offerTable", &WebGame::offerTable)
+        .class_function("keyOf", &WebGame::keyOf)
+        .function("statisticsValues", &WebGame::statisticsValues)
+        .function("chartValues", &WebGame::chartValues)
+        .function("clearStatistics", &WebGame::clearStatistics)
+        .function("raiseBet", &WebGame::raiseBet)
+        .function("lowerBet", &WebGame::lowerBet)
+        .function("clearBet", &WebGame::clearBet)
+        .function("confirmBet", &WebGame::confirmBet)
+        .function("showStake", &WebGame::showStake)
+        .function("save", &WebGame::save)
+        .function("resultsText", &WebGame::resultsText)
+        .function("loadResults", &WebGame::loadResults)
+        .function("caption", &WebGame::caption)
+        .function("language", &WebGame::language)
+        .function("night", &WebGame::night)
+        .function("borderless", &WebGame::borderless)
+        .function("boardExtent", &WebGame::boardExtent)
+        .function("rulesText", &WebGame::rulesText)
+        .function("diceLines", &WebGame::diceLines)
+        .function("moneyRulesLines", &WebGame::moneyRulesLines)
+        .function("text", &WebGame::text)
+        .class_function("resultsInUse", &WebGame::resultsInUse);
+    constant("rollKey", quib::kRollKey);
+    constant("noKey", quib::kNoKey);
+}
