@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/sitting.h"
+#include "present/flash_pacing.h"
 #include "present/pictures.h"
 #include "present/port.h"
 #include "present/presenter.h"
@@ -35,20 +36,6 @@ class RulesWindow;
 class DiceWindow;
 class MoneyWindows;
 
-// How a flash at the end of a game shows on the screen. Of its 200 states (erased, drawn,
-// in turn) the window holds the first two of every `period`, an erase and a drawing that
-// make one blink, and the last, in the colour the piece keeps; each for `holdMs`. The
-// states between are drawn but not waited for: a screen could not show them anyway.
-struct FlashPacing {
-    int states = 200;
-    int period = 20;
-    int holdMs = 50;
-    constexpr bool holds(int state) const { return (state - 1) % period < 2 || state == states; }
-    constexpr int blinks() const { return states / period; }
-    constexpr int heldStates() const { return 2 * blinks() + 1; }
-    constexpr int milliseconds() const { return heldStates() * holdMs; }
-};
-
 class MainWindow : public QMainWindow, public Port {
     Q_OBJECT
 
@@ -64,7 +51,7 @@ public:
     const Sitting& sitting() const { return sitting_; }
     Sitting& sitting() { return sitting_; }    // tests and benchmarks place positions here
     QueuedRandom& random() { return random_; } // tests and replays queue draws here
-    static constexpr FlashPacing kFlashPacing{};
+    static constexpr FlashPacing kFlashPacing = quib::kFlashPacing;
     // Milliseconds each held state stays on the screen; 0 leaves the waits out (tests).
     void setFlashPause(int ms) { flashHoldMs_ = ms; }
 

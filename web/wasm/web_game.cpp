@@ -10,6 +10,7 @@
 #include "players/hint.h"
 #include "players/kept_tables.h"
 #include "players/offered_tables.h"
+#include "present/flash_pacing.h"
 #include "present/pictures.h"
 #include "present/presenter.h"
 #include "records/results_text.h"
@@ -55,16 +56,6 @@ std::string withArgs(std::string_view text, std::initializer_list<std::string> a
     }
     return out;
 }
-
-// How a flash at the end of a game shows: of its 200 states the page holds the first two of
-// every 20 (one blink) and the last, 50 ms each, as the desktop's window does.
-struct FlashPacing {
-    int states = 200;
-    int period = 20;
-    int holdMs = 50;
-    constexpr bool holds(int state) const { return (state - 1) % period < 2 || state == states; }
-};
-constexpr FlashPacing kFlashPacing{};
 
 const char* fieldName(TextField field) {
     switch (field) {
