@@ -7,9 +7,9 @@
 // desktop's raster engine draws curves (ellipses, arcs, the round ends of lines) as Bézier
 // approximations, so a pixel whose centre lies within a fraction of a pixel of a curve may fall
 // on the other side. So:
-//   - per pixel: a pixel differs where a channel differs by more than kPixelTolerance. At most
-//     kMostDiffering of a picture's pixels may differ, and only where the two painters may
-//     disagree: within a text's box, or within kEdgeReach pixels of the edge of a curve;
+//   - per pixel: at most kMostDiffering of a picture's pixels may differ in colour at all, and
+//     only where the two painters may disagree: within a text's box (a pixel wider all round),
+//     or within kEdgeReach pixels of the edge of a curve. Everywhere else the colours are equal;
 //   - per region: on a grid of kBlock x kBlock blocks, the colour most of a block's pixels have
 //     on either side covers at least half as many pixels of the block on the other side, so
 //     no part of a picture may show in another colour.
@@ -42,7 +42,6 @@ using namespace quib;
 
 namespace {
 
-constexpr int kPixelTolerance = 48;
 constexpr double kMostDiffering = 0.02;
 constexpr double kEdgeReach = 1;
 constexpr int kBlock = 9;
@@ -191,8 +190,9 @@ Pictures playOnDesktop(const Played& p) {
 
 // How two pictures of one surface differ.
 struct Difference {
-    int pixels = 0;            // beyond the tolerance
+    int pixels = 0;            // in another colour
     int outsideLeeway = 0;     // of those, where the painters must agree
+    int leeway = 0;            // the pixels where they may differ
     int blocks = 0;            // blocks whose main colour differs
     QPoint firstOutside, firstBlock;
     QImage marked;             // the desktop's picture, faded, with the differing pixels in red
@@ -221,13 +221,14 @@ Difference compare(const QImage& desktop, const QImage& page, const Leeway& leew
     for (int y = 0; y < desktop.height(); ++y)
         for (int x = 0; x < desktop.width(); ++x) {
             const QRgb a = desktop.pixel(x, y), b = page.pixel(x, y);
-            const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                       std::abs(qBlue(a) - qBlue(b))});
+            const bool differs = (a & 0xffffffu) != (b & 0xffffffu);
             const QRgb faded = qRgb(128 + qRed(a) / 2, 128 + qGreen(a) / 2, 128 + qBlue(a) / 2);
-            d.marked.setPixel(x, y, most > kPixelTolerance ? qRgb(255, 0, 0) : faded);
-            if (most <= kPixelTolerance) continue;
+            d.marked.setPixel(x, y, differs ? qRgb(255, 0, 0) : faded);
+            const bool allowed = leeway.allows(x, y);
+            d.leeway += allowed;
+            if (!differs) continue;
             ++d.pixels;
-            if (!leeway.allows(x, y) && d.outsideLeeway++ == 0) d.firstOutside = {x, y};
+            if (!allowed && d.outsideLeeway++ == 0) d.firstOutside = {x, y};
         }
     for (int y = 0; y < desktop.height(); y += kBlock)
         for (int x = 0; x < desktop.width(); x += kBlock) {
@@ -286,8 +287,10 @@ private slots:
             }
             const Difference d = compare(mine, page, *drawn.second);
             const int allowed = static_cast<int>(kMostDiffering * mine.width() * mine.height());
-            qInfo("%s %s: %d pixels differ (%d allowed), %d outside the leeway, %d blocks",
-                  qPrintable(position.name), surface, d.pixels, allowed, d.outsideLeeway, d.blocks);
+            qInfo("%s %s: %d pixels differ (%d allowed), %d of them outside the leeway of %d "
+                  "pixels, %d blocks",
+                  qPrintable(position.name), surface, d.pixels, allowed, d.outsideLeeway, d.leeway,
+                  d.blocks);
             if (d.pixels > allowed || d.outsideLeeway || d.blocks) {
                 d.marked.save(base + "-differences.png");
                 QFile::copy(QStringLiteral("%1/%2-%3-page.png").arg(pageOut_, position.name, surface),
