@@ -8,13 +8,15 @@
 // approximations, so a pixel whose centre lies within a fraction of a pixel of a curve may fall
 // on the other side. So:
 //   - per pixel: at most kMostDiffering of a picture's pixels may differ in colour at all, and
-//     only where the two painters may disagree: within a text's box (a pixel wider all round),
-//     or within kEdgeReach pixels of the edge of a curve. Everywhere else the colours are equal;
+//     only where the two painters may disagree: within the box of a text's glyphs (a pixel
+//     wider all round), or within kEdgeReach pixels of the edge of a curve. Everywhere else the
+//     colours are equal;
 //   - per region: on a grid of kBlock x kBlock blocks, the colour most of a block's pixels have
 //     on either side covers at least half as many pixels of the block on the other side, so
 //     no part of a picture may show in another colour.
-// Both pictures of a position, and where they differ (in red), are written to same_picture/
-// beside the test program when they disagree, for a person to look at.
+// The pictures of each run are in same_picture/ beside the test program, the desktop's as
+// NAME-SURFACE-desktop.png, the page's in page/; for a picture that fails, the page's is copied
+// beside the desktop's and NAME-SURFACE-differences.png shows where they differ, in red.
 #include "engine/results.h"
 #include "present/canvas.h"
 #include "texts/names.h"
@@ -25,16 +27,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFontMetricsF>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHash>
-#include <QLineF>
 #include <QImage>
+#include <QLineF>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -76,8 +79,8 @@ QList<Played> positions() {
 }
 
 // Where the painters may disagree, from a surface's record of its steps (logical pixels, which
-// are the image's at ratio 1): within each text's box in the desktop's font, a pixel wider all
-// round, and near the edges of the curves.
+// are the image's at ratio 1): within the box of each text's glyphs in the desktop's font, a
+// pixel wider all round, and near the edges of the curves.
 class Leeway {
 public:
     explicit Leeway(const Surface& s) {
@@ -120,8 +123,8 @@ private:
                 if (QLineF(end, p).length() <= reach) return true;
             if (!slanted) return false;
             const QPointF d = to - from;
-            const double t = std::clamp(QPointF::dotProduct(p - from, d) / QPointF::dotProduct(d, d),
-                                        0.0, 1.0);
+            const double t =
+                std::clamp(QPointF::dotProduct(p - from, d) / QPointF::dotProduct(d, d), 0.0, 1.0);
             return QLineF(from + t * d, p).length() <= reach;
         }
     };
@@ -131,10 +134,10 @@ private:
         const double half = step.width / 2.0;
         switch (step.kind) {
         case StepKind::Text: {
+            // The glyphs' own box, from the baseline at the font's ascent below the top.
             const QFontMetricsF m(sansFont(step.fontSize, step.bold));
-            texts_ << QRectF(x, y, m.horizontalAdvance(QString::fromStdString(step.text)),
-                             m.height())
-                          .adjusted(-1, -1, 1, 1);
+            const QRectF ink = m.tightBoundingRect(QString::fromStdString(step.text));
+            texts_ << ink.translated(x, y + m.ascent()).adjusted(-1, -1, 1, 1);
             break;
         }
         case StepKind::Ellipse:
@@ -171,7 +174,8 @@ Pictures playOnDesktop(const Played& p) {
             QTest::mouseClick(w->rollButton(), Qt::LeftButton);
         } else if (a.size() == 4 && a.startsWith(QLatin1String("key")) && a[3] >= '1' &&
                    a[3] <= '9') {
-            QTest::keyClick(w->rollButton(), static_cast<Qt::Key>(Qt::Key_0 + (a[3].unicode() - '0')),
+            QTest::keyClick(w->rollButton(),
+                            static_cast<Qt::Key>(Qt::Key_0 + (a[3].unicode() - '0')),
                             Qt::KeypadModifier);
         } else if (a == QLatin1String("borderless")) {
             w->menuAction(names::borderlessAction)->trigger();
@@ -182,27 +186,27 @@ Pictures playOnDesktop(const Played& p) {
         }
     }
     QCoreApplication::processEvents();
-    Pictures out{w->area()->image(), w->board()->image(), Leeway(*w->area()),
-                 Leeway(*w->board())};
+    Pictures out{w->area()->image(), w->board()->image(), Leeway(*w->area()), Leeway(*w->board())};
     w->hide();
     return out;
 }
 
 // How two pictures of one surface differ.
 struct Difference {
-    int pixels = 0;            // in another colour
-    int outsideLeeway = 0;     // of those, where the painters must agree
-    int leeway = 0;            // the pixels where they may differ
-    int blocks = 0;            // blocks whose main colour differs
+    int pixels = 0;        // in another colour
+    int outsideLeeway = 0; // of those, where the painters must agree
+    int leeway = 0;        // the pixels where they may differ
+    int blocks = 0;        // blocks whose main colour differs
     QPoint firstOutside, firstBlock;
-    QImage marked;             // the desktop's picture, faded, with the differing pixels in red
+    QImage marked; // the desktop's picture, faded, with the differing pixels in red
 };
 
 // How many pixels of the block have each colour.
 QHash<QRgb, int> colours(const QImage& image, const QRect& block) {
     QHash<QRgb, int> count;
     for (int y = block.top(); y <= block.bottom(); ++y)
-        for (int x = block.left(); x <= block.right(); ++x) ++count[image.pixel(x, y) | 0xff000000u];
+        for (int x = block.left(); x <= block.right(); ++x)
+            ++count[image.pixel(x, y) | 0xff000000u];
     return count;
 }
 
@@ -277,12 +281,16 @@ private slots:
         for (auto [surface, drawn] : surfaces) {
             const QImage& mine = *drawn.first;
             const QString base = QStringLiteral("%1/%2-%3").arg(kOut, position.name, surface);
-            const QImage page(QStringLiteral("%1/%2-%3-page.png").arg(pageOut_, position.name, surface));
+            const QImage page(
+                QStringLiteral("%1/%2-%3-page.png").arg(pageOut_, position.name, surface));
             mine.save(base + "-desktop.png");
             if (page.size() != mine.size()) {
                 faults << QStringLiteral("%1: the page's picture is %2x%3, the desktop's %4x%5")
-                              .arg(surface).arg(page.width()).arg(page.height())
-                              .arg(mine.width()).arg(mine.height());
+                              .arg(surface)
+                              .arg(page.width())
+                              .arg(page.height())
+                              .arg(mine.width())
+                              .arg(mine.height());
                 continue;
             }
             const Difference d = compare(mine, page, *drawn.second);
@@ -293,18 +301,24 @@ private slots:
                   d.blocks);
             if (d.pixels > allowed || d.outsideLeeway || d.blocks) {
                 d.marked.save(base + "-differences.png");
-                QFile::copy(QStringLiteral("%1/%2-%3-page.png").arg(pageOut_, position.name, surface),
-                            base + "-page.png");
+                QFile::copy(
+                    QStringLiteral("%1/%2-%3-page.png").arg(pageOut_, position.name, surface),
+                    base + "-page.png");
                 faults << QStringLiteral("%1: %2 pixels differ (%3 allowed), %4 where the painters "
                                          "must agree (first at %5,%6), %7 blocks in another colour "
                                          "(first at %8,%9)")
-                              .arg(surface).arg(d.pixels).arg(allowed).arg(d.outsideLeeway)
-                              .arg(d.firstOutside.x()).arg(d.firstOutside.y()).arg(d.blocks)
-                              .arg(d.firstBlock.x()).arg(d.firstBlock.y());
+                              .arg(surface)
+                              .arg(d.pixels)
+                              .arg(allowed)
+                              .arg(d.outsideLeeway)
+                              .arg(d.firstOutside.x())
+                              .arg(d.firstOutside.y())
+                              .arg(d.blocks)
+                              .arg(d.firstBlock.x())
+                              .arg(d.firstBlock.y());
             }
         }
-        QVERIFY2(faults.isEmpty(),
-                 qPrintable(faults.join("; ") + "; the pictures are in " + kOut));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ") + "; the pictures are in " + kOut));
     }
 };
 
