@@ -540,10 +540,16 @@ function loadModule() {
     });
 }
 
+// The way to the first board, marked for the page's benchmark.
+const reached = (name) => (value) => {
+    performance.mark(`quib-${name}`);
+    return value;
+};
+
 async function main() {
     fitToScreen();
-    const [module, keepsResults] = await Promise.all([loadModule(), quibBoot.keepsResults,
-        QuibPainter.loadFonts(quibBoot.fonts)]);
+    const [module, keepsResults] = await Promise.all([loadModule().then(reached("module-ready")),
+        quibBoot.keepsResults, QuibPainter.loadFonts(quibBoot.fonts).then(reached("fonts-ready"))]);
     quib = module;
     game = new quib.Game(storage, keepsResults);
     const seed = new URLSearchParams(location.search).get("seed");
@@ -554,6 +560,7 @@ async function main() {
         const told = quib.Game.resultsInUse();
         await tell(told.title, told.text);
     }
+    reached("composing")();
     busy++;
     try {
         await play(game.start(""));
