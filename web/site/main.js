@@ -565,6 +565,7 @@ async function main() {
     try {
         await play(game.start(""));
         await play(game.paintBoard());
+        $("stage").hidden = false;
         requestAnimationFrame(() => {
             performance.mark("quib-board-painted");
             setTimeout(afterFirstBoard);
