@@ -2,6 +2,7 @@
 # waits on no request but the module's and the typeface's (`cmake -P`).
 #   PAGE   the page as written, which names its stylesheet and scripts by file
 #   FILES, MORE_FILES  the folders the named files are looked up in, in turn
+# A file's bytes go in as base64, in place of an empty <script type="text/plain" data-file="...">.
 #   OUT    the page to write
 file(READ "${PAGE}" page)
 
@@ -30,5 +31,24 @@ foreach(tag ${scripts})
     string(REGEX REPLACE ".*src=\"([^\"]+)\".*" "\\1" name "${tag}")
     contents(${name} text)
     string(REPLACE "${tag}" "<script>\n${text}</script>" page "${page}")
+endforeach()
+string(REGEX MATCHALL "<script type=\"text/plain\" data-file=\"[^\"]+\"></script>" blocks "${page}")
+foreach(tag ${blocks})
+    string(REGEX REPLACE ".*data-file=\"([^\"]+)\".*" "\\1" name "${tag}")
+    set(found "")
+    foreach(dir "${FILES}" "${MORE_FILES}")
+        if(NOT found AND EXISTS "${dir}/${name}")
+            set(found "${dir}/${name}")
+        endif()
+    endforeach()
+    if(NOT found)
+        message(FATAL_ERROR "${name}, which the page names, is in neither ${FILES} nor ${MORE_FILES}")
+    endif()
+    execute_process(COMMAND base64 -w 0 "${found}" OUTPUT_VARIABLE bytes RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "base64 ${found} failed")
+    endif()
+    string(REPLACE "></script>" ">${bytes}</script>" filled "${tag}")
+    string(REPLACE "${tag}" "${filled}" page "${page}")
 endforeach()
 file(WRITE "${OUT}" "${page}")
