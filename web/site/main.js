@@ -548,6 +548,9 @@ const reached = (name) => (value) => {
 
 async function main() {
     fitToScreen();
+    // While the module compiles: the local storage opened, the drawing areas' contexts made.
+    storage.get(RESULTS_NAME);
+    for (const surface of Object.keys(surfaces)) painter(surface);
     const [module, keepsResults] = await Promise.all([loadModule().then(reached("module-ready")),
         quibBoot.keepsResults, QuibPainter.loadFonts(quibBoot.fonts).then(reached("fonts-ready"))]);
     quib = module;
