@@ -46,6 +46,7 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
             };
             document.fonts.add(await (files[file]?.face ||
                 new FontFace(FAMILY, bytes, { weight: bold ? "bold" : "normal" }).load()));
+            advance(8.25, bold, "0"); // the face made ready for measuring, while nothing waits
         }));
     }
 
