@@ -69,32 +69,39 @@ const base = await new Promise((ok, fail) => {
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", headless: true,
     args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update"] });
 try {
-    // Milliseconds from navigation to the mark the page sets after its board is painted.
+    // Milliseconds from navigation to the mark the page sets after its board is painted, and
+    // to the marks the game's page sets on its way there (quib-...).
     async function firstBoard(path) {
         const context = await browser.newContext({ serviceWorkers: "block" });
         const page = await context.newPage();
         await page.goto(base + path);
-        const ms = await page.evaluate(() => new Promise((ok) => {
+        const marks = await page.evaluate(() => new Promise((ok) => {
             const look = () => {
-                const m = performance.getEntriesByName("quib-board-painted")[0];
-                if (m) ok(m.startTime); else setTimeout(look, 5);
+                if (!performance.getEntriesByName("quib-board-painted")[0]) return setTimeout(look, 5);
+                ok(Object.fromEntries(performance.getEntriesByType("mark")
+                    .filter((m) => m.name.startsWith("quib-")).map((m) => [m.name.slice(5), m.startTime])));
             };
             look();
         }));
         await context.close();
-        return ms;
+        return marks;
     }
-    const game = [], bare = [], ratios = [];
+    const game = [], bare = [], ratios = [], phases = {};
     await firstBoard("index.html"); // the first loads warm the browser's own caches
     await firstBoard("bare.html");
     for (let i = 0; i < runs; ++i) {
         const g = await firstBoard("index.html"), b = await firstBoard("bare.html");
-        game.push(g);
-        bare.push(b);
-        ratios.push(g / b);
+        game.push(g["board-painted"]);
+        bare.push(b["board-painted"]);
+        ratios.push(g["board-painted"] / b["board-painted"]);
+        for (const [name, ms] of Object.entries(g)) (phases[name] ||= []).push(ms);
     }
     console.log(`first board: game ${median(game).toFixed(1)} ms, bare page ${median(bare).toFixed(1)} ms, ` +
         `ratio ${median(ratios).toFixed(2)} (median of ${runs} pairs)`);
+    // The game's way there: the module compiled (as the bare page's is), its runtime ready, the
+    // typeface read, the first pictures being composed, the board painted.
+    console.log(`  game page, ms from navigation: ${Object.entries(phases).sort((a, b) => median(a[1]) - median(b[1]))
+        .map(([name, ms]) => `${name} ${median(ms).toFixed(1)}`).join(", ")}`);
 
     // The hint after a roll, timed in the page.
     const context = await browser.newContext({ serviceWorkers: "block" });

@@ -25,17 +25,6 @@ const storage = {
     },
 };
 
-// One tab keeps the results: the first to hold the lock on them, until it is closed.
-function takeResults() {
-    if (!navigator.locks) return Promise.resolve(true);
-    return new Promise((resolve) => {
-        navigator.locks.request(RESULTS_NAME, { ifAvailable: true }, (lock) => {
-            resolve(lock !== null);
-            return lock === null ? undefined : new Promise(() => {}); // held while the tab lives
-        });
-    });
-}
-
 // --- captions with access keys -----------------------------------------------------------------
 // "&Spiel": the text with its access key underlined, and the key.
 function showCaption(element, caption) {
@@ -162,9 +151,19 @@ async function play(entries) {
     }
 }
 
+// The decimal separator of the person's language, which only the statistics show. It is
+// looked up after the first board, as the browser's first number in a language takes a while.
+let separatorGiven = false;
+function giveSeparator() {
+    if (separatorGiven || !game) return;
+    game.setDecimalSeparator((1.5).toLocaleString().charAt(1));
+    separatorGiven = true;
+}
+
 // A command of the person: nothing while another one is still showing.
 async function run(command) {
     if (busy || !game) return;
+    giveSeparator();
     busy++;
     try {
         await play(command());
@@ -198,11 +197,14 @@ function showHint(e) {
 // with the browser's own zlib and offered to the module. Until then the hint finds no move.
 const TABLE_HEADER = 24; // the kept file's header; the weights follow as one zlib stream
 const tablesAsked = new Set();
+let boardShown;
+const firstBoard = new Promise((resolve) => { boardShown = resolve; });
 async function fetchTable() {
     const name = game.tableWanted();
     if (!name || tablesAsked.has(name)) return;
     tablesAsked.add(name);
     try {
+        await firstBoard; // the first board is painted before the table is fetched
         const response = await fetch(`tables/${name}.qkt`);
         if (!response.ok) throw new Error(`HTTP ${response.status}`);
         const file = new Uint8Array(await response.arrayBuffer());
@@ -249,6 +251,7 @@ function showModal(dialog) {
 }
 
 function showStatisticsValues() {
+    giveSeparator();
     const values = game.statisticsValues();
     ["Won", "Lost", "Total", "Percent", "Points"].forEach((n, i) => {
         $(`statistics${n}Label`).textContent = values[i];
@@ -525,10 +528,31 @@ function wire() {
     });
 }
 
+// The module, instantiated from what the page's head compiled.
+function loadModule() {
+    return createQuib({
+        instantiateWasm(imports, receive) {
+            quibBoot.module.then((m) => WebAssembly.instantiate(m, imports))
+                .then((instance) => receive(instance))
+                .catch((e) => console.error(`the game's module: ${e.message || e}`));
+            return {};
+        },
+    });
+}
+
+// The way to the first board, marked for the page's benchmark.
+const reached = (name) => (value) => {
+    performance.mark(`quib-${name}`);
+    return value;
+};
+
 async function main() {
     fitToScreen();
-    const [module, keepsResults] = await Promise.all([createQuib(), takeResults(),
-        QuibPainter.loadFonts()]);
+    // While the module compiles: the local storage opened, the drawing areas' contexts made.
+    storage.get(RESULTS_NAME);
+    for (const surface of Object.keys(surfaces)) painter(surface);
+    const [module, keepsResults] = await Promise.all([loadModule().then(reached("module-ready")),
+        quibBoot.keepsResults, QuibPainter.loadFonts(quibBoot.fonts).then(reached("fonts-ready"))]);
     quib = module;
     game = new quib.Game(storage, keepsResults);
     const seed = new URLSearchParams(location.search).get("seed");
@@ -539,11 +563,16 @@ async function main() {
         const told = quib.Game.resultsInUse();
         await tell(told.title, told.text);
     }
+    reached("composing")();
     busy++;
     try {
-        await play(game.start((1.5).toLocaleString().charAt(1)));
+        await play(game.start(""));
         await play(game.paintBoard());
-        requestAnimationFrame(() => performance.mark("quib-board-painted"));
+        $("stage").hidden = false;
+        requestAnimationFrame(() => {
+            performance.mark("quib-board-painted");
+            setTimeout(afterFirstBoard);
+        });
     } finally {
         busy--;
     }
@@ -551,5 +580,11 @@ async function main() {
     document.body.dataset.ready = "yes";
 }
 
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+// What the first board does not need comes after it: the hint's table, the service worker.
+function afterFirstBoard() {
+    giveSeparator();
+    boardShown();
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+}
+
 main();

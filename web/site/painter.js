@@ -29,10 +29,12 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
 
     // The two faces, added to the page's fonts, with the metrics Qt reads from the same files:
     // units per em, the horizontal header's ascender, descender and line gap, and the average
-    // character width of the OS/2 table.
-    async function loadFonts() {
-        await Promise.all([["DejaVuSans.ttf", false], ["DejaVuSans-Bold.ttf", true]].map(async ([file, bold]) => {
-            const bytes = await (await fetch(file)).arrayBuffer();
+    // character width of the OS/2 table. `files` gives each file's bytes and face (promises)
+    // where the page has asked for them already.
+    const FACES = [["DejaVuSans.ttf", false], ["DejaVuSans-Bold.ttf", true]];
+    async function loadFonts(files = {}) {
+        await Promise.all(FACES.map(async ([file, bold]) => {
+            const bytes = await (files[file]?.bytes || fetch(file).then((r) => r.arrayBuffer()));
             const view = new DataView(bytes);
             const head = table(view, "head"), hhea = table(view, "hhea"), os2 = table(view, "OS/2");
             faces[bold] = {
@@ -42,8 +44,9 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
                 lineGap: view.getInt16(hhea + 8),
                 averageCharWidth: view.getInt16(os2 + 2),
             };
-            const face = new FontFace(FAMILY, bytes, { weight: bold ? "bold" : "normal" });
-            document.fonts.add(await face.load());
+            document.fonts.add(await (files[file]?.face ||
+                new FontFace(FAMILY, bytes, { weight: bold ? "bold" : "normal" }).load()));
+            advance(8.25, bold, "0"); // the face made ready for measuring, while nothing waits
         }));
     }
 

@@ -4,8 +4,8 @@
 "use strict";
 
 const KEPT = "quib-site";
-const FILES = ["./", "index.html", "main.js", "painter.js", "quib.css", "quib.js", "quib.wasm", "quib.svg",
-    "manifest.webmanifest", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"];
+// The page holds its stylesheet, scripts and typeface.
+const FILES = ["./", "index.html", "quib.wasm", "quib.svg", "manifest.webmanifest"];
 
 self.addEventListener("install", (event) => {
     event.waitUntil(caches.open(KEPT).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

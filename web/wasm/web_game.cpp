@@ -333,12 +333,16 @@ public:
     // Rolls that follow from this seed (the page's tests).
     void seed(double s) { random_.seed(static_cast<std::uint64_t>(s)); }
 
-    // The load step, with the decimal separator of the person's locale.
+    // The load step, with the decimal separator of the person's locale ("": not known yet).
     val start(std::string separator) {
-        if (separator.size() == 1 && static_cast<unsigned char>(separator[0]) < 128)
-            presenter_.setDecimalSeparator(separator[0]);
+        setDecimalSeparator(separator);
         presenter_.start();
         return finish();
+    }
+    // The decimal separator of the person's locale, for the share of games won.
+    void setDecimalSeparator(std::string separator) {
+        if (separator.size() == 1 && static_cast<unsigned char>(separator[0]) < 128)
+            presenter_.setDecimalSeparator(separator[0]);
     }
 
     // --- the main window's commands ------------------------------------------------------
@@ -642,6 +646,7 @@ EMSCRIPTEN_BINDINGS(quib) {
         .constructor<val, bool>()
         .function("seed", &WebGame::seed)
         .function("start", &WebGame::start)
+        .function("setDecimalSeparator", &WebGame::setDecimalSeparator)
         .function("paintBoard", &WebGame::paintBoard)
         .function("repaint", &WebGame::repaint)
         .function("roll", &WebGame::roll)

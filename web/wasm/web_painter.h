@@ -7,6 +7,8 @@
 
 #include "present/painter.h"
 
+#include <emscripten/em_js.h>
+#include <emscripten/em_macros.h>
 #include <emscripten/val.h>
 
 #include <functional>
@@ -14,6 +16,33 @@
 #include <string>
 #include <string_view>
 #include <utility>
+
+// The entry of one step, made in one call: field by field it would take some thirty calls
+// between the module and the page for each step. Colours come as 0xRRGGBBAA.
+EM_JS(emscripten::EM_VAL, quibPaintEntry,
+      (const char* surface, int kind, int filled, int bold, int width, unsigned pen, unsigned fill,
+       int startAngle, int spanAngle, double fontSize, double x1, double y1, double x2, double y2,
+       const char* text),
+      {
+          const rgba = (c) => [c >>> 24, (c >>> 16) & 255, (c >>> 8) & 255, c & 255];
+          return Emval.toHandle({
+              op: "paint",
+              surface: UTF8ToString(surface),
+              step: {
+                  kind: ["line", "box", "ellipse", "arc", "text"][kind],
+                  filled: !!filled,
+                  bold: !!bold,
+                  width: width,
+                  pen: rgba(pen),
+                  fill: rgba(fill),
+                  startAngle: startAngle,
+                  spanAngle: spanAngle,
+                  fontSize: fontSize,
+                  at: [x1, y1, x2, y2],
+                  text: UTF8ToString(text)
+              }
+          });
+      });
 
 namespace quib {
 
@@ -35,25 +64,13 @@ public:
     }
 
     void paint(const Step& step) override {
-        using emscripten::val;
-        static constexpr const char* kinds[] = {"line", "box", "ellipse", "arc", "text"};
-        val s = val::object();
-        s.set("kind", std::string(kinds[static_cast<int>(step.kind)]));
-        s.set("filled", step.filled);
-        s.set("bold", step.bold);
-        s.set("width", step.width);
-        s.set("pen", colour(step.pen));
-        s.set("fill", colour(step.fill));
-        s.set("startAngle", step.startAngle);
-        s.set("spanAngle", step.spanAngle);
-        s.set("fontSize", step.fontSize);
-        val at = val::array();
-        for (double v : step.at) at.call<void>("push", v);
-        s.set("at", at);
-        s.set("text", step.text);
-        val e = entry("paint");
-        e.set("step", s);
-        sink_(e);
+        const auto packed = [](Rgba c) {
+            return unsigned(c.r) << 24 | unsigned(c.g) << 16 | unsigned(c.b) << 8 | unsigned(c.a);
+        };
+        sink_(emscripten::val::take_ownership(quibPaintEntry(
+            surface_.c_str(), static_cast<int>(step.kind), step.filled, step.bold, step.width,
+            packed(step.pen), packed(step.fill), step.startAngle, step.spanAngle, step.fontSize,
+            step.at[0], step.at[1], step.at[2], step.at[3], step.text.c_str())));
     }
 
     FontMetrics metrics(const Font& font) const override {
