@@ -68,7 +68,11 @@ struct SentBack {
 // that the script's state lines show, from a fresh start as a replay has it.
 class Table {
 public:
-    Table(const PlayOptions& o, const Playbook& book) : o_(o), player_(book.player()) {}
+    Table(const PlayOptions& o, const Playbook& book) : o_(o), player_(book.player()) {
+        fresh_.start(kStartResults);
+        if (o_.borderless) fresh_.toggleBorderless();
+        if (!o_.ySetup) fresh_.toggleSetup();
+    }
 
     // Plays game `index` to its end and adds it to `t`; writes its replay
     // script to `script` when given.
@@ -88,9 +92,7 @@ public:
             if (o_.borderless) shown->toggleBorderless();
             if (!o_.ySetup) shown->toggleSetup();
         } else {
-            sitting.start(kStartResults);
-            if (o_.borderless) sitting.toggleBorderless();
-            if (!o_.ySetup) sitting.toggleSetup();
+            sitting = fresh_;
         }
         std::vector<double> draws;
         random_.recorded = script ? &draws : nullptr;
@@ -102,8 +104,8 @@ public:
             if (o_.borderless) *script << "borderless\n";
             if (!o_.ySetup) *script << "setup\n";
         }
-        std::array<Move, 9> moves;
-        Report report;
+        std::array<Move, 9>& moves = moves_;
+        Report& report = report_;
         for (std::int64_t rolls = 1;; ++rolls) {
             if (rolls > kMaxRolls) throw std::runtime_error("a game did not end");
             const Position before = sitting.position();
@@ -188,6 +190,9 @@ private:
     const PlayOptions& o_;
     PlayRandom random_;
     Sitting sitting_;
+    Sitting fresh_; // as a game of the variant starts, from the starting results
+    std::array<Move, 9> moves_;
+    Report report_;
     std::unique_ptr<Strategy> player_;
 };
 
