@@ -31,10 +31,13 @@ inline int wrappedColumn(const Position& p, int column) {
 // chip, diagonally onto the chip of the target column, down from the base
 // row. Sideways no chip can stand beside the Quib while it is to move.
 inline bool blocked(const Position& p, int dc, int dr) {
-    if (dr == 0) return false;
     const int target = wrappedColumn(p, p.quib.column + dc);
-    if (target < 1 || target > kColumns) return true; // only with the border: no such column
-    return p.chipRows(target) == p.quib.row + dr || (dr == 1 && p.quib.row == kBaseRow);
+    // With the border a step off the side has no column: no chip to read there.
+    const bool onBoard = target >= 1 && target <= kColumns;
+    const int chip = p.chipRows(onBoard ? target : p.quib.column);
+    // The parts are combined without short cuts: which of them holds is as good
+    // as random in a game, and a branch on each would mostly be guessed wrong.
+    return (dr != 0) & (!onBoard | (chip == p.quib.row + dr) | ((dr == 1) & (p.quib.row == kBaseRow)));
 }
 
 // What a press on the cell `pressed` asks for: the pass, or a step to one of
@@ -42,14 +45,48 @@ inline bool blocked(const Position& p, int dc, int dr) {
 // blocked step.
 inline std::optional<Move> moveFor(const Position& p, Cell pressed) {
     const int dc = pressed.column - p.quib.column, dr = pressed.row - p.quib.row;
-    if (dc < -1 || dc > 1 || dr < -1 || dr > 1 || blocked(p, dc, dr)) return std::nullopt;
+    const bool near = dc >= -1 && dc <= 1 && dr >= -1 && dr <= 1;
+    if (!near || blocked(p, dc, dr)) return std::nullopt;
     return Move{dc, dr, pressed};
 }
 
 // Every press that moves the Quib or passes, in the order of the board's
 // tests: the pass, left, right, up, down, up-left, up-right, down-left,
 // down-right. Returns how many (1 to 9).
-int legalMoves(const Position& p, std::array<Move, 9>& out);
+inline int legalMoves(const Position& p, std::array<Move, 9>& out) {
+    // A press exists on the board's surface only: the borderless board has a
+    // margin one cell wide, the bordered one none.
+    const int lo = p.borderless ? 0 : 1, hi = p.borderless ? kColumns + 1 : kColumns;
+    const int c = p.quib.column, r = p.quib.row;
+    const bool left = c - 1 >= lo, right = c + 1 <= hi, up = r - 1 >= lo;
+    // Down from the base row is blocked whatever stands below.
+    const bool down = (r + 1 <= hi) & (r != kBaseRow);
+    // The rows of the chips of the Quib's column and of the columns beside it
+    // (across the edge on the borderless board): a step up or down onto one
+    // is blocked, as blocked() says. The Quib stands on a column of the board.
+    const int here = p.chipRows(c);
+    const int toLeft = left ? p.chipRows(wrappedColumn(p, c - 1)) : 0;
+    const int toRight = right ? p.chipRows(wrappedColumn(p, c + 1)) : 0;
+    // Every press is written; only the legal ones are counted, so that the
+    // next one overwrites an illegal one. The board's chances make these
+    // conditions as good as random: no branch to guess (hence `&`, not `&&`).
+    int n = 0;
+    auto add = [&](bool legal, int dc, int dr) {
+        out[static_cast<std::size_t>(n)] = {dc, dr, {c + dc, r + dr}};
+        n += legal;
+    };
+    // In the order of the board's tests.
+    add(true, 0, 0);
+    add(left, -1, 0);
+    add(right, 1, 0);
+    add(up & (here != r - 1), 0, -1);
+    add(down & (here != r + 1), 0, 1);
+    add(up & left & (toLeft != r - 1), -1, -1);
+    add(up & right & (toRight != r - 1), 1, -1);
+    add(down & left & (toLeft != r + 1), -1, 1);
+    add(down & right & (toRight != r + 1), 1, 1);
+    return n;
+}
 
 // The chips of the columns left and right of the Quib (across the edge on the
 // borderless board) that stand in its row go back to row 1, the left one
