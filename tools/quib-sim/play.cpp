@@ -20,6 +20,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
 #include <unistd.h>
 
 namespace quib {
@@ -32,25 +33,28 @@ constexpr std::int64_t kChunk = 64;                          // games a thread t
 
 // The dice's source of chance in a simulation: splitmix64, which a game's
 // seed sets at no cost, turned into numbers in [0, 1) as QueuedRandom does.
-// For a replay script it keeps the numbers it gave.
 class PlayRandom final : public RandomSource {
 public:
     void seed(std::uint64_t s) { s_ = s; }
-    std::vector<double>* recorded = nullptr;
     double next() override {
         // 53 bits fit a signed number, whose conversion is the quicker one.
         const auto top = static_cast<std::int64_t>(mix64(s_++) >> 11);
-        const double r = static_cast<double>(top) * 0x1.0p-53;
-        if (recorded) [[unlikely]]
-            record(r);
-        return r;
+        return static_cast<double>(top) * 0x1.0p-53;
     }
 
 private:
-    // Kept out of the draw, so that the draw stays small enough to inline.
-    [[gnu::noinline]] void record(double r) { recorded->push_back(r); }
-
     std::uint64_t s_ = 0;
+};
+
+// The same numbers, kept as they are given: a replay script writes them.
+class RecordedRandom final : public RandomSource {
+public:
+    explicit RecordedRandom(PlayRandom& source) : source_(source) {}
+    std::vector<double> draws;
+    double next() override { return draws.emplace_back(source_.next()); }
+
+private:
+    PlayRandom& source_;
 };
 
 // What a simulation counts of the steps of a roll or a press.
@@ -80,30 +84,34 @@ public:
         const std::uint64_t seed = gameSeed(o_.seed, index);
         random_.seed(seed);
         Rng rng(mix64(seed ^ kPlayerSalt));
-        // Each game starts from the starting results, as from a fresh results file.
-        Sitting scripted;
+        if (!script) {
+            // Each game starts from the starting results, as from a fresh results file.
+            sitting_ = fresh_;
+            play<void>(sitting_, nullptr, nullptr, rng, t);
+            return;
+        }
+        Sitting sitting;
         MemoryStore store;
-        std::optional<Presenter> shown;
-        Sitting& sitting = script ? scripted : sitting_;
-        if (script) {
-            shown.emplace(scripted, store);
-            shown->start();
-            shown->paintBoard(); // the window's first showing
-            if (o_.borderless) shown->toggleBorderless();
-            if (!o_.ySetup) shown->toggleSetup();
-        } else {
-            sitting = fresh_;
-        }
-        std::vector<double> draws;
-        random_.recorded = script ? &draws : nullptr;
-        if (script) {
-            *script << "# quib-sim play: game " << index << " of seed " << o_.seed << ", strategy "
-                    << o_.strategy
-                    << ".\n# Each `state` is followed by the state the game had "
-                       "there in the simulation, after `#=`.\n";
-            if (o_.borderless) *script << "borderless\n";
-            if (!o_.ySetup) *script << "setup\n";
-        }
+        Presenter shown(sitting, store);
+        shown.start();
+        shown.paintBoard(); // the window's first showing
+        if (o_.borderless) shown.toggleBorderless();
+        if (!o_.ySetup) shown.toggleSetup();
+        *script << "# quib-sim play: game " << index << " of seed " << o_.seed << ", strategy "
+                << o_.strategy
+                << ".\n# Each `state` is followed by the state the game had "
+                   "there in the simulation, after `#=`.\n";
+        if (o_.borderless) *script << "borderless\n";
+        if (!o_.ySetup) *script << "setup\n";
+        play(sitting, &shown, script, rng, t);
+    }
+
+private:
+    // The game on `sitting` to its end. With a presenter (`Shown` is Presenter,
+    // not void) the game goes through it, and its script is written to `script`.
+    template <typename Shown> void play(Sitting& sitting, Shown* shown, std::ostream* script,
+                                        Rng& rng, Tally& t) {
+        constexpr bool kShown = !std::is_void_v<Shown>;
         std::array<Move, 9>& moves = moves_;
         Report& report = report_;
         for (std::int64_t rolls = 1;; ++rolls) {
@@ -112,26 +120,24 @@ public:
             const std::int32_t pointsBefore = sitting.results().points;
             const std::int64_t lostBefore = sitting.results().lost;
             SentBack sentBack;
-            if (shown) {
-                shown->roll(random_);
+            if constexpr (kShown) {
+                RecordedRandom recorded(random_);
+                shown->roll(recorded);
                 // The presenter's steps are not at hand: the rules on the position before tell.
                 Position m = before;
                 advanceChips(m, sitting.roll(), sentBack);
-            } else {
-                sitting.roll(random_, sentBack);
-            }
-            ++t.rolls;
-            if (script) {
                 // The numbers this roll took, exactly, then the roll.
                 *script << "draws";
                 char buf[32];
-                for (double r : draws) {
+                for (double r : recorded.draws) {
                     std::snprintf(buf, sizeof buf, " %.17g", r);
                     *script << buf;
                 }
                 *script << "\nroll\n" << stateLine(*shown);
-                draws.clear();
+            } else {
+                sitting.roll(random_, sentBack);
             }
+            ++t.rolls;
             const bool lost = sitting.results().lost != lostBefore;
             t.quibSentBack += sentBack.quib;
             if (o_.check) {
@@ -151,13 +157,13 @@ public:
             const std::int32_t pointsBeforeMove = sitting.results().points;
             const std::int64_t wonBefore = sitting.results().won;
             SentBack chips;
-            if (shown)
+            if constexpr (kShown) {
                 shown->press(m.pressed);
-            else
-                sitting.press(m.pressed, chips);
-            if (script)
                 *script << "cell " << m.pressed.column << ' ' << m.pressed.row << '\n'
                         << stateLine(*shown);
+            } else {
+                sitting.press(m.pressed, chips);
+            }
             const bool won = sitting.results().won != wonBefore;
             t.chipsSentBack += sitting.results().points - pointsBeforeMove;
             if (o_.check) {
@@ -172,7 +178,7 @@ public:
             if (sitting.playerToMove()) {
                 // The sitting did not take the press: pass instead, so the game goes on.
                 ++t.refused;
-                if (shown)
+                if constexpr (kShown)
                     shown->press(p.quib);
                 else
                     sitting.press(p.quib, chips);
@@ -184,7 +190,6 @@ public:
         t.points += sitting.results().points;
     }
 
-private:
     static std::string stateLine(const Presenter& p) { return "state\n#= " + stateJson(p) + '\n'; }
 
     const PlayOptions& o_;
