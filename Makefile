@@ -4,7 +4,7 @@ BUILD ?= build
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8018
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
 .PHONY: all deps configure build run display test bench-startup bench-memory bench-hint bench-play clean \
 	install package web web-run bench-web

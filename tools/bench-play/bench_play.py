@@ -4,7 +4,8 @@
     bench_play.py QUIB_SIM BASELINE [PAIRS] [GAMES]
 
 BASELINE is another quib-sim binary, or a git revision of this repository: that revision is
-checked out into a worktree beside the build and its quib-sim built with the same build type.
+checked out into a worktree beside the build and its quib-sim built as that revision's own
+`make` builds it (the build type of its Makefile).
 The two run in turns, one thread each, on the same seed; the medians of the rolls per second of
 processor time and their ratio are printed. Both must report the same games, wins and losses."""
 
@@ -25,10 +26,11 @@ def baseline_binary(given, build_dir):
     if not os.path.isdir(src):
         subprocess.check_call(["git", "-C", root, "worktree", "add", "--detach", "-q", src, rev])
     out = os.path.join(src, "build")
-    build_type = "Release"
-    cache = os.path.join(build_dir, "CMakeCache.txt")
-    if os.path.isfile(cache):
-        m = re.search(r"^CMAKE_BUILD_TYPE:STRING=(\S+)", open(cache).read(), re.M)
+    # Built as that revision's own `make` builds it: the build type its Makefile gives.
+    build_type = "RelWithDebInfo"
+    makefile = os.path.join(src, "Makefile")
+    if os.path.isfile(makefile):
+        m = re.search(r"^CMAKE_FLAGS \?=.*-DCMAKE_BUILD_TYPE=(\S+)", open(makefile).read(), re.M)
         if m:
             build_type = m.group(1)
     subprocess.check_call(["cmake", "-S", src, "-B", out, "-DCMAKE_BUILD_TYPE=" + build_type],
