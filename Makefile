@@ -167,7 +167,7 @@ test-asan: deps
 		ctest --output-on-failure -j $(JOBS) --label-exclude "web|long"
 
 # --- make bench: the engine's speed (not a test) -----------------------------------------------
-# Random games through the engine with quib-sim's null view: rolls and games per second on one
+# Random games through the sitting, as quib-sim plays them: rolls and games per second on one
 # thread and on two, medians of runs taken in turns, and their ratio.
 BENCH_GAMES ?= 2000000
 BENCH_RUNS ?= 5

@@ -1,6 +1,6 @@
 #!/bin/sh
-# The engine's speed: random games through the game with the null view of
-# quib-sim, on one thread and on two, in turns, RUNS times each. Prints the
+# The engine's speed: random games through the sitting, as quib-sim plays them,
+# on one thread and on two, in turns, RUNS times each. Prints the
 # median rolls and games per second of each and the ratio of the medians.
 # Usage: bench.sh QUIB-SIM [GAMES [RUNS]]
 set -eu
@@ -30,7 +30,7 @@ r2=$(printf '%s' "$two" | awk '{ print $1 }' | median)
 g2=$(printf '%s' "$two" | awk '{ print $2 }' | median)
 awk -v r1="$r1" -v g1="$g1" -v r2="$r2" -v g2="$g2" -v n="$games" -v k="$runs" -v t="$target" \
     -v cores="$(nproc 2>/dev/null || echo '?')" 'BEGIN {
-    printf "random games through the engine, null view: %d games a run, median of %d runs in turns (%s cores)\n", n, k, cores
+    printf "random games through the sitting: %d games a run, median of %d runs in turns (%s cores)\n", n, k, cores
     printf "  1 thread : %12.0f rolls/s %10.0f games/s\n", r1, g1
     printf "  2 threads: %12.0f rolls/s %10.0f games/s\n", r2, g2
     printf "  2 threads / 1 thread: %.2f\n", r2 / r1
