@@ -91,6 +91,66 @@ async function playToTheEnd(page) {
     throw new Error("no end of the game within 100 rolls");
 }
 
+// The first board, painted from the build's record while the module is held back: the window
+// shows and does not answer (it says so), and once the module is there its own board is the
+// same, pixel for pixel. At a whole and a fractional pixel ratio, in a browser of its own.
+async function firstBoard(base) {
+    const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", headless: true,
+        args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync"] });
+    try {
+        for (const ratio of [1, 1.5]) {
+            stage = `first board at ratio ${ratio}`;
+            const context = await browser.newContext({ viewport: { width: 800, height: 600 },
+                deviceScaleFactor: ratio });
+            const page = await context.newPage();
+            watch(page, base);
+            let release;
+            const held = new Promise((ok) => { release = ok; });
+            await page.route("**/quib.wasm", async (route) => {
+                await held;
+                await route.continue();
+            });
+            await page.goto(`${base}?seed=7`);
+            await page.waitForFunction(() => performance.getEntriesByName("quib-board-painted").length > 0);
+            const before = await page.evaluate(() => {
+                const c = document.getElementById("boardCanvas");
+                window.firstBoardPixels = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+                const w = document.getElementById("window");
+                return { size: `${c.width}x${c.height}`, shown: !document.getElementById("stage").hidden,
+                    inert: w.inert, busy: w.getAttribute("aria-busy"), cursor: getComputedStyle(document.body).cursor,
+                    ready: document.body.dataset.ready ?? "no" };
+            });
+            const size = `${Math.round(297 * ratio)}x${Math.round(297 * ratio)}`;
+            expect("the board while the module is held", JSON.stringify(before), JSON.stringify(
+                { size, shown: true, inert: true, busy: "true", cursor: "progress", ready: "no" }));
+            // A click on the roll button meanwhile is not taken: no roll follows.
+            const roll = await page.evaluate(() => {
+                const r = document.getElementById("rollButton").getBoundingClientRect();
+                return [r.x + r.width / 2, r.y + r.height / 2];
+            });
+            await page.mouse.click(...roll);
+            release();
+            await ready(page);
+            const after = await page.evaluate(() => {
+                const c = document.getElementById("boardCanvas");
+                const now = c.getContext("2d").getImageData(0, 0, c.width, c.height).data, was = window.firstBoardPixels;
+                let differing = 0;
+                for (let k = 0; k < now.length; k += 4)
+                    differing += now[k] !== was[k] || now[k + 1] !== was[k + 1] || now[k + 2] !== was[k + 2] || now[k + 3] !== was[k + 3];
+                const w = document.getElementById("window");
+                return { size: `${c.width}x${c.height}`, differing, inert: w.inert, cursor: getComputedStyle(document.body).cursor };
+            });
+            expect("the module's board against the first", JSON.stringify(after),
+                JSON.stringify({ size, differing: 0, inert: false, cursor: "auto" }));
+            expect("the message line", await text(page, "#messageLabel"), "Würfeln Sie endlich");
+            await context.close();
+        }
+    } finally {
+        await browser.close();
+    }
+}
+
 const { server, base } = await serve();
 const profile = mkdtempSync(join(tmpdir(), "quib-chromium-"));
 let context;
@@ -105,6 +165,8 @@ try {
     });
     const page = context.pages()[0] ?? await context.newPage();
     watch(page, base);
+
+    await firstBoard(base);
 
     // A new sitting: the roll prompt, the start results written at once, no hint before a roll.
     stage = "start";

@@ -98,8 +98,9 @@ try {
     }
     console.log(`first board: game ${median(game).toFixed(1)} ms, bare page ${median(bare).toFixed(1)} ms, ` +
         `ratio ${median(ratios).toFixed(2)} (median of ${runs} pairs)`);
-    // The game's way there: the module compiled (as the bare page's is), its runtime ready, the
-    // typeface read, the first pictures being composed, the board painted.
+    // The game's way there: the board painted (from the steps the build recorded), the module
+    // compiled (as the bare page's is), its runtime ready, the typeface read, the first pictures
+    // being composed, the module's own board painted.
     console.log(`  game page, ms from navigation: ${Object.entries(phases).sort((a, b) => median(a[1]) - median(b[1]))
         .map(([name, ms]) => `${name} ${median(ms).toFixed(1)}`).join(", ")}`);
 

@@ -80,6 +80,7 @@ function sharpen() {
     const ratio = (window.devicePixelRatio || 1) * layoutScale;
     for (const [id, width, height] of Object.values(surfaces)) {
         const canvas = $(id);
+        if (!canvas) continue; // a window that the page has not reached yet (at the first board)
         const w = Math.round(width * ratio), h = Math.round(height * ratio);
         if (canvas.width !== w || canvas.height !== h) {
             canvas.width = w;
@@ -87,6 +88,7 @@ function sharpen() {
             repaintDue = true;
         }
     }
+    if (repaintDue && !game && typeof quibFirstBoard !== "undefined") paintFirstBoard();
     if (repaintDue && game && !busy) run(() => []);
 }
 
@@ -546,9 +548,40 @@ const reached = (name) => (value) => {
     return value;
 };
 
+// The first board, painted from the steps the module composed for it when the site was built
+// (quibFirstBoard), while the module itself is still on its way: the window shows at once, not
+// yet answering (the pointer says so) until the module has taken over.
+function paintFirstBoard() {
+    const board = painter("board");
+    board.clear(quibFirstBoard[0].back);
+    for (const step of quibFirstBoard.slice(1)) board.paint(step);
+}
+
+function showStarting() {
+    paintFirstBoard();
+    document.body.classList.add("starting");
+    $("window").inert = true;
+    $("window").setAttribute("aria-busy", "true");
+    $("stage").hidden = false;
+    requestAnimationFrame(() => performance.mark("quib-board-painted"));
+}
+
+// The module has taken over: the window answers.
+function showStarted() {
+    document.body.classList.remove("starting");
+    $("window").inert = false;
+    $("window").removeAttribute("aria-busy");
+}
+
 async function main() {
     fitToScreen();
-    // While the module compiles: the local storage opened, the drawing areas' contexts made.
+    // While the module compiles: the first board shown, the local storage opened, the drawing
+    // areas' contexts made.
+    showStarting();
+    // The rest of the page, which follows the window.
+    if (document.readyState === "loading")
+        await new Promise((ok) => document.addEventListener("DOMContentLoaded", ok, { once: true }));
+    sharpen();
     storage.get(RESULTS_NAME);
     for (const surface of Object.keys(surfaces)) painter(surface);
     const [module, keepsResults] = await Promise.all([loadModule().then(reached("module-ready")),
@@ -568,14 +601,14 @@ async function main() {
     try {
         await play(game.start(""));
         await play(game.paintBoard());
-        $("stage").hidden = false;
         requestAnimationFrame(() => {
-            performance.mark("quib-board-painted");
+            performance.mark("quib-module-board-painted");
             setTimeout(afterFirstBoard);
         });
     } finally {
         busy--;
     }
+    showStarted();
     $("rollButton").focus();
     document.body.dataset.ready = "yes";
 }

@@ -1,0 +1,35 @@
+// The first board as the game's module paints it, recorded for the page: a new game's board
+// (bordered, the Y setup) composed by the module itself, run here under Node, and written as
+// the page's script `quibFirstBoard`, the list of the board's drawing steps. The page paints
+// them while its module is still on its way, and the module paints the same board again once
+// it is ready. No stored results reach the board's picture, and it holds no text: the
+// typeface is not needed for it, and the free area's texts composed here too are left out.
+//
+// Usage: node first_board.mjs MODULE OUT
+//   MODULE  the module built for Node (quib-first-board.js), OUT the script to write
+import { writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { resolve } from "node:path";
+
+const [modulePath, out] = process.argv.slice(2);
+if (!out) {
+    console.error("usage: node first_board.mjs MODULE OUT");
+    process.exit(2);
+}
+// The free area's column numbers are composed along with the board and measure the typeface
+// through the page's painter; here they get no size, as they are not kept.
+globalThis.QuibPainter = {
+    metrics: () => ({ ascent: 0, lineSpacing: 0, averageCharWidth: 0 }),
+    advance: () => 0,
+};
+const createQuib = createRequire(import.meta.url)(resolve(modulePath));
+const quib = await createQuib();
+const noResults = { get: () => ({ value: null, error: "" }), set: () => "" };
+const game = new quib.Game(noResults, true);
+const entries = [...game.start(""), ...game.paintBoard()];
+const board = entries.filter((e) => (e.op === "clear" || e.op === "paint") && e.surface === "board");
+if (board[0]?.op !== "clear" || board.length < 2 || board.some((e) => e.step?.kind === "text"))
+    throw new Error(`the first board is not what the page can paint alone: ${JSON.stringify(board)}`);
+writeFileSync(out, `// The first board's drawing steps, as the game's module composes them (first_board.mjs).\n` +
+    `var quibFirstBoard = ${JSON.stringify(board.map(({ op, back, step }) => (op === "clear" ? { back } : step)))};\n`);
+game.delete();
