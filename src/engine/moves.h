@@ -37,7 +37,8 @@ inline bool blocked(const Position& p, int dc, int dr) {
     const int chip = p.chipRows(onBoard ? target : p.quib.column);
     // The parts are combined without short cuts: which of them holds is as good
     // as random in a game, and a branch on each would mostly be guessed wrong.
-    return (dr != 0) & (!onBoard | (chip == p.quib.row + dr) | ((dr == 1) & (p.quib.row == kBaseRow)));
+    return (dr != 0) &
+           (!onBoard | (chip == p.quib.row + dr) | ((dr == 1) & (p.quib.row == kBaseRow)));
 }
 
 // What a press on the cell `pressed` asks for: the pass, or a step to one of

@@ -109,8 +109,8 @@ public:
 private:
     // The game on `sitting` to its end. With a presenter (`Shown` is Presenter,
     // not void) the game goes through it, and its script is written to `script`.
-    template <typename Shown> void play(Sitting& sitting, Shown* shown, std::ostream* script,
-                                        Rng& rng, Tally& t) {
+    template <typename Shown>
+    void play(Sitting& sitting, Shown* shown, std::ostream* script, Rng& rng, Tally& t) {
         constexpr bool kShown = !std::is_void_v<Shown>;
         std::array<Move, 9>& moves = moves_;
         Report& report = report_;
