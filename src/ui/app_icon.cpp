@@ -1,5 +1,7 @@
 #include "app_icon.h"
 
+#include "first_paint.h"
+
 #include <QDir>
 #include <QIconEngine>
 #include <QImageReader>
@@ -107,6 +109,10 @@ private:
 QIcon appIcon() {
     static const QIcon icon(new AppIconEngine(std::make_shared<IconFiles>()));
     return icon;
+}
+
+void setAppIconAfterFirstPaint(QApplication& app) {
+    afterFirstPaint(app, [](QWidget*) { QApplication::setWindowIcon(appIcon()); });
 }
 
 } // namespace quib

@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include "accessible.h"
-#include "app_icon.h"
 #include "board_keys.h"
 #include "dice_window.h"
 #include "hint_overlay.h"
@@ -75,7 +74,6 @@ MainWindow::~MainWindow() {
 void MainWindow::buildWindow() {
     setObjectName(names::mainWindow);
     setWindowTitle(qs(texts::mainTitle));
-    setWindowIcon(appIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(sansFont(8.25, true));

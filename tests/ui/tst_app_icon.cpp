@@ -1,6 +1,7 @@
 // The window icon: every size the build drew from the one SVG, and in it the board with the
 // two chips and the Quib where the game's icon has always had them.
 #include "ui/app_icon.h"
+#include "ui/first_paint.h"
 
 #include <QtTest>
 
@@ -73,6 +74,28 @@ private slots:
         for (const QSize& size : quib::appIcon().availableSizes())
             QVERIFY(!quib::appIcon().pixmap(size).isNull());
         QVERIFY(!dlopen("libQt6Svg.so.6", RTLD_LAZY | RTLD_NOLOAD));
+    }
+
+    // The windows take the icon once the first window's picture is on the screen, not before:
+    // what waits for that moment and was asked for later (the start-up benchmark's probe) runs
+    // first and finds no icon yet. A window shown afterwards has the icon from the start.
+    void setOnceTheFirstPictureIsShown() {
+        quib::setAppIconAfterFirstPaint(*qApp);
+        QWidget* painted = nullptr;
+        bool iconAtFirstPicture = true;
+        quib::afterFirstPaint(*qApp, [&](QWidget* window) {
+            painted = window;
+            iconAtFirstPicture = !QApplication::windowIcon().isNull();
+        });
+        QWidget first;
+        first.resize(120, 80);
+        first.show();
+        QVERIFY(QApplication::windowIcon().isNull());
+        QTRY_COMPARE(painted, &first);
+        QVERIFY(!iconAtFirstPicture);
+        QTRY_COMPARE(first.windowIcon().cacheKey(), quib::appIcon().cacheKey());
+        QWidget later;
+        QCOMPARE(later.windowIcon().cacheKey(), quib::appIcon().cacheKey());
     }
 };
 

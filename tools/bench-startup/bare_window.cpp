@@ -1,7 +1,7 @@
 // The yardstick of the start-up benchmark: a bare Qt window of the game's outer size (the
 // benchmark passes it: the inner area and the menu bar's height) in the game's font, which
 // paints one line of text, where the game's menu bar would be.
-#include "ui/first_paint_probe.h"
+#include "ui/first_paint.h"
 
 #include <QApplication>
 #include <QFont>

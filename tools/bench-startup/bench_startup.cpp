@@ -1,5 +1,5 @@
 // Start-up benchmark: time from process start until the first paint cycle of the main window
-// is on the screen (see ui/first_paint_probe.h), for the game and for a bare Qt window of the
+// is on the screen (see ui/first_paint.h), for the game and for a bare Qt window of the
 // same outer size that paints one line of text. The two run in turns, in alternating order, and
 // the ratio is taken pair by pair; the report gives the median of those ratios, their spread,
 // and the medians of each program's time and peak memory (maximum resident set).

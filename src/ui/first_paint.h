@@ -1,17 +1,15 @@
-// For the start-up benchmark: when QUIB_BENCH_FIRST_PAINT is set, the process ends as soon as
-// its first paint cycle is on the screen, after printing the monotonic clock in nanoseconds
-// and the size of the window that was painted: "<ns> <width> <height>".
+// The first paint of the game's window: what waits for it, and the start-up benchmark's probe.
 //
 // The first paint event of a shown window only starts the cycle: the window's children (the
 // inner area, the board, the labels, the menu bar) paint after it in the same cycle, and the
-// backing store is flushed to the window system at its end. So the probe waits for the event
-// loop to come back (a zero timer posted from that first paint event), and on X11 it then makes
-// a round trip to the server, which has then drawn every request sent before it.
+// backing store is flushed to the window system at its end. So what waits for the first paint
+// runs once the event loop comes back (a zero timer posted from that first paint event).
 #pragma once
 
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,33 +17,59 @@
 #include <cstdlib>
 #include <ctime>
 #include <dlfcn.h>
+#include <functional>
+#include <utility>
 
 namespace quib {
 
-class FirstPaintProbe : public QObject {
+namespace detail {
+class FirstPaintWatch : public QObject {
 public:
-    static void installIfAsked(QApplication& app) {
-        if (qEnvironmentVariableIsSet("QUIB_BENCH_FIRST_PAINT"))
-            app.installEventFilter(new FirstPaintProbe);
-    }
+    explicit FirstPaintWatch(std::function<void(QWidget*)> action) : action_(std::move(action)) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (window_ || e->type() != QEvent::Paint || !o->isWidgetType()) return false;
+        if (e->type() != QEvent::Paint || !o->isWidgetType()) return false;
         QWidget* window = static_cast<QWidget*>(o)->window();
         if (!window->isVisible()) return false;
-        window_ = window;
-        QTimer::singleShot(0, this, &FirstPaintProbe::finish);
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(window)] {
+            if (window) action_(window);
+            deleteLater();
+        });
         return false;
     }
 
 private:
-    void finish() {
+    std::function<void(QWidget*)> action_;
+};
+} // namespace detail
+
+// Runs `action` with the window once the first paint cycle of a visible window is over. Of two
+// of them, the one asked for last runs first.
+inline void afterFirstPaint(QApplication& app, std::function<void(QWidget* window)> action) {
+    app.installEventFilter(new detail::FirstPaintWatch(std::move(action)));
+}
+
+// For the start-up benchmark: when QUIB_BENCH_FIRST_PAINT is set, the process ends as soon as
+// its first paint cycle is on the screen, after printing the monotonic clock in nanoseconds
+// and the size of the window that was painted: "<ns> <width> <height>". On X11 it first makes
+// a round trip to the server, which has then drawn every request sent before it.
+class FirstPaintProbe {
+public:
+    // Installed after everything else that waits for the first paint, so that it measures
+    // before any of it runs.
+    static void installIfAsked(QApplication& app) {
+        if (qEnvironmentVariableIsSet("QUIB_BENCH_FIRST_PAINT")) afterFirstPaint(app, finish);
+    }
+
+private:
+    static void finish(QWidget* window) {
         if (QGuiApplication::platformName() == QLatin1String("xcb")) syncWithXServer();
         timespec t{};
         clock_gettime(CLOCK_MONOTONIC, &t);
         std::printf("%lld %d %d\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec,
-                    window_->width(), window_->height());
+                    window->width(), window->height());
         std::fflush(stdout);
         std::_Exit(0);
     }
@@ -70,8 +94,6 @@ private:
         dlclose(xcb);
 #endif
     }
-
-    QWidget* window_ = nullptr;
 };
 
 } // namespace quib
