@@ -7,11 +7,11 @@
 // Usage: node browser_game.mjs SITE WEB
 //   SITE  the built site (build-web/site), WEB the folder of web/package.json, whose
 //   node_modules `npm ci` filled. Exit status 77 (skipped) when either is missing.
-import { spawn } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
+import { serve } from "./serve.mjs";
 
 const SKIPPED = 77;
 const [site, web] = process.argv.slice(2);
@@ -25,22 +25,6 @@ if (!existsSync(join(site, "index.html")) || !existsSync(join(web, "node_modules
     process.exit(SKIPPED);
 }
 const { chromium } = createRequire(resolve(web, "package.json"))("playwright-core");
-
-// The server, on a port the system picks; it says which.
-function serve() {
-    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
-        "--directory", site], { stdio: ["ignore", "pipe", "pipe"] });
-    return new Promise((resolve, reject) => {
-        let said = "";
-        server.stdout.on("data", (chunk) => {
-            said += chunk;
-            const port = /port (\d+)/.exec(said);
-            if (port) resolve({ server, base: `http://127.0.0.1:${port[1]}/` });
-        });
-        server.on("exit", (code) => reject(new Error(`http.server ended (${code}): ${said}`)));
-        setTimeout(() => reject(new Error("http.server did not start within 20 s")), 20000);
-    });
-}
 
 const problems = [];
 let stage = "start";
@@ -151,7 +135,7 @@ async function firstBoard(base) {
     }
 }
 
-const { server, base } = await serve();
+const { server, base } = await serve(site);
 const profile = mkdtempSync(join(tmpdir(), "quib-chromium-"));
 let context;
 try {

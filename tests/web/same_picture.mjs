@@ -6,10 +6,10 @@
 // Usage: node same_picture.mjs LIST SITE WEB OUT
 //   LIST the positions (same_picture.txt), SITE the built site (build-web/site), WEB the folder
 //   of web/package.json whose node_modules `npm ci` filled.
-import { spawn } from "node:child_process";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
+import { serve } from "./serve.mjs";
 
 const [list, site, web, out] = process.argv.slice(2);
 if (!out) {
@@ -23,21 +23,6 @@ const positions = readFileSync(list, "utf8").split("\n")
         const [name, seed, ...actions] = line.trim().split(/\s+/);
         return { name, seed, actions };
     });
-
-function serve() {
-    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
-        "--directory", site], { stdio: ["ignore", "pipe", "pipe"] });
-    return new Promise((resolve, reject) => {
-        let said = "";
-        server.stdout.on("data", (chunk) => {
-            said += chunk;
-            const port = /port (\d+)/.exec(said);
-            if (port) resolve({ server, base: `http://127.0.0.1:${port[1]}/` });
-        });
-        server.on("exit", (code) => reject(new Error(`http.server ended (${code}): ${said}`)));
-        setTimeout(() => reject(new Error("http.server did not start within 20 s")), 20000);
-    });
-}
 
 // Until the module's list has played and the next frame is painted.
 const settled = (page) => page.waitForFunction(() => busy === 0)
@@ -54,7 +39,7 @@ async function act(page, action) {
     await settled(page);
 }
 
-const { server, base } = await serve();
+const { server, base } = await serve(site);
 let browser;
 let status = 0;
 try {
