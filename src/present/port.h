@@ -1,16 +1,20 @@
 // What the presenter asks of the game's windows, in the game's own terms. The
-// presenter calls these in the exact order of the game's sequences; a window
-// draws and shows, the test recorder logs. A headless presenter has no port.
+// presenter composes these calls in the exact order of the game's sequences
+// into a timeline (timeline.h), which a window plays with the flash's holds
+// between them; a window draws and shows, the test recorder logs. A headless
+// presenter has no port.
 //
 // The order of a roll, for example: showText(MoneyMessage), drawDice,
 // drawSquares, drawColumnNumbers, drawHistoryBar for each column that has a
 // bar, drawHistoryFrame, drawRollMarkers, showText(Message), then for each
 // step of the rule drawPiece (the old cell erased, the new one drawn) and
-// showText(Points); at a loss 200 drawPiece calls of the flash, each followed
-// by flashPause, then showText(Message), showStatistics, the stake, and the
-// new game: clearArea, showText(SetupCaption), showText(Message),
-// drawBoardGrid, drawPiece for the Quib and each chip, showText(Message),
-// drawColumnNumbers.
+// showText(Points); at a loss flashStarts and 200 drawPiece calls of the
+// flash with the timeline's holds between them, then showText(Message),
+// showStatistics and the statistics' points. There the sequence ends: once the
+// statistics window reports its close (Presenter::statisticsClosed) the stake
+// is settled and the new game shown: clearArea, showText(SetupCaption),
+// showText(Message), drawBoardGrid, drawPiece for the Quib and each chip,
+// showText(Message), drawColumnNumbers.
 #pragma once
 
 #include "engine/board.h"
@@ -67,15 +71,14 @@ public:
     virtual void drawBoardGrid(bool borderless) = 0;
     // One piece on `cell`, erased or drawn red or blue.
     virtual void drawPiece(Cell cell, Piece piece) = 0;
-    // After each state of a flash at the end of a game, `state` 1 to 200: the
-    // odd ones erase the piece, the even ones draw it. A window keeps the
-    // states its pacing chooses on the screen for a while.
-    virtual void flashPause(int state) = 0;
+    // A game has ended and its last piece begins to flash: until the next
+    // game the window invites no move and offers no hint.
+    virtual void flashStarts() = 0;
 
     // --- other windows -----------------------------------------------------------------
-    // The statistics window, modal: returns when it is closed. As it shows,
-    // it calls Presenter::statisticsShown, then shows the presenter's
-    // statistics texts and chart.
+    // The statistics window, modal, showing the presenter's statistics texts
+    // and chart as they are now. It returns at once; the window reports its
+    // close with Presenter::statisticsClosed, and what follows runs then.
     virtual void showStatistics() = 0;
     // The money window, modeless.
     virtual void showMoneyWindow() = 0;

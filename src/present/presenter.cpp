@@ -1,9 +1,11 @@
 #include "presenter.h"
 
 #include "engine/format.h"
+#include "flash_pacing.h"
 #include "texts/texts.h"
 
 #include <cmath>
+#include <utility>
 
 namespace quib {
 
@@ -21,8 +23,21 @@ double percent(std::int64_t won, std::int64_t total) {
 } // namespace
 
 Presenter::Presenter(Sitting& sitting, ResultsStore& store, Port* port)
-    : sitting_(sitting), store_(store), port_(port), message_(texts::rollPrompt.de),
-      shownDice_(startDice()) {}
+    : sitting_(sitting), store_(store), port_(port ? &own_ : nullptr), direct_(port),
+      answersAtOnce_(true), message_(texts::rollPrompt.de), shownDice_(startDice()) {}
+
+Presenter::Presenter(Sitting& sitting, ResultsStore& store, Timeline& timeline)
+    : sitting_(sitting), store_(store), port_(&timeline), direct_(nullptr), answersAtOnce_(false),
+      message_(texts::rollPrompt.de), shownDice_(startDice()) {}
+
+void Presenter::done() {
+    if (!answersAtOnce_) return port_->composed();
+    for (;;) {
+        if (direct_) own_.playAll(*direct_);
+        if (afterStatistics_ == GameEnd::None) return;
+        settle(std::exchange(afterStatistics_, GameEnd::None));
+    }
+}
 
 // --- texts -----------------------------------------------------------------------
 
@@ -96,6 +111,7 @@ void Presenter::start() {
     showSetUp();
     if (port_) port_->checkBorderless(false);
     setMessage(texts::rollPrompt(sitting_.language()));
+    done();
 }
 
 void Presenter::showSetUp() {
@@ -120,6 +136,7 @@ void Presenter::paintBoard() {
     port_->drawBoardGrid(sitting_.position().borderless);
     drawPieces();
     port_->drawColumnNumbers();
+    done();
 }
 
 void Presenter::showNewBoard() {
@@ -133,6 +150,7 @@ void Presenter::newGame() {
     sitting_.newGame();
     showSetUp();
     showNewBoard();
+    done();
 }
 
 void Presenter::toggleBorderless() {
@@ -141,6 +159,7 @@ void Presenter::toggleBorderless() {
     if (port_) port_->clearArea();
     showSetUp();
     showNewBoard();
+    done();
 }
 
 void Presenter::toggleSetup() {
@@ -148,6 +167,7 @@ void Presenter::toggleSetup() {
     if (port_) port_->clearArea();
     showSetUp();
     showNewBoard();
+    done();
 }
 
 void Presenter::toggleLanguage() {
@@ -155,6 +175,7 @@ void Presenter::toggleLanguage() {
     if (port_) port_->changeLanguage(sitting_.language());
     showSetUp();
     showNewBoard();
+    done();
 }
 
 // --- the two turns ------------------------------------------------------------------------
@@ -165,10 +186,11 @@ void Presenter::roll(RandomSource& random) {
     if (r.status == RollResult::Status::BetTooHigh) {
         setMoneyMessage(texts::betTooHigh);
         if (port_) port_->showMoneyWindow();
+        done();
         return;
     }
     setMoneyMessage("");
-    if (r.status == RollResult::Status::PlayerToMove) return;
+    if (r.status == RollResult::Status::PlayerToMove) return done();
 
     const Roll& roll = sitting_.roll();
     if (port_) {
@@ -181,6 +203,7 @@ void Presenter::roll(RandomSource& random) {
     setMessage(texts::movePrompt(sitting_.language()));
     showSteps(steps, r.pointsBefore);
     if (r.end != GameEnd::None) endGame(r.end, r.lostAt);
+    done();
 }
 
 // A count above 10 loses its bar, and starts again from nothing.
@@ -209,6 +232,7 @@ void Presenter::press(Cell cell) {
         endGame(GameEnd::Won, sitting_.position().quib);
     else
         setMessage(texts::rollPrompt(sitting_.language()));
+    done();
 }
 
 // Each step as the rule took it: a piece leaves its cell (erased) for the
@@ -246,14 +270,18 @@ void Presenter::showSteps(const Report& steps, std::int32_t points) {
 // --- the end of a game ---------------------------------------------------------------------
 
 // The piece on `cell` is erased and drawn 100 times, the last time in its
-// final colour.
+// final colour. The states the pacing chooses are held on the screen.
 void Presenter::flash(Cell cell, Piece during, Piece last) {
     if (!port_) return;
+    port_->flashStarts();
+    auto held = [this](int state) {
+        if (kFlashPacing.holds(state)) port_->hold(state, kFlashPacing.holdMs);
+    };
     for (int n = 1; n <= 100; ++n) {
         port_->drawPiece(cell, Piece::Erase);
-        port_->flashPause(2 * n - 1);
+        held(2 * n - 1);
         port_->drawPiece(cell, n < 100 ? during : last);
-        port_->flashPause(2 * n);
+        held(2 * n);
     }
 }
 
@@ -275,7 +303,11 @@ void Presenter::endGame(GameEnd end, Cell at) {
     case GameEnd::None:
         return;
     }
-    openStatistics();
+    showStatistics();
+    afterStatistics_ = end;
+}
+
+void Presenter::settle(GameEnd end) {
     const Settlement s = sitting_.finishGame(end);
     if (s.settled && port_) {
         port_->showText(TextField::Credit, formatAmount(s.credit));
@@ -289,10 +321,19 @@ void Presenter::endGame(GameEnd end, Cell at) {
 // --- the statistics, the stake and the results file -------------------------------------------
 
 void Presenter::openStatistics() {
-    if (port_)
-        port_->showStatistics();
-    else
-        statisticsShown();
+    showStatistics();
+    done();
+}
+
+void Presenter::showStatistics() {
+    if (port_) port_->showStatistics();
+    statisticsShown();
+}
+
+void Presenter::statisticsClosed() {
+    if (const GameEnd end = std::exchange(afterStatistics_, GameEnd::None); end != GameEnd::None)
+        settle(end);
+    done();
 }
 
 void Presenter::statisticsShown() {
@@ -306,31 +347,36 @@ void Presenter::statisticsShown() {
 void Presenter::clearStatistics() {
     sitting_.clearStatistics();
     write(sitting_.results());
+    done();
 }
 
 void Presenter::raiseBet() {
     if (!sitting_.raiseBet()) {
         setMoneyMessage(texts::betTooHigh);
-        return;
+        return done();
     }
     if (port_) port_->showText(TextField::Bet, formatAmount(sitting_.results().bet));
+    done();
 }
 
 void Presenter::lowerBet() {
     if (!sitting_.lowerBet()) return;
     if (port_) port_->showText(TextField::Bet, formatAmount(sitting_.results().bet));
     if (sitting_.betWithinCredit()) setMoneyMessage("");
+    done();
 }
 
 void Presenter::clearBet() {
     sitting_.clearBet();
     if (port_) port_->showText(TextField::Bet, formatAmount(sitting_.results().bet));
     setMoneyMessage("");
+    done();
 }
 
 bool Presenter::confirmBet() {
     if (sitting_.betWithinCredit()) return true;
     setMoneyMessage(texts::betTooHigh);
+    done();
     return false;
 }
 
@@ -338,6 +384,7 @@ void Presenter::showStake() {
     if (!port_) return;
     port_->showText(TextField::Bet, formatAmount(sitting_.results().bet));
     port_->showText(TextField::Credit, formatAmount(sitting_.results().credit));
+    done();
 }
 
 FileProblem Presenter::write(const Results& results) {
@@ -347,7 +394,9 @@ FileProblem Presenter::write(const Results& results) {
 }
 
 FileProblem Presenter::save() {
-    return write(sitting_.results());
+    const FileProblem p = write(sitting_.results());
+    done();
+    return p;
 }
 
 } // namespace quib

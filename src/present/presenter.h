@@ -12,6 +12,7 @@
 #include "engine/sitting.h"
 #include "geometry.h"
 #include "port.h"
+#include "timeline.h"
 
 #include <array>
 #include <string>
@@ -33,7 +34,12 @@ struct ChartValues {
 
 class Presenter {
 public:
+    // Shows through `port` at once (tests), or nowhere.
     Presenter(Sitting& sitting, ResultsStore& store, Port* port = nullptr);
+    // Composes into `timeline`, which the window plays.
+    Presenter(Sitting& sitting, ResultsStore& store, Timeline& timeline);
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
 
     const Sitting& sitting() const { return sitting_; }
     // The decimal separator of the person's locale, for the percent.
@@ -54,11 +60,16 @@ public:
 
     // The statistics window opens (modal, through the port).
     void openStatistics();
-    // The statistics window has been shown: the games are totalled (only
-    // here, not at the end of each game) and, when there are any, the points
-    // label shows the statistics' points, rounded. The window calls it as it
-    // shows; without a port openStatistics does.
+    // The statistics window shows: the games are totalled (only here, not at
+    // the end of each game) and, when there are any, the points label shows
+    // the statistics' points, rounded. Part of openStatistics and of the end
+    // of a game; a test may call it alone.
     void statisticsShown();
+    // The statistics window has closed. At the end of a game the bet is
+    // settled now and the next game set up; from the menu nothing follows.
+    void statisticsClosed();
+    // Whether the end of a game waits for the statistics window to close.
+    bool awaitsStatistics() const { return afterStatistics_ != GameEnd::None; }
     // Its clear button: no games and no points, written at once.
     void clearStatistics();
 
@@ -99,11 +110,20 @@ private:
     void showSteps(const Report& steps, std::int32_t points);
     void flash(Cell cell, Piece during, Piece last);
     void endGame(GameEnd end, Cell at);
+    void showStatistics();
+    void settle(GameEnd end); // what follows the statistics window at the end of a game
+    // The end of each command: a port given plays what was composed, and
+    // the windows it asked for count as closed.
+    void done();
     FileProblem write(const Results& results);
 
     Sitting& sitting_;
     ResultsStore& store_;
-    Port* port_;
+    Timeline own_;       // what a command composes for a port given
+    Timeline* port_;     // where a command composes what it shows; null: nowhere
+    Port* direct_;       // the port given, played into at once
+    bool answersAtOnce_; // windows count as closed when shown: no window reports back
+    GameEnd afterStatistics_ = GameEnd::None;
     std::string message_, pointsLabel_, moneyMessage_;
     Roll shownDice_;
     char decimalSeparator_ = '.';

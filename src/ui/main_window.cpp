@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -53,7 +52,13 @@ MainWindow::MainWindow(const QString& resultsPath)
     : MainWindow(std::make_unique<ResultsFile>(resultsPath.toStdString())) {}
 
 MainWindow::MainWindow(std::unique_ptr<ResultsStore> store)
-    : store_(std::move(store)), presenter_(sitting_, *store_, this), boardLeft_(twipsToPx(2640)) {
+    : store_(std::move(store)), presenter_(sitting_, *store_, timeline_),
+      boardLeft_(twipsToPx(2640)) {
+    holdTimer_ = new QTimer(this);
+    holdTimer_->setSingleShot(true);
+    holdTimer_->setTimerType(Qt::PreciseTimer);
+    connect(holdTimer_, &QTimer::timeout, this, &MainWindow::playTimeline);
+    timeline_.onComposed([this] { playTimeline(); });
     buildWindow();
     buildMenu();
     const QString separator = QLocale().decimalPoint();
@@ -61,7 +66,6 @@ MainWindow::MainWindow(std::unique_ptr<ResultsStore> store)
         presenter_.setDecimalSeparator(separator[0].toLatin1());
     presenter_.start();
     describeControls();
-    hintAction_->setEnabled(sitting_.playerToMove());
     placeWindow();
 }
 
@@ -301,35 +305,42 @@ void MainWindow::drawPiece(Cell cell, Piece how) {
     if (how != Piece::Erase) describeBoard();
 }
 
-// A flash shows as blinks a person can follow (see FlashPacing). While it runs the game is
-// over: the hint's entry is off and the message line invites no move. Each held state is put
-// on the screen and stays there for its time. The holds of one flash keep a beat, so that the
-// time the painting takes does not add up; a hold long after the last one starts a new beat.
-// The wait keeps the window painting (a window uncovered meanwhile shows the board) but holds
-// the player's input back until the flash is over, and a close of the window waits for its
-// end as well, so nothing runs the game again in the middle of a flash.
-void MainWindow::flashPause(int state) {
-    using namespace std::chrono;
-    if (state == 1) {
-        clearHint();
-        hintAction_->setEnabled(false);
-        messageLabel_->clear();
-    }
-    if (flashHoldMs_ <= 0 || !board_->isVisible() || !kFlashPacing.holds(state)) return;
-    const milliseconds pause(flashHoldMs_);
-    if (steady_clock::now() > flashBeat_ + pause) flashBeat_ = steady_clock::now();
-    flashBeat_ += pause;
+// The game has ended on the screen: the hint's entry is off and the message line invites no
+// move until the next game.
+void MainWindow::flashStarts() {
+    clearHint();
+    hintAction_->setEnabled(false);
+    messageLabel_->clear();
+}
 
-    // Painted now; the wait's event loop sends it to the window system before it sleeps.
-    board_->repaint();
-    const milliseconds left = ceil<milliseconds>(flashBeat_ - steady_clock::now());
-    flashing_ = true;
-    QEventLoop wait;
-    QTimer::singleShot(std::max(left, milliseconds(0)), Qt::PreciseTimer, &wait, &QEventLoop::quit);
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
-    flashing_ = false;
-    // Asked again from the event loop: during the next pause it waits once more.
-    if (std::exchange(closeAfterFlash_, false)) QTimer::singleShot(0, this, &QWidget::close);
+bool MainWindow::playing() const {
+    return holdTimer_->isActive();
+}
+
+// A flash shows as blinks a person can follow (see FlashPacing): each held state is put on the
+// screen and stays there for its time while the window goes on painting, and the person's
+// input is refused. The holds of one flash keep a beat, so that the time the painting takes
+// does not add up; a hold long after the last one starts a new beat. Once everything is shown
+// the hint's entry follows the turn, and a close that came meanwhile is carried out.
+void MainWindow::playTimeline() {
+    using namespace std::chrono;
+    if (playing() || inPlay_) return; // the timer, or the loop below, plays what is new
+    inPlay_ = true;
+    while (const std::optional<Timeline::Hold> hold = timeline_.playUntilHold(*this)) {
+        if (flashHoldMs_ <= 0 || !board_->isVisible()) continue;
+        board_->repaint(); // on the screen now, not at the next paint
+        heldOnScreen(hold->state);
+        const milliseconds pause(flashHoldMs_);
+        if (steady_clock::now() > flashBeat_ + pause) flashBeat_ = steady_clock::now();
+        flashBeat_ += pause;
+        const milliseconds left = ceil<milliseconds>(flashBeat_ - steady_clock::now());
+        holdTimer_->start(std::max(left, milliseconds(0)));
+        inPlay_ = false;
+        return;
+    }
+    inPlay_ = false;
+    hintAction_->setEnabled(sitting_.playerToMove() && !presenter_.awaitsStatistics());
+    if (std::exchange(closeWhenPlayed_, false)) close();
 }
 
 void MainWindow::drawColumnNumbers() {
@@ -380,10 +391,6 @@ void MainWindow::drawPassEmblem() {
     pictures::passEmblem(area_->canvas());
 }
 
-void MainWindow::emblem(float x, float y, float size, Rgb c) {
-    pictures::emblem(area_->canvas(), x, y, size, c);
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && pressKey(watched, *static_cast<QKeyEvent*>(event)))
         return true;
@@ -399,21 +406,27 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // --- keys, the hint and what a screen reader says ------------------------------------
 
 template <typename Action> void MainWindow::act(Action&& action) {
+    if (playing()) return; // a flash is showing: the person's input is refused
     clearHint();
     action();
-    hintAction_->setEnabled(sitting_.playerToMove());
+    playTimeline();
 }
 
 bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {
     // Only keys meant for this window's board and button: not those of a
     // menu (opened, or the menu bar after Alt), nor of another window.
     auto* widget = qobject_cast<QWidget*>(receiver);
-    if (!widget || widget->window() != this || qobject_cast<QMenuBar*>(widget) ||
-        QApplication::activePopupWidget())
-        return false;
+    if (!widget || widget->window() != this || QApplication::activePopupWidget()) return false;
     const std::optional<BoardStep> step = boardStepOfKey(key.key(), key.modifiers());
     const bool roll = !step && isRollKey(key.key(), key.modifiers());
     if (!step && !roll) return false;
+    if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+        // The menu bar walked by keyboard keeps its keys while it shows an entry. Menus closed
+        // with Esc can leave it holding the focus with nothing shown: then the keys are the
+        // board's again, and the focus goes back to the game.
+        if (bar->activeAction() || !bar->hasFocus()) return false;
+        rollButton_->setFocus(Qt::OtherFocusReason);
+    }
     if (key.isAutoRepeat()) return true; // a held key presses once
     if (step)
         act([&] { pressStep(*step); });
@@ -518,12 +531,18 @@ StatisticsWindow* MainWindow::statistics() const {
 }
 
 StatisticsWindow& MainWindow::ensureStatisticsWindow() {
-    if (!statisticsWindow_) statisticsWindow_ = new StatisticsWindow(presenter_, this);
+    if (!statisticsWindow_) {
+        statisticsWindow_ = new StatisticsWindow(presenter_, this);
+        statisticsWindow_->setWindowModality(Qt::ApplicationModal);
+        connect(statisticsWindow_, &StatisticsWindow::closed, this,
+                [this] { presenter_.statisticsClosed(); });
+    }
     return *statisticsWindow_;
 }
 
+// Modal, but nothing waits for it here: its close reports back to the presenter.
 void MainWindow::showStatistics() {
-    ensureStatisticsWindow().exec();
+    ensureStatisticsWindow().show();
 }
 
 void MainWindow::showMoneyWindow() {
@@ -570,8 +589,8 @@ void MainWindow::showFileProblems() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (flashing_) { // the end of the game is saved, not its middle
-        closeAfterFlash_ = true;
+    if (playing()) { // the end of the game is saved, not its middle
+        closeWhenPlayed_ = true;
         event->ignore();
         return;
     }

@@ -25,6 +25,7 @@ class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace quib {
 
@@ -54,6 +55,9 @@ public:
     static constexpr FlashPacing kFlashPacing = quib::kFlashPacing;
     // Milliseconds each held state stays on the screen; 0 leaves the waits out (tests).
     void setFlashPause(int ms) { flashHoldMs_ = ms; }
+    // Whether what the game shows is still playing: a flash holds a state on the screen, and
+    // the person's input is refused.
+    bool playing() const;
 
     // Controls, for tests and the other windows.
     Surface* board() const { return board_; }
@@ -74,7 +78,6 @@ public:
     // The main window's click on its free area: the night colours.
     void clickFreeArea();
     void clickMessageLabel();
-    void emblem(float x, float y, float size, Rgb colour);
     bool isNight() const;
 
     // --- Port -----------------------------------------------------------------
@@ -91,12 +94,14 @@ public:
     void drawPassEmblem() override;
     void drawBoardGrid(bool borderless) override;
     void drawPiece(Cell cell, Piece piece) override;
-    void flashPause(int state) override;
+    void flashStarts() override;
     void showStatistics() override;
     void showMoneyWindow() override;
     void reportFileProblem(const FileProblem& problem) override;
 
 protected:
+    // A state of a flash has been put on the screen and is held there now (tests look).
+    virtual void heldOnScreen(int /*state*/) {}
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,6 +112,8 @@ private:
     void placeWindow();
     void saveAndQuit();
     StatisticsWindow& ensureStatisticsWindow();
+    // Plays what the presenter composed, up to a hold of a flash, whose timer plays on.
+    void playTimeline();
     void showFileProblems();
 
     // Every action of the person: the hint goes first, then `action` runs,
@@ -127,6 +134,7 @@ private:
     QueuedRandom random_;
     std::unique_ptr<ResultsStore> store_;
     Sitting sitting_;
+    Timeline timeline_; // what the presenter composed and the window has still to show
     Presenter presenter_;
 
     Surface* area_ = nullptr;  // the inner area, in window units
@@ -160,9 +168,10 @@ private:
     std::vector<FileProblem> pendingProblems_; // found before the window was shown
     bool quitting_ = false;
     int flashHoldMs_ = kFlashPacing.holdMs;
-    std::chrono::steady_clock::time_point flashBeat_; // when the current pause of a flash ends
-    bool flashing_ = false;                           // inside the wait of a flash's pause
-    bool closeAfterFlash_ = false;                    // the window was closed during that wait
+    std::chrono::steady_clock::time_point flashBeat_; // when the current hold of a flash ends
+    QTimer* holdTimer_ = nullptr;                     // runs while a state is held
+    bool inPlay_ = false;          // a call being played composed more: the same loop plays it
+    bool closeWhenPlayed_ = false; // the window was closed while the game was showing
 };
 
 } // namespace quib

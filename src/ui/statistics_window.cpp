@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -177,8 +178,12 @@ void StatisticsWindow::clearResults() {
 
 void StatisticsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    presenter_.statisticsShown();
     paintValues();
+}
+
+void StatisticsWindow::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) emit closed();
 }
 
 // The close box discards the window; OK and Escape only hide it. Qt's own delete-on-close would

@@ -44,8 +44,13 @@ public:
     QString value(int i) const; // the value of row i: won, lost, total, percent, points
     QString label(int i) const; // the caption beside that value
 
+signals:
+    // Hidden by OK, Escape or the close box: what waited for the window runs.
+    void closed();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

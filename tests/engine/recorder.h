@@ -67,7 +67,7 @@ public:
         put(std::string(names[static_cast<int>(how)]) + " " + std::to_string(c.column) + " " +
             std::to_string(c.row));
     }
-    void flashPause(int) override {}
+    void flashStarts() override {}
     void drawColumnNumbers() override { put("numbers"); }
     void drawDice(const Roll& erased, const Roll& drawn) override {
         put("dice " + tri(erased) + " -> " + tri(drawn));
@@ -87,8 +87,7 @@ public:
     void drawPassEmblem() override { put("pass emblem"); }
     void showStatistics() override {
         put("statistics");
-        presenter->statisticsShown(); // as the window does when it shows
-        statistics = presenter->statisticsTexts();
+        statistics = presenter->statisticsTexts(); // as the window shows them
     }
     void showMoneyWindow() override { put("money window"); }
     void reportFileProblem(const FileProblem& p) override {

@@ -86,7 +86,10 @@ private slots:
             QVERIFY(QFile::rename("Quib_.dat", "elsewhere.dat"));
             QVERIFY(QDir().mkdir("Quib_.dat"));
         }
-        if (when == "clear") w->menuAction(names::statisticsAction)->trigger();
+        if (when == "clear") {
+            w->menuAction(names::statisticsAction)->trigger();
+            QTRY_VERIFY(cleared && !w->statistics()->isVisible());
+        }
         w->menuAction(names::exitAction)->trigger();
         QVERIFY(!w->isVisible());
 

@@ -62,6 +62,12 @@ void queueRoll(MainWindow& w, int a, int b, int c) {
     test::queueRoll(w.random(), a, b, c);
 }
 
+// Whether the window has shown all the game composed: no flash holding, no end of a game
+// waiting for its statistics window.
+bool played(MainWindow& w) {
+    return !w.playing() && !w.presenter().awaitsStatistics();
+}
+
 // Hides the statistics window as soon as a game's end shows it.
 void answerStatistics() {
     QTimer::singleShot(0, [] {
@@ -93,9 +99,7 @@ public:
     QList<bool> hints;           // whether the hint could be asked for then
     std::function<void()> pause; // runs after each look
 
-    void flashPause(int state) override {
-        MainWindow::flashPause(state);
-        if (!kFlashPacing.holds(state)) return;
+    void heldOnScreen(int state) override {
         seen << onScreen(*this, cell);
         held << state;
         messages << messageLabel()->text();
@@ -389,6 +393,46 @@ private slots:
         }
     }
 
+    // Menus used from the keyboard and closed with Esc leave no trace: every board key reaches
+    // the board again, as the person types them (Alt held down around the access key).
+    void boardKeysAfterMenusByKeyboard() {
+        MainWindow& w = start();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto type = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            auto receiver = [&]() -> QWidget* {
+                if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+                return QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+            };
+            const bool alt = modifiers & Qt::AltModifier;
+            if (alt)
+                QTest::sendKeyEvent(QTest::KeyAction::Press, receiver(), Qt::Key_Alt, QString(),
+                                    Qt::AltModifier);
+            QTest::keyClick(receiver(), key, modifiers);
+            if (alt)
+                QTest::sendKeyEvent(QTest::KeyAction::Release, receiver(), Qt::Key_Alt, QString(),
+                                    Qt::NoModifier);
+        };
+        type(Qt::Key_S, Qt::AltModifier);
+        type(Qt::Key_Escape);
+        type(Qt::Key_O, Qt::AltModifier);
+        type(Qt::Key_Escape);
+        type(Qt::Key_Escape);
+        queueRoll(w, 1, 8, 6);
+        type(Qt::Key_Return);
+        QVERIFY(w.sitting().playerToMove());
+        const Cell before = w.sitting().position().quib;
+        type(Qt::Key_E); // up and to the right, not the language entry
+        QCOMPARE(w.sitting().position().quib, (Cell{before.column + 1, before.row - 1}));
+        QCOMPARE(w.menuBar()->activeAction(), nullptr);
+        QCOMPARE(w.sitting().language(), Language::German);
+        queueRoll(w, 1, 8, 6);
+        type(Qt::Key_Return);
+        type(Qt::Key_S); // the pass, not the game menu
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!w.sitting().playerToMove());
+    }
+
     // The hint can be asked for while the player is to move, and only then.
     void hintEntryFollowsTheTurn() {
         MainWindow& w = start();
@@ -586,6 +630,7 @@ private slots:
         queueRoll(w, 5, 2, 8);
         answerStatistics();
         QTest::mouseClick(w.rollButton(), Qt::LeftButton);
+        QTRY_VERIFY(played(w));
         const Results& r = w.sitting().results();
         QCOMPARE(r.lost, 1);
         QCOMPARE(r.total, 1);
@@ -644,6 +689,7 @@ private slots:
             queueRoll(w, 5, 2, 8);
             QTest::mouseClick(w.rollButton(), Qt::LeftButton);
         }
+        QTRY_VERIFY(played(w));
 
         // Each held state is on the screen as drawn: erased after the odd ones, drawn after
         // the even ones, the last in the colour the piece keeps.
@@ -708,6 +754,7 @@ private slots:
             },
             true);
         clickCell(w, 5, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 10'000);
 
         QCOMPARE(seenWhen, 10);
         QCOMPARE(pointsSeen, QColor(Qt::yellow));

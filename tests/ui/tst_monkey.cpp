@@ -198,6 +198,11 @@ private slots:
                 if (!buttons.isEmpty())
                     QTest::mouseClick(buttons[roll(int(buttons.size()))], Qt::LeftButton);
             }
+            // A game's end shows its statistics window without waiting for it; the answerer
+            // closes it from the event loop, and the game goes on then.
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() && !w->playing() &&
+                                         !w->presenter().awaitsStatistics(),
+                                     10'000);
             ends += g.results().won + g.results().lost == games + 1;
             const QString broken = brokenState(g);
             QVERIFY2(broken.isEmpty(), qPrintable(QString("click %1: %2").arg(click).arg(broken)));

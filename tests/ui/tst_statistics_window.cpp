@@ -107,6 +107,7 @@ void TestStatisticsWindow::showingPaintsTheValues() {
     f.port.pointsLabel = "untouched";
     QWidget main;
     auto* window = new StatisticsWindow(f.presenter, &main);
+    f.presenter.openStatistics(); // as the game shows the window
     window->show();
 
     QCOMPARE(valueTexts(*window), expected);
@@ -156,6 +157,7 @@ void TestStatisticsWindow::clearWritesTheResultsAndEmptiesTheWindow() {
     Fixture f(&loaded);
     QWidget main;
     auto* window = new StatisticsWindow(f.presenter, &main);
+    f.presenter.openStatistics(); // as the game shows the window
     window->show();
     QVERIFY(!allBackground(window->chart()->image()));
     const int writes = f.store.writes;

@@ -145,7 +145,12 @@ async function play(entries) {
             await sleep(Math.max(0, flashBeat - performance.now()));
             break;
         }
-        case "statistics": await showStatistics(); break;
+        case "statistics":
+            // What follows the window (at the end of a game the settlement and the next game)
+            // comes once it is closed.
+            await showStatistics();
+            await play(game.statisticsClosed());
+            break;
         case "moneyWindow": await openMoney(false); break;
         case "problem": await tell(e.title, e.text); break;
         default: console.error(`unknown entry ${e.op}`);

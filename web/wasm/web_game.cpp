@@ -1,7 +1,8 @@
 // The game in the browser: the sitting and its presenter, a port that hands what the presenter
 // shows to the page, and the results in the browser's local storage. Each command of the page
-// returns the list of what is to be shown, in the presenter's order; the page plays the list,
-// holding the flash's states and waiting on a modal window where the desktop's window waits.
+// returns the list of what is to be shown, in the presenter's order, with the flash's holds as
+// entries; the page plays the list with its own timer. The statistics window ends a list: the
+// page reports its close (statisticsClosed), which returns what follows.
 // The page composes no text and decides nothing of the game: texts, keys and cells come from
 // here.
 #include "engine/format.h"
@@ -59,12 +60,18 @@ std::string withArgs(std::string_view text, std::initializer_list<std::string> a
 
 const char* fieldName(TextField field) {
     switch (field) {
-    case TextField::Message: return names::messageLabel;
-    case TextField::Points: return names::pointsLabel;
-    case TextField::SetupCaption: return names::setupAction;
-    case TextField::MoneyMessage: return names::moneyMessageLabel;
-    case TextField::Bet: return names::betBox;
-    case TextField::Credit: return names::creditBox;
+    case TextField::Message:
+        return names::messageLabel;
+    case TextField::Points:
+        return names::pointsLabel;
+    case TextField::SetupCaption:
+        return names::setupAction;
+    case TextField::MoneyMessage:
+        return names::moneyMessageLabel;
+    case TextField::Bet:
+        return names::betBox;
+    case TextField::Credit:
+        return names::creditBox;
     }
     return "";
 }
@@ -100,8 +107,10 @@ public:
             const std::string name =
                 std::string(kResultsKey) + ".bak" + (n ? std::to_string(n) : std::string());
             if (!storage_.call<val>("get", name)["value"].isNull()) continue;
-            if (storage_.call<std::string>("set", name, bytes).empty()) problem.backup = name;
-            else break;
+            if (storage_.call<std::string>("set", name, bytes).empty())
+                problem.backup = name;
+            else
+                break;
         }
         if (problem.backup.empty()) guard(problem.detail);
         return {false, {}, problem};
@@ -185,15 +194,21 @@ public:
     // Every drawing area again from its record, for canvases the page made anew (another
     // pixel ratio).
     void repaint() {
-        for (auto [painter, canvas] : {std::pair{&areaPainter_, &area_},
-                                       std::pair{&boardPainter_, &board_},
-                                       std::pair{&chartPainter_, &chart_}}) {
+        for (auto [painter, canvas] :
+             {std::pair{&areaPainter_, &area_}, std::pair{&boardPainter_, &board_},
+              std::pair{&chartPainter_, &chart_}}) {
             WebPainter& p = *painter;
             p.clear(canvas->backColor());
             canvas->record().forEach([&p](const Step& step) { p.paint(step); });
         }
     }
     void setStatisticsShown(std::function<void()> shown) { statisticsShown_ = std::move(shown); }
+    // A state of a flash the page keeps on the screen for its time.
+    void hold(int ms) {
+        val e = entry("hold");
+        e.set("ms", ms);
+        add(e);
+    }
 
     // --- Port ------------------------------------------------------------------------
     void showText(TextField field, const std::string& text) override {
@@ -243,17 +258,9 @@ public:
         if (piece != Piece::Erase) describeBoard();
     }
 
-    // The first state ends the game on the screen: no hint, no prompt. A held state stays
-    // on the screen for its time.
-    void flashPause(int state) override {
-        if (state == 1) add("flashStart");
-        if (!kFlashPacing.holds(state)) return;
-        val e = entry("hold");
-        e.set("ms", kFlashPacing.holdMs);
-        add(e);
-    }
-    // Modal: the page plays the rest of the list once the window is closed. The games are
-    // totalled as the window shows, and it shows the values of that moment.
+    // The game has ended on the screen: no hint, no prompt.
+    void flashStarts() override { add("flashStart"); }
+    // Modal: the page reports its close. It shows the values of this moment.
     void showStatistics() override {
         if (statisticsShown_) statisticsShown_();
         add("statistics");
@@ -322,12 +329,9 @@ public:
     WebGame(val storage, bool keepResults)
         : store_(keepResults ? std::unique_ptr<ResultsStore>(new WebStore(std::move(storage)))
                              : std::make_unique<MemoryStore>()),
-          port_(sitting_), presenter_(sitting_, *store_, &port_) {
+          port_(sitting_), presenter_(sitting_, *store_, timeline_) {
         random_.seedFromClock();
-        port_.setStatisticsShown([this] {
-            presenter_.statisticsShown();
-            port_.paintChart(presenter_.chartValues());
-        });
+        port_.setStatisticsShown([this] { port_.paintChart(presenter_.chartValues()); });
     }
 
     // Rolls that follow from this seed (the page's tests).
@@ -349,7 +353,7 @@ public:
     // The board as it stands, for a paint the page needs (its first, a new pixel ratio).
     val paintBoard() {
         presenter_.paintBoard();
-        return port_.take();
+        return take();
     }
     // Every drawing area again, on canvases the page made anew.
     val repaint() {
@@ -389,6 +393,11 @@ public:
     val openStatistics() {
         return act([this] { presenter_.openStatistics(); });
     }
+    // The statistics window was closed: at the end of a game, the settlement and the next game.
+    val statisticsClosed() {
+        presenter_.statisticsClosed();
+        return finish();
+    }
     val clickFreeArea() {
         return act([this] {
             port_.night();
@@ -422,11 +431,10 @@ public:
             e.set("extent", board.extent());
             e.set("text", withArgs(texts::hintChance(language), {std::to_string(percent)}));
             const bool pass = found->press == sitting_.position().quib;
-            e.set("description",
-                  (pass ? std::string(texts::hintPass(language))
-                        : withArgs(texts::hintMove(language),
-                                   {std::to_string(found->arrival.column),
-                                    std::to_string(found->arrival.row)})));
+            e.set("description", (pass ? std::string(texts::hintPass(language))
+                                       : withArgs(texts::hintMove(language),
+                                                  {std::to_string(found->arrival.column),
+                                                   std::to_string(found->arrival.row)})));
             port_.add(e);
             hintShown_ = true;
         });
@@ -514,7 +522,7 @@ public:
         const bool ok = presenter_.confirmBet();
         val v = val::object();
         v.set("ok", ok);
-        v.set("entries", port_.take());
+        v.set("entries", take());
         return v;
     }
     val showStake() {
@@ -622,17 +630,25 @@ private:
         action();
         return finish();
     }
-    val finish() {
-        val e = WebPort::entry("hintEnabled");
-        e.set("on", sitting_.playerToMove());
-        port_.add(e);
+    // What the presenter composed, as the page's entries, the holds among them.
+    val take() {
+        while (const std::optional<Timeline::Hold> hold = timeline_.playUntilHold(port_))
+            port_.hold(hold->ms);
         return port_.take();
+    }
+    val finish() {
+        val entries = take();
+        val e = WebPort::entry("hintEnabled");
+        e.set("on", sitting_.playerToMove() && !presenter_.awaitsStatistics());
+        entries.call<void>("push", e);
+        return entries;
     }
 
     QueuedRandom random_;
     std::unique_ptr<ResultsStore> store_;
     Sitting sitting_;
     WebPort port_;
+    Timeline timeline_;
     Presenter presenter_;
     bool hintShown_ = false;
 };
@@ -657,6 +673,7 @@ EMSCRIPTEN_BINDINGS(quib) {
         .function("toggleSetup", &WebGame::toggleSetup)
         .function("toggleLanguage", &WebGame::toggleLanguage)
         .function("openStatistics", &WebGame::openStatistics)
+        .function("statisticsClosed", &WebGame::statisticsClosed)
         .function("clickFreeArea", &WebGame::clickFreeArea)
         .function("clickMessageLabel", &WebGame::clickMessageLabel)
         .function("hint", &WebGame::hint)
