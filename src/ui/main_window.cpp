@@ -9,6 +9,7 @@
 #include "money_windows.h"
 #include "players/hint.h"
 #include "present/pictures.h"
+#include "present/window_texts.h"
 #include "rules_window.h"
 #include "statistics_window.h"
 #include "surface.h"
@@ -457,11 +458,8 @@ void MainWindow::showHint() {
     const std::optional<Hint> found = hintFor(sitting_);
     if (!found) return; // only a broken build has no table to ask
     const Hint& hint = *found;
-    const Language language = sitting_.language();
-    // A hundred per cent only for the winning move: the estimate is no promise.
-    const bool wins = hint.arrival.row == kGoalRow;
-    const int percent = wins ? 100 : std::min(qRound(hint.chanceToWin * 100), 99);
-    const QString chance = qs(texts::hintChance(language)).arg(percent);
+    const HintLine line = hintLine(hint.press, hint.arrival, sitting_.position().quib,
+                                   hint.chanceToWin, sitting_.language());
     auto cellRect = [this, board = presenter_.geometry()](Cell c) {
         const BoardBox b = board.box(c);
         return QRectF(board_->toPixels(b.left, b.top), board_->toPixels(b.right, b.bottom));
@@ -469,12 +467,8 @@ void MainWindow::showHint() {
     std::optional<QRectF> arrival;
     if (!(hint.arrival == hint.press)) arrival = cellRect(hint.arrival);
     hintOverlay_->showCells(cellRect(hint.press), arrival);
-    const bool pass = hint.press == sitting_.position().quib;
-    hintOverlay_->setAccessibleDescription(
-        (pass ? qs(texts::hintPass(language))
-              : qs(texts::hintMove(language)).arg(hint.arrival.column).arg(hint.arrival.row)) +
-        QStringLiteral("; ") + chance);
-    messageLabel_->setText(chance);
+    hintOverlay_->setAccessibleDescription(QString::fromStdString(line.description));
+    messageLabel_->setText(QString::fromStdString(line.chance));
     hintShown_ = true;
 }
 
@@ -503,25 +497,13 @@ void MainWindow::describeControls() {
 // Where the Quib and every chip stand. Each drawn piece calls it; the text
 // only changes, and a screen reader only hears of it, when a piece moved.
 void MainWindow::describeBoard() {
-    const Language language = sitting_.language();
-    const Position& p = sitting_.position();
-    QString text = qs(texts::quibAt(language)).arg(p.quib.column).arg(p.quib.row);
-    text += qs(texts::chipsIntro(language));
-    const QString chip = qs(texts::chipAt(language));
-    for (int column = 1; column <= 9; ++column) {
-        if (column > 1) text += QStringLiteral(", ");
-        text += chip.arg(column).arg(p.chipRows(column));
-    }
-    board_->setAccessibleDescription(text);
+    board_->setAccessibleDescription(
+        QString::fromStdString(boardDescription(sitting_.position(), sitting_.language())));
 }
 
 void MainWindow::describeDiceArea() {
-    const Language language = sitting_.language();
-    area_->setAccessibleDescription(shownRoll_ ? qs(texts::lastRoll(language))
-                                                     .arg((*shownRoll_)(1))
-                                                     .arg((*shownRoll_)(2))
-                                                     .arg((*shownRoll_)(3))
-                                               : qs(texts::noRollYet(language)));
+    area_->setAccessibleDescription(
+        QString::fromStdString(diceAreaDescription(shownRoll_, sitting_.language())));
 }
 
 // --- other windows ---------------------------------------------------------------
@@ -561,29 +543,8 @@ void MainWindow::showFileProblems() {
     while (!pendingProblems_.empty()) {
         const FileProblem p = pendingProblems_.front();
         pendingProblems_.erase(pendingProblems_.begin());
-        const QString path = QString::fromStdString(p.path);
-        const QString reason = QString::fromStdString(p.detail);
-        const QString backup = QString::fromStdString(p.backup);
-        QString text;
-        switch (p.kind) {
-        case FileProblem::Kind::Unreadable:
-        case FileProblem::Kind::Unusable:
-            text = qs((p.kind == FileProblem::Kind::Unreadable ? texts::fileUnreadable
-                                                               : texts::fileUnusable)(language))
-                       .arg(path, reason);
-            text += QLatin1Char(' ') + (backup.isEmpty()
-                                            ? qs(texts::fileNotKeptAside(language))
-                                            : qs(texts::fileKeptAside(language)).arg(backup));
-            break;
-        case FileProblem::Kind::KeptAside:
-            text = qs(texts::fileKeptAsideLater(language)).arg(backup);
-            break;
-        case FileProblem::Kind::NotSaved:
-            text = qs(texts::fileNotSaved(language)).arg(path, reason);
-            break;
-        case FileProblem::Kind::None:
-            continue;
-        }
+        if (!p) continue;
+        const QString text = QString::fromStdString(fileProblemText(p, language));
         QMessageBox::warning(isVisible() ? this : nullptr, qs(texts::fileTitle(language)), text);
     }
 }

@@ -194,7 +194,7 @@ function showHint(e) {
         Object.assign(div.style, { left: `${l}px`, top: `${t}px`, width: `${r - l - 4}px`, height: `${b - t - 4}px` });
         overlay.append(div);
     }
-    overlay.setAttribute("aria-description", `${e.description}; ${e.text}`);
+    overlay.setAttribute("aria-description", e.description);
     overlay.hidden = false;
     $("messageLabel").textContent = e.text;
 }

@@ -14,6 +14,7 @@
 #include "present/flash_pacing.h"
 #include "present/pictures.h"
 #include "present/presenter.h"
+#include "present/window_texts.h"
 #include "records/results_text.h"
 #include "texts/names.h"
 #include "texts/texts.h"
@@ -44,19 +45,6 @@ namespace {
 
 // The results live in local storage under the results file's name, as its six lines.
 constexpr std::string_view kResultsKey = "Quib_.dat";
-
-// `text` with %1, %2 ... replaced by `args` in turn.
-std::string withArgs(std::string_view text, std::initializer_list<std::string> args) {
-    std::string out(text);
-    int n = 1;
-    for (const std::string& a : args) {
-        const std::string mark = "%" + std::to_string(n++);
-        for (std::size_t at = out.find(mark); at != std::string::npos;
-             at = out.find(mark, at + a.size()))
-            out.replace(at, mark.size(), a);
-    }
-    return out;
-}
 
 const char* fieldName(TextField field) {
     switch (field) {
@@ -138,28 +126,6 @@ private:
     std::string guardedWhy_;
 };
 
-// What the person is told about a problem with the results, as the desktop tells it.
-std::string problemText(const FileProblem& p, Language language) {
-    using Kind = FileProblem::Kind;
-    switch (p.kind) {
-    case Kind::Unreadable:
-    case Kind::Unusable:
-        return withArgs((p.kind == Kind::Unreadable ? texts::fileUnreadable
-                                                    : texts::fileUnusable)(language),
-                        {p.path, p.detail}) +
-               " " +
-               (p.backup.empty() ? std::string(texts::fileNotKeptAside(language))
-                                 : withArgs(texts::fileKeptAside(language), {p.backup}));
-    case Kind::KeptAside:
-        return withArgs(texts::fileKeptAsideLater(language), {p.backup});
-    case Kind::NotSaved:
-        return withArgs(texts::fileNotSaved(language), {p.path, p.detail});
-    case Kind::None:
-        break;
-    }
-    return {};
-}
-
 // Each call of the presenter becomes an entry of the list the page plays: {op, ...}. The
 // pictures are composed on the three drawing areas of the page, as the desktop's windows set
 // them up: the free area in window units, the board, the statistics chart.
@@ -231,13 +197,11 @@ public:
     }
     void clearArea() override {
         area_.cls();
-        describe("diceArea", std::string(texts::noRollYet(sitting_.language())));
+        describe("diceArea", diceAreaDescription(std::nullopt, sitting_.language()));
     }
     void drawDice(const Roll& erased, const Roll& drawn) override {
         pictures::dice(area_, erased, drawn);
-        describe("diceArea", withArgs(texts::lastRoll(sitting_.language()),
-                                      {std::to_string(drawn(1)), std::to_string(drawn(2)),
-                                       std::to_string(drawn(3))}));
+        describe("diceArea", diceAreaDescription(drawn, sitting_.language()));
     }
     void drawSquares(const PerRollPlace<int>& dieOrder, const Roll& roll) override {
         pictures::squares(area_, dieOrder, roll);
@@ -269,7 +233,7 @@ public:
     void reportFileProblem(const FileProblem& problem) override {
         val e = entry("problem");
         e.set("title", std::string(texts::fileTitle(sitting_.language())));
-        e.set("text", problemText(problem, sitting_.language()));
+        e.set("text", fileProblemText(problem, sitting_.language()));
         add(e);
     }
 
@@ -290,17 +254,7 @@ private:
     }
     // Where the Quib and every chip stand.
     void describeBoard() {
-        const Language language = sitting_.language();
-        const Position& p = sitting_.position();
-        std::string text = withArgs(texts::quibAt(language),
-                                    {std::to_string(p.quib.column), std::to_string(p.quib.row)});
-        text += texts::chipsIntro(language);
-        for (int column = 1; column <= kColumns; ++column) {
-            if (column > 1) text += ", ";
-            text += withArgs(texts::chipAt(language),
-                             {std::to_string(column), std::to_string(p.chipRows(column))});
-        }
-        describe("board", std::move(text));
+        describe("board", boardDescription(sitting_.position(), sitting_.language()));
     }
 
     const Sitting& sitting_;
@@ -414,10 +368,8 @@ public:
             if (!sitting_.playerToMove()) return;
             const std::optional<Hint> found = hintFor(sitting_);
             if (!found) return;
-            const Language language = sitting_.language();
-            const bool wins = found->arrival.row == kGoalRow;
-            const int percent =
-                wins ? 100 : std::min(static_cast<int>(std::lround(found->chanceToWin * 100)), 99);
+            const HintLine line = hintLine(found->press, found->arrival, sitting_.position().quib,
+                                           found->chanceToWin, sitting_.language());
             const BoardGeometry board = presenter_.geometry();
             auto box = [&](Cell c) {
                 const BoardBox b = board.box(c);
@@ -429,12 +381,8 @@ public:
             e.set("press", box(found->press));
             if (!(found->arrival == found->press)) e.set("arrival", box(found->arrival));
             e.set("extent", board.extent());
-            e.set("text", withArgs(texts::hintChance(language), {std::to_string(percent)}));
-            const bool pass = found->press == sitting_.position().quib;
-            e.set("description", (pass ? std::string(texts::hintPass(language))
-                                       : withArgs(texts::hintMove(language),
-                                                  {std::to_string(found->arrival.column),
-                                                   std::to_string(found->arrival.row)})));
+            e.set("text", line.chance);
+            e.set("description", line.description);
             port_.add(e);
             hintShown_ = true;
         });

@@ -1,0 +1,134 @@
+// What both front-ends show of the hint, the descriptions and file problems,
+// and how a timeline plays: up to each hold of a flash, in order.
+#include "../engine/recorder.h"
+#include "present/flash_pacing.h"
+#include "present/timeline.h"
+#include "present/window_texts.h"
+
+#include <QtTest>
+
+#include <string>
+
+using namespace quib;
+
+Q_DECLARE_METATYPE(quib::Cell)
+
+class TstWindowTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void hintLineCapsTheChance_data() {
+        QTest::addColumn<Cell>("arrival");
+        QTest::addColumn<double>("chance");
+        QTest::addColumn<int>("language"); // 0 German, 1 English
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("rounded") << Cell{4, 6} << 0.574 << 0 << "Gewinnchance 57 %"
+                                 << "Tipp: nach Spalte 4, Reihe 6; Gewinnchance 57 %";
+        QTest::newRow("half rounds up") << Cell{4, 6} << 0.125 << 1 << "chance to win 13 %"
+                                        << "hint: move to column 4, row 6; chance to win 13 %";
+        QTest::newRow("near certain stays below 100")
+            << Cell{6, 2} << 0.998 << 0 << "Gewinnchance 99 %"
+            << "Tipp: nach Spalte 6, Reihe 2; Gewinnchance 99 %";
+        QTest::newRow("certain but not yet won")
+            << Cell{6, 2} << 1.0 << 1 << "chance to win 99 %"
+            << "hint: move to column 6, row 2; chance to win 99 %";
+        QTest::newRow("the winning move") << Cell{5, 1} << 0.9 << 1 << "chance to win 100 %"
+                                          << "hint: move to column 5, row 1; chance to win 100 %";
+        QTest::newRow("the pass") << Cell{5, 7} << 0.0 << 0 << "Gewinnchance 0 %"
+                                  << "Tipp: den Zug auslassen; Gewinnchance 0 %";
+    }
+    void hintLineCapsTheChance() {
+        QFETCH(Cell, arrival);
+        QFETCH(double, chance);
+        QFETCH(int, language);
+        QFETCH(QString, shown);
+        QFETCH(QString, described);
+        const Cell quib{5, 7};
+        const HintLine line = hintLine(arrival, arrival, quib, chance,
+                                       language == 0 ? Language::German : Language::English);
+        QCOMPARE(QString::fromStdString(line.chance), shown);
+        QCOMPARE(QString::fromStdString(line.description), described);
+    }
+
+    // A path may hold "%2": it is shown as it is, not filled in again.
+    void argumentsAreNotReadAgain() {
+        QCOMPARE(withArgs("%1 (%2)", {"a%2b", "why"}), std::string("a%2b (why)"));
+        QCOMPARE(withArgs("100 %", {"x"}), std::string("100 %"));
+        QCOMPARE(withArgs("%1%", {"7"}), std::string("7%"));
+    }
+
+    void descriptions() {
+        Position p = startPosition(Setup::Y, false);
+        QCOMPARE(QString::fromStdString(boardDescription(p, Language::English)),
+                 QString("Quib in column 5, row 9; chips: column 1 row %1, column 2 row %2, "
+                         "column 3 row %3, column 4 row %4, column 5 row %5, column 6 row %6, "
+                         "column 7 row %7, column 8 row %8, column 9 row %9")
+                     .arg(p.chipRows(1))
+                     .arg(p.chipRows(2))
+                     .arg(p.chipRows(3))
+                     .arg(p.chipRows(4))
+                     .arg(p.chipRows(5))
+                     .arg(p.chipRows(6))
+                     .arg(p.chipRows(7))
+                     .arg(p.chipRows(8))
+                     .arg(p.chipRows(9)));
+        Roll r;
+        r(1) = 4, r(2) = 7, r(3) = 4;
+        QCOMPARE(diceAreaDescription(r, Language::German), std::string("Letzter Wurf: 4, 7, 4"));
+        QCOMPARE(diceAreaDescription(std::nullopt, Language::English), std::string("no throw yet"));
+    }
+
+    void fileProblemsInThePersonsLanguage() {
+        FileProblem p{FileProblem::Kind::Unusable, "/tmp/Q%1.dat", "/tmp/Q%1.dat.bak", "why"};
+        const std::string de = fileProblemText(p, Language::German);
+        QVERIFY2(de.find("/tmp/Q%1.dat") != std::string::npos, de.c_str());
+        QVERIFY2(de.find("/tmp/Q%1.dat.bak") != std::string::npos, de.c_str());
+        QVERIFY(fileProblemText(p, Language::English) != de);
+        QVERIFY(fileProblemText({}, Language::German).empty());
+    }
+
+    // A lost game as a window plays it: the flash stops at each held state, in
+    // order, and the sequence ends with the statistics window; what follows it
+    // comes only when the window reports its close.
+    void aTimelineStopsAtEachHoldAndAtTheStatistics() {
+        test::Recorder shown;
+        Timeline timeline;
+        QueuedRandom random{42};
+        MemoryStore store;
+        Sitting sitting;
+        Presenter presenter(sitting, store, timeline);
+        shown.presenter = &presenter;
+        presenter.start();
+        presenter.paintBoard();
+        timeline.playAll(shown);
+        Position p = sitting.position();
+        p.chipRows(5) = 8;
+        sitting.place(p, false);
+        test::queueRoll(random, 5, 2, 8);
+        shown.clear();
+        presenter.roll(random);
+
+        QList<int> held;
+        while (const std::optional<Timeline::Hold> hold = timeline.playUntilHold(shown)) {
+            QCOMPARE(hold->ms, kFlashPacing.holdMs);
+            held << hold->state;
+        }
+        QCOMPARE(held.size(), kFlashPacing.heldStates());
+        QCOMPARE(held.front(), 1);
+        QCOMPARE(held.back(), 200);
+        QVERIFY(shown.log.back().starts_with("points ")); // the statistics' points
+        QCOMPARE(shown.log[shown.log.size() - 2], std::string("statistics"));
+        QVERIFY(presenter.awaitsStatistics());
+        QCOMPARE(sitting.results().lost, 1); // counted, not yet settled into a new game
+        QCOMPARE(sitting.position().chipRows(5), 9);
+
+        presenter.statisticsClosed();
+        QVERIFY(!presenter.awaitsStatistics());
+        timeline.playAll(shown);
+        QCOMPARE(shown.messageLine, std::string("Würfeln Sie endlich"));
+        QCOMPARE(sitting.position(), startPosition(Setup::Y, false));
+    }
+};
+
+QTEST_MAIN(TstWindowTexts)
+#include "tst_window_texts.moc"
