@@ -200,6 +200,8 @@ inline constexpr Text resultsInUse{
 // it and take one in.
 inline constexpr Text downloadResults{"Ergebnisse &herunterladen", "&download results"};
 inline constexpr Text loadResults{"Ergebnisse &laden ...", "&load results ..."};
+// The close box of the money window and of its rules window, as a screen reader names it.
+inline constexpr Text closeBoxName{"Schließen", "close"};
 
 // --- the rules window -----------------------------------------------------------
 // The rules, notes, tips and comments, one paragraph per line; the text box
