@@ -1,10 +1,12 @@
-// The money window and its rules window on the page, in headless Chromium
+// The money window, its rules window and the game menu's exit on the page, in headless Chromium
 // served by Python's http.server on 127.0.0.1:
 // - Enter and Escape do what OK does in the money window however it was opened (the menu, a
 //   refused roll, a settlement, the rules window's OK), also after a click on its boxes; in the
 //   rules window Enter is OK's and Escape does nothing;
 // - with a negative credit OK and Escape refuse, and the close box closes the window;
-// - a results file loaded while the window is open shows its bet and credit there.
+// - a results file loaded while the window is open shows its bet and credit there;
+// - the exit writes the results, ends the game in the page in the language it was in, lets
+//   another tab keep the results, and starts again from its button.
 // Throughout: no error or warning on the console and no request to any other address.
 //
 // Usage: node browser_money_exit.mjs SITE WEB
@@ -227,6 +229,71 @@ async function loadedStake(browser, base) {
     await context.close();
 }
 
+// The game menu's exit, in each language: the results written (a bet raised since the start,
+// which nothing wrote yet), every window gone, the page telling that the game has ended, the
+// results free for another tab, and its button starting the game again with them. In English
+// the money window is left open beside the game.
+const endings = [
+    { language: "de", ended: "Quib ist beendet.", again: "Quib neu starten" },
+    { language: "en", ended: "Quib has ended.", again: "start Quib again" },
+];
+
+async function exit(browser, base) {
+    for (const ending of endings) {
+        stage = `the exit in ${ending.language}`;
+        const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+        const page = await context.newPage();
+        watch(page, base);
+        try {
+            await page.goto(`${base}?seed=7`);
+            await ready(page);
+            if (ending.language === "en") await page.click("#languageAction");
+            await page.click("#moneyAction");
+            await page.click("#betButton");
+            await page.click("#moneyOk");
+            if (ending.language === "en") { // open beside the game, through the money rules
+                await page.click("#moneyAction");
+                await page.click("#moneyRulesAction");
+                await page.click("#moneyRulesOk");
+                await page.waitForSelector("#moneyWindow[open]");
+            }
+            expect("the stored results before the exit", await stored(page), lines(0, 0, 0, 0, 5000, 0));
+            await page.click("#gameMenu");
+            await page.click("#exitAction");
+            await page.waitForSelector("#ended:not([hidden])", { timeout: 5000 });
+            expect("the stored results", await stored(page), lines(0, 0, 0, 10, 5000, 0));
+            const shown = await page.evaluate(() => ({
+                ended: document.getElementById("endedText").textContent,
+                again: document.getElementById("startAgain").textContent,
+                lang: document.documentElement.lang,
+                game: document.getElementById("stage").hidden,
+                windows: document.querySelectorAll("dialog[open]").length,
+                focus: document.activeElement.id,
+            }));
+            expect("the ended page", JSON.stringify(shown), JSON.stringify({ ended: ending.ended, again: ending.again,
+                lang: ending.language, game: true, windows: 0, focus: "startAgain" }));
+            // Another tab now keeps the results, without being told that this one does.
+            const other = await context.newPage();
+            watch(other, base);
+            await other.goto(base);
+            await ready(other);
+            expect("the other tab told", await isOpen(other, "messageBox"), false);
+            await other.close({ runBeforeUnload: true });
+            await page.waitForFunction(async () => (await navigator.locks.query()).held.length === 0);
+            // The button, by the keyboard: the game starts again with the results it wrote.
+            await Promise.all([page.waitForEvent("load"), page.keyboard.press("Enter")]);
+            await ready(page);
+            expect("the message line", await text(page, "#messageLabel"), "Würfeln Sie endlich");
+            await page.click("#moneyAction");
+            await page.waitForSelector("#moneyWindow[open]");
+            expect("the money window", await money(page), "10/5000");
+        } catch (e) {
+            problems.push(`${stage}: ${e.stack || e}`);
+        }
+        await context.close();
+    }
+}
+
 const { server, base } = await serve(site);
 let browser;
 try {
@@ -236,6 +303,7 @@ try {
     await moneyKeys(browser, base);
     await negativeCredit(browser, base);
     await loadedStake(browser, base);
+    await exit(browser, base);
 } catch (e) {
     problems.push(`${stage}: ${e.stack || e}`);
 } finally {

@@ -462,13 +462,21 @@ function saveOnLeaving() {
     if (game && !left) game.save();
 }
 
+// The game menu's exit: the results are written and the game ends in the page, as the
+// desktop's program ends. The tab stays (a page may not close a tab it did not open): it says
+// that the game has ended and offers to start it again. The results are no longer this tab's,
+// so that another tab may keep them.
 async function leave() {
     if (busy) return;
-    busy++;
+    busy++; // for good: the game takes no command any more
     await play(game.save());
     left = true;
-    window.close(); // a tab that a script did not open stays: the game starts again in it
-    location.reload();
+    document.removeEventListener("keydown", onKey);
+    for (const dialog of document.querySelectorAll("dialog")) if (dialog.open) dialog.close();
+    $("stage").hidden = true;
+    $("ended").hidden = false;
+    $("startAgain").focus();
+    quibBoot.releaseResults?.();
 }
 
 // --- start ---------------------------------------------------------------------------------------
@@ -531,6 +539,7 @@ function wire() {
         $("moneyMessageLabel").textContent = "";
     });
     $("moneyRulesClose").addEventListener("click", () => $("moneyRulesWindow").close());
+    $("startAgain").addEventListener("click", () => location.reload());
     $("rulesClose").addEventListener("click", () => $("rulesWindow").close());
     $("diceClose").addEventListener("click", () => $("diceWindow").close());
     $("messageBoxOk").addEventListener("click", () => $("messageBox").close());

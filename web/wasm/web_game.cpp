@@ -592,6 +592,8 @@ public:
             {"fileTitle", texts::fileTitle(l)},
             {"downloadResults", texts::downloadResults(l)},
             {"loadResults", texts::loadResults(l)},
+            {"gameEnded", texts::gameEnded(l)},
+            {"startAgain", texts::startAgain(l)},
             {"closeBoxName", texts::closeBoxName(l)},
             {"messageDraft", texts::messageDraft},
             {"okButton", texts::okButton},
