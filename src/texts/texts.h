@@ -200,6 +200,12 @@ inline constexpr Text resultsInUse{
 // it and take one in.
 inline constexpr Text downloadResults{"Ergebnisse &herunterladen", "&download results"};
 inline constexpr Text loadResults{"Ergebnisse &laden ...", "&load results ..."};
+// The page once the game menu's exit has saved the results: the game has ended, and a button
+// starts it again in the page.
+inline constexpr Text gameEnded{"Quib ist beendet.", "Quib has ended."};
+inline constexpr Text startAgain{"Quib neu starten", "start Quib again"};
+// The close box of the money window and of its rules window, as a screen reader names it.
+inline constexpr Text closeBoxName{"Schließen", "close"};
 
 // --- the rules window -----------------------------------------------------------
 // The rules, notes, tips and comments, one paragraph per line; the text box

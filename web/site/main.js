@@ -439,15 +439,25 @@ function dialogKey(dialog, e) {
         }
         return;
     }
-    if (dialog.id !== "moneyWindow") return;
     const other = e.ctrlKey || e.altKey || e.metaKey;
     if (other) return;
+    // In the money window and its rules window Enter is OK's, whatever has the focus, however
+    // the window was opened; a focused close box takes it as any button does.
+    const enter = e.key === "Enter" && !e.shiftKey && !document.activeElement?.classList.contains("close");
+    if (dialog.id === "moneyRulesWindow") {
+        // Escape does nothing here: the window is left by its OK or its close box.
+        if (!enter) return;
+        e.preventDefault();
+        $("moneyRulesOk").click();
+        return;
+    }
+    if (dialog.id !== "moneyWindow") return;
     if (e.key === "+") run(() => game.raiseBet());
     else if (e.key === "-") run(() => game.lowerBet());
     else if (e.key === "ContextMenu" && document.activeElement === $("betButton")) run(() => game.lowerBet());
-    else if (e.key === "Enter" && !e.shiftKey) confirmBet();
+    else if (enter || (e.key === "Escape" && !e.shiftKey)) confirmBet(); // Escape is OK's too
     else return;
-    e.preventDefault();
+    e.preventDefault(); // a modal window's Escape closes nothing by itself
 }
 
 // --- leaving ---------------------------------------------------------------------------------------
@@ -457,13 +467,21 @@ function saveOnLeaving() {
     if (game && !left) game.save();
 }
 
+// The game menu's exit: the results are written and the game ends in the page, as the
+// desktop's program ends. The tab stays (a page may not close a tab it did not open): it says
+// that the game has ended and offers to start it again. The results are no longer this tab's,
+// so that another tab may keep them.
 async function leave() {
     if (busy) return;
-    busy++;
+    busy++; // for good: the game takes no command any more
     await play(game.save());
     left = true;
-    window.close(); // a tab that a script did not open stays: the game starts again in it
-    location.reload();
+    document.removeEventListener("keydown", onKey);
+    for (const dialog of document.querySelectorAll("dialog")) if (dialog.open) dialog.close();
+    $("stage").hidden = true;
+    $("ended").hidden = false;
+    $("startAgain").focus();
+    quibBoot.releaseResults?.();
 }
 
 // --- start ---------------------------------------------------------------------------------------
@@ -519,6 +537,14 @@ function wire() {
         $("moneyRulesWindow").close();
         openMoney(false);
     });
+    // The close boxes close their window whatever the bet; the money window comes back as a
+    // new one, without the message it showed.
+    $("moneyClose").addEventListener("click", () => {
+        $("moneyWindow").close();
+        $("moneyMessageLabel").textContent = "";
+    });
+    $("moneyRulesClose").addEventListener("click", () => $("moneyRulesWindow").close());
+    $("startAgain").addEventListener("click", () => location.reload());
     $("rulesClose").addEventListener("click", () => $("rulesWindow").close());
     $("diceClose").addEventListener("click", () => $("diceWindow").close());
     $("messageBoxOk").addEventListener("click", () => $("messageBox").close());

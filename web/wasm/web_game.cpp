@@ -503,6 +503,8 @@ public:
         if (FileProblem p = store_->write(*results)) port_.reportFileProblem(p);
         presenter_.start();
         if (sitting_.language() != language) presenter_.toggleLanguage();
+        // The money window, open or not, shows the bet and the credit of the file.
+        presenter_.showStake();
         v.set("entries", finish());
         return v;
     }
@@ -546,6 +548,9 @@ public:
             {"fileTitle", texts::fileTitle(l)},
             {"downloadResults", texts::downloadResults(l)},
             {"loadResults", texts::loadResults(l)},
+            {"gameEnded", texts::gameEnded(l)},
+            {"startAgain", texts::startAgain(l)},
+            {"closeBoxName", texts::closeBoxName(l)},
             {"messageDraft", texts::messageDraft},
             {"okButton", texts::okButton},
         };
