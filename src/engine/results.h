@@ -36,8 +36,8 @@ struct FileProblem {
     explicit operator bool() const { return kind != Kind::None; }
 };
 
-// Where the results live between runs. The game calls it at start-up, on the
-// clear of the statistics, on the reset above 5,000,000 and on exit.
+// Where the results live between runs. The game calls it at start-up, at the
+// end of each game once it is settled, on the clear of the statistics and on exit.
 class ResultsStore {
 public:
     struct Loaded {

@@ -281,7 +281,8 @@ void Presenter::endGame(GameEnd end, Cell at) {
         port_->showText(TextField::Credit, formatAmount(s.credit));
         port_->showMoneyWindow();
     }
-    if (s.reset) write(kStartResults);
+    // Written at once (after a reset, the starting values), so that a game killed later keeps it.
+    write(sitting_.results());
     showSetUp();
     showNewBoard();
 }
