@@ -1,5 +1,6 @@
 // Quib: reads the command line, then builds the application and the main window, nothing more.
 #include "app/command_line.h"
+#include "app/end_signals.h"
 #include "ui/app_icon.h"
 #include "ui/first_paint.h"
 #include "ui/game_start.h"
@@ -31,7 +32,10 @@ int main(int argc, char** argv) {
     QApplication::setStyle(new quib::LazyIconStyle(QApplication::style()));
     quib::setAppIconAfterFirstPaint(app);
     quib::FirstPaintProbe::installIfAsked(app);
+    // A logout (SIGTERM) or a lost terminal (SIGHUP) closes the window, which saves.
+    quib::EndSignals endSignals;
     const quib::StartedGame game = quib::startGame(quib::resultsPath(line));
+    endSignals.onEnd([&game] { game.window->close(); });
     game.window->show();
     return app.exec();
 }
