@@ -43,7 +43,9 @@ public:
     struct Loaded {
         bool found = false; // a usable file was read; else start from kStartResults
         Results results;
-        FileProblem problem; // set when a file existed but could not be used
+        // Set when a file existed but could not be used, or (found) when it was read but
+        // cannot be written.
+        FileProblem problem;
     };
     virtual ~ResultsStore() = default;
     virtual Loaded load() = 0;

@@ -84,6 +84,8 @@ ChartValues Presenter::chartValues() const {
 void Presenter::start() {
     const ResultsStore::Loaded loaded = store_.load();
     if (loaded.found) {
+        // Usable, but where the results cannot be saved: told before the first game.
+        if (loaded.problem && port_) port_->reportFileProblem(loaded.problem);
         sitting_.start(loaded.results);
     } else {
         // A file that could not be used has been kept aside (or is left

@@ -330,6 +330,19 @@ void removeLeftovers(const QString& path) {
     ::closedir(dir);
 }
 
+// Why a write would be refused, asked without writing: the file it replaces must allow
+// writing, and its folder a new file beside it. Returns nothing when a write may go through.
+std::optional<std::string> whyNotWritable(const QString& path) {
+    QByteArray target;
+    if (const int err = writeTarget(path, target)) return systemText(err);
+    if (::access(target.constData(), W_OK) != 0 && errno != ENOENT)
+        return "the file is read-only: " + systemText(errno);
+    const QByteArray dir = directoryOf(target);
+    if (::access(dir.constData(), W_OK | X_OK) != 0)
+        return "its folder " + dir.toStdString() + " allows no new file: " + systemText(errno);
+    return std::nullopt;
+}
+
 } // namespace
 
 ResultsFile::ResultsFile(std::string path) : path_(std::move(path)) {}
@@ -346,7 +359,12 @@ ResultsStore::Loaded ResultsFile::load() {
     std::string bytes;
     bool complete = false;
     if (readStart(info, bytes, complete, problem.detail)) {
-        if (auto results = parseResults(bytes, complete, &problem.detail)) return {true, *results, {}};
+        if (auto results = parseResults(bytes, complete, &problem.detail)) {
+            // Told now, not after a whole session that could not be saved.
+            if (auto why = whyNotWritable(info.filePath()))
+                return {true, *results, {FileProblem::Kind::NotSaved, problem.path, {}, *why}};
+            return {true, *results, {}};
+        }
         problem.kind = FileProblem::Kind::Unusable;
     }
 

@@ -150,7 +150,9 @@ private slots:
 
         row("directory", "dir", {}, 0, false, unreadable);
         row("no read permission", "noread", kValid, 0, false, unreadable);
-        row("read-only directory, usable file", "rodir", kValid, 0, true, notSaved);
+        // Told at the start that nothing will be saved, and again by the exit's write.
+        row("read-only directory, usable file", "rodir", kValid, 0, true,
+            {int(Kind::NotSaved), int(Kind::NotSaved)});
         // The unusable file can be neither renamed nor replaced: the start's write of the
         // starting values and the exit's write are both refused.
         row("read-only directory, unusable file", "rodir", "broken", 0, false,

@@ -256,6 +256,66 @@ private slots:
             run();
     }
 
+    // A usable file where a write would be refused is read, and the reason is told at once;
+    // asking leaves the file and its folder as they were.
+    void unwritableToldAtLoad_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("why"); // empty: no problem
+        const QList<QStringList> rows{{"writable", "file", ""},
+                                      {"read-only file", "rofile", "read-only"},
+                                      {"read-only folder", "rodir", "folder"},
+                                      {"link to a read-only file", "rolink", "read-only"},
+                                      {"link into a read-only folder", "rolinkdir", "folder"}};
+        for (const QStringList& row : rows) QTest::newRow(qPrintable(row[0])) << row[1] << row[2];
+    }
+    void unwritableToldAtLoad() {
+        QFETCH(QString, setup);
+        QFETCH(QString, why);
+        const auto run = [&] {
+            const QByteArray sample = "3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n";
+            QString file = kName;
+            if (setup.startsWith("rolink")) {
+                QVERIFY(QDir().mkdir("real"));
+                file = "real/results.dat";
+                QVERIFY(QFile::link(file, kName));
+            }
+            put(file, sample);
+            // An hour ago: a change of the time by the load would show.
+            const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+            {
+                QFile f(file);
+                QVERIFY(f.open(QIODevice::ReadWrite));
+                QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+            }
+            if (setup == "rofile" || setup == "rolink")
+                QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+            const QString folder = setup == "rolinkdir" ? "real" : ".";
+            if (setup == "rodir" || setup == "rolinkdir")
+                QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
+
+            ResultsFile store;
+            const auto loaded = store.load();
+            QVERIFY(loaded.found);
+            QVERIFY(loaded.results == results(3, 5, 8, 20, 4000, -2));
+            if (why.isEmpty()) {
+                QCOMPARE(int(loaded.problem.kind), int(Kind::None));
+            } else {
+                QCOMPARE(int(loaded.problem.kind), int(Kind::NotSaved));
+                QCOMPARE(loaded.problem.path, absolute(kName));
+                QVERIFY2(QString::fromStdString(loaded.problem.detail).contains(why),
+                         loaded.problem.detail.c_str());
+                // What was told at the start is what a write finds.
+                QCOMPARE(int(store.write(loaded.results).kind), int(Kind::NotSaved));
+            }
+            QCOMPARE(contentOf(file), sample);
+            QCOMPARE(QFileInfo(file).lastModified(), old);
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden), entries);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        quib::test::asUnprivileged(run);
+    }
+
     void backupsNeverOverwritten() {
         ResultsFile store;
         put(kName, "first");
