@@ -240,8 +240,12 @@ private:
         // The player's file: its values were taken, or it lies unchanged under its own name
         // or under a backup's name beside it.
         if (existed && !used) {
+            // A link that leads back to itself is kept as a file that holds where it led.
+            const QByteArray held = original.mid(5);
+            const QByteArray asFile =
+                setup == "loop" ? QByteArray::number(held.size()) + ":" + held : original;
             bool kept = false;
-            for (const QString& n : resultsEntries()) kept = kept || fingerprint(n) == original;
+            for (const QString& n : resultsEntries()) kept = kept || fingerprint(n) == asFile;
             QVERIFY2(kept, qPrintable(resultsEntries().join(", ")));
         }
         // A link's target is the player's file too: written through when usable, else untouched.

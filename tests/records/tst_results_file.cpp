@@ -206,7 +206,14 @@ private slots:
             Kind::Unusable, start);
         row("directory", "dir", {}, false, Kind::Unreadable, start);
         row("dangling link", "link", {}, false, Kind::Unreadable, start, "cannot be found");
-        row("link that loops", "loop", {}, false, Kind::Unreadable, start, "link that loops");
+        // A link that leads back to itself is kept as a file of where it led: renamed, it
+        // would lead to the new file under its old name. A loop elsewhere is kept as a link.
+        row("link that loops", "loop", "Quib_.dat", false, Kind::Unreadable, start,
+            "link that loops");
+        row("link that loops through another", "loop2", "other", false, Kind::Unreadable, start,
+            "link that loops");
+        row("link into a loop elsewhere", "loop3", {}, false, Kind::Unreadable, start,
+            "link that loops");
         row("no permission", "noperm", "0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n", false, Kind::Unreadable,
             start);
     }
@@ -224,6 +231,15 @@ private slots:
             if (setup == "dir") QVERIFY(QDir().mkpath(kName + "/inside"));
             if (setup == "link") QVERIFY(QFile::link("nowhere/results.dat", kName));
             if (setup == "loop") QVERIFY(::symlink("Quib_.dat", "Quib_.dat") == 0);
+            if (setup == "loop2") {
+                QVERIFY(::symlink("Quib_.dat", "other") == 0);
+                QVERIFY(::symlink("other", "Quib_.dat") == 0);
+            }
+            if (setup == "loop3") {
+                QVERIFY(::symlink("b", "a") == 0);
+                QVERIFY(::symlink("a", "b") == 0);
+                QVERIFY(::symlink("a", "Quib_.dat") == 0);
+            }
 
             ResultsFile store;
             const auto loaded = store.load();
@@ -242,13 +258,21 @@ private slots:
                 if (setup == "noperm") QFile::setPermissions(backup, QFile::ReadOwner);
                 if (setup == "file" || setup == "noperm") QCOMPARE(contentOf(backup), bytes);
                 if (setup == "dir") QVERIFY(QFileInfo::exists(backup + "/inside"));
-                if (setup == "link" || setup == "loop") QVERIFY(QFileInfo(backup).isSymLink());
+                if (setup == "link" || setup == "loop3") QVERIFY(QFileInfo(backup).isSymLink());
+                if (setup == "loop" || setup == "loop2") {
+                    QVERIFY(!QFileInfo(backup).isSymLink());
+                    QCOMPARE(contentOf(backup), bytes);
+                }
             } else if (found) {
                 QCOMPARE(contentOf(kName), bytes); // reading changes nothing
             }
 
             QCOMPARE(int(store.write(loaded.results).kind), int(Kind::None));
             QCOMPARE(contentOf(kName), QByteArray::fromStdString(quib::formatResults(want)));
+            // What was kept aside does not lead to the new file.
+            const QFileInfo kept(kName + ".bak");
+            if (loaded.problem && kept.exists())
+                QVERIFY(kept.canonicalFilePath() != QFileInfo(kName).canonicalFilePath());
         };
         if (setup == "noperm")
             quib::test::asUnprivileged(run);
