@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const quib::CommandLine early = quib::parseCommandLine(quib::withoutQtOptions(arguments));
     if (early.action != quib::CommandLine::Action::Play) return quib::answer(early);
+    // Without a display the window system would abort with a message of its own.
+    if (quib::displayMissing(arguments)) return quib::answerNoDisplay();
 
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("io.github.quibgame.Quib"));
