@@ -1,5 +1,6 @@
 // Quib: reads the command line, then builds the application and the main window, nothing more.
 #include "app/command_line.h"
+#include "app/end_signals.h"
 #include "ui/app_icon.h"
 #include "ui/first_paint.h"
 #include "ui/game_start.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const quib::CommandLine early = quib::parseCommandLine(quib::withoutQtOptions(arguments));
     if (early.action != quib::CommandLine::Action::Play) return quib::answer(early);
+    // Without a display the window system would abort with a message of its own.
+    if (quib::displayMissing(arguments)) return quib::answerNoDisplay();
 
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("io.github.quibgame.Quib"));
@@ -31,7 +34,10 @@ int main(int argc, char** argv) {
     QApplication::setStyle(new quib::LazyIconStyle(QApplication::style()));
     quib::setAppIconAfterFirstPaint(app);
     quib::FirstPaintProbe::installIfAsked(app);
+    // A logout (SIGTERM) or a lost terminal (SIGHUP) closes the window, which saves.
+    quib::EndSignals endSignals;
     const quib::StartedGame game = quib::startGame(quib::resultsPath(line));
+    endSignals.onEnd([&game] { game.window->close(); });
     game.window->show();
     return app.exec();
 }

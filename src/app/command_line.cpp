@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -126,6 +127,45 @@ int answer(const CommandLine& line) {
         break;
     }
     return 0;
+}
+
+bool displayMissing(const QStringList& arguments, const QProcessEnvironment& environment) {
+    // Qt takes the last -platform and -display, with one dash or two.
+    QString platforms = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    bool displayOption = false;
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        QStringView option(arguments.at(i));
+        if (option.startsWith(QLatin1String("--"))) option = option.mid(1);
+        if (option == QLatin1String("-platform")) platforms = arguments.at(i + 1);
+        if (option == QLatin1String("-display")) displayOption = true;
+    }
+    // Debian's Qt starts on X11 unless told otherwise.
+    if (platforms.isEmpty()) platforms = QStringLiteral("xcb");
+
+    const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    const bool x11 = displayOption || !environment.value(QStringLiteral("DISPLAY")).isEmpty();
+    const bool wayland =
+        !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
+        (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/wayland-0")));
+    // A list of platforms is tried in its order: one that can start is enough.
+    for (const QString& entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0); // less its own options
+        if (name == QLatin1String("xcb")) {
+            if (x11) return false;
+        } else if (name.startsWith(QLatin1String("wayland"))) {
+            if (wayland) return false;
+        } else {
+            return false; // needs no display, or not one the game can look for
+        }
+    }
+    return true;
+}
+
+int answerNoDisplay() {
+    std::fputs("quib: the game needs a desktop session (an X11 or Wayland display), and none "
+               "was found.\n",
+               stderr);
+    return 1;
 }
 
 QString resultsPath(const CommandLine& line) {

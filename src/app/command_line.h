@@ -1,6 +1,7 @@
 // The game's command line, and where the results live. Qt Core only.
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,16 @@ CommandLine parseCommandLine(const QStringList& arguments);
 // QCoreApplication, QGuiApplication, QApplication and the X11 platform, with their values),
 // so that the command line can be read before that object exists.
 QStringList withoutQtOptions(const QStringList& arguments);
+
+// Whether the window system the game would start on has no display to open: its platform
+// (-platform, else QT_QPA_PLATFORM, else X11) is X11 or Wayland, and no display is named
+// (DISPLAY or -display; WAYLAND_DISPLAY or Wayland's default socket). A platform that needs
+// no display (offscreen, minimal, vnc...) is left alone. Takes the arguments as main has them.
+bool displayMissing(const QStringList& arguments, const QProcessEnvironment& environment =
+                                                      QProcessEnvironment::systemEnvironment());
+
+// Says on standard error, in one line, that the game needs a desktop session; returns 1.
+int answerNoDisplay();
 
 // Prints the help or version text on standard output, or what was wrong and a hint on
 // standard error, and returns the exit status: 0, or 2 for a bad command line.

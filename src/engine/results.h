@@ -36,14 +36,16 @@ struct FileProblem {
     explicit operator bool() const { return kind != Kind::None; }
 };
 
-// Where the results live between runs. The game calls it at start-up, on the
-// clear of the statistics, on the reset above 5,000,000 and on exit.
+// Where the results live between runs. The game calls it at start-up, at the
+// end of each game once it is settled, on the clear of the statistics and on exit.
 class ResultsStore {
 public:
     struct Loaded {
         bool found = false; // a usable file was read; else start from kStartResults
         Results results;
-        FileProblem problem; // set when a file existed but could not be used
+        // Set when a file existed but could not be used, or (found) when it was read but
+        // cannot be written.
+        FileProblem problem;
     };
     virtual ~ResultsStore() = default;
     virtual Loaded load() = 0;

@@ -16,8 +16,8 @@ namespace {
 
 constexpr StrategyInfo kStrategies[] = {
     {"expect",
-     "looks one roll ahead with a table learned from games against itself. Each variant's "
-     "table was learned when the program was built (from 2,000,000 games in a normal build); "
+     "looks one roll ahead with a table learned from games against itself. The program "
+     "holds each variant's table ready made, learned beforehand from 2,000,000 games; "
      "--train G learns one afresh from G games before the run. The table estimates the chance "
      "to win from a position: weights for the Quib's cell together with the chips of each "
      "three neighbouring columns, and with each chip and the lowest of the others; after each "

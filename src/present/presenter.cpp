@@ -99,6 +99,8 @@ ChartValues Presenter::chartValues() const {
 void Presenter::start() {
     const ResultsStore::Loaded loaded = store_.load();
     if (loaded.found) {
+        // Usable, but where the results cannot be saved: told before the first game.
+        if (loaded.problem && port_) port_->reportFileProblem(loaded.problem);
         sitting_.start(loaded.results);
     } else {
         // A file that could not be used has been kept aside (or is left
@@ -313,7 +315,8 @@ void Presenter::settle(GameEnd end) {
         port_->showText(TextField::Credit, formatAmount(s.credit));
         port_->showMoneyWindow();
     }
-    if (s.reset) write(kStartResults);
+    // Written at once (after a reset, the starting values), so that a game killed later keeps it.
+    write(sitting_.results());
     showSetUp();
     showNewBoard();
 }

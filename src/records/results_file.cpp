@@ -53,17 +53,65 @@ int renameNoReplace(const QString& fromPath, const QString& toPath) {
     return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
+int writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        bytes.remove_prefix(std::size_t(n));
+    }
+    return 0;
+}
+
 struct Aside {
     enum { Done, Gone, Failed } outcome;
     std::string backup; // when Done
     std::string why;    // when Failed
 };
 
+// Whether the chain of symbolic links that starts at `path` comes back to `path` itself.
+// Renamed, such a link would lead to the file a write puts under its old name.
+bool leadsBackToItself(const QString& path) {
+    struct stat self, st;
+    if (::lstat(QFile::encodeName(path).constData(), &self) != 0 || !S_ISLNK(self.st_mode))
+        return false;
+    QString current = path;
+    for (int links = 0; links < 40; ++links) {
+        const QFileInfo info(current);
+        if (!info.isSymLink()) return false;
+        current = info.symLinkTarget();
+        if (::lstat(QFile::encodeName(current).constData(), &st) != 0) return false;
+        if (st.st_dev == self.st_dev && st.st_ino == self.st_ino) return true;
+    }
+    return false;
+}
+
+// Keeps the link at `path`, which leads back to itself, as a regular file under `backup`
+// that holds where the link led; then removes the link. Returns 0 or the errno.
+int keepLinkAsFile(const QString& path, const QString& backup) {
+    const QByteArray link = QFile::encodeName(path);
+    std::string target(4096, '\0');
+    const ssize_t length = ::readlink(link.constData(), target.data(), target.size());
+    if (length < 0) return errno;
+    target.resize(std::size_t(length));
+    const QByteArray name = QFile::encodeName(backup);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    int err = writeAll(fd, target);
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    ::close(fd);
+    if (err == 0 && ::unlink(link.constData()) != 0) err = errno;
+    if (err != 0) ::unlink(name.constData());
+    return err;
+}
+
 // Moves the file at `path` to the first free backup name; never replaces an earlier backup.
+// A link that leads back to itself is kept as a file that holds where it led.
 Aside keepAside(const QString& path) {
+    const bool asFile = leadsBackToItself(path);
     for (int n = 0; n < ResultsFile::kMaxBackups; ++n) {
         const QString backup = path + ".bak" + (n == 0 ? QString() : QString::number(n));
-        const int err = renameNoReplace(path, backup);
+        const int err = asFile ? keepLinkAsFile(path, backup) : renameNoReplace(path, backup);
         if (err == 0) return {Aside::Done, backup.toStdString(), {}};
         if (err == ENOENT && !existsOrLink(path)) return {Aside::Gone, {}, {}};
         if (err != EEXIST) {
@@ -182,16 +230,6 @@ int writeTarget(const QString& path, QByteArray& target) {
 
 QByteArray directoryOf(const QByteArray& absolutePath) {
     return absolutePath.left(std::max<qsizetype>(absolutePath.lastIndexOf('/'), 1));
-}
-
-int writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        bytes.remove_prefix(std::size_t(n));
-    }
-    return 0;
 }
 
 // The new file of a write: closed when the write ends, and its temporary name removed unless
@@ -330,6 +368,19 @@ void removeLeftovers(const QString& path) {
     ::closedir(dir);
 }
 
+// Why a write would be refused, asked without writing: the file it replaces must allow
+// writing, and its folder a new file beside it. Returns nothing when a write may go through.
+std::optional<std::string> whyNotWritable(const QString& path) {
+    QByteArray target;
+    if (const int err = writeTarget(path, target)) return systemText(err);
+    if (::access(target.constData(), W_OK) != 0 && errno != ENOENT)
+        return "the file is read-only: " + systemText(errno);
+    const QByteArray dir = directoryOf(target);
+    if (::access(dir.constData(), W_OK | X_OK) != 0)
+        return "its folder " + dir.toStdString() + " allows no new file: " + systemText(errno);
+    return std::nullopt;
+}
+
 } // namespace
 
 ResultsFile::ResultsFile(std::string path) : path_(std::move(path)) {}
@@ -346,7 +397,12 @@ ResultsStore::Loaded ResultsFile::load() {
     std::string bytes;
     bool complete = false;
     if (readStart(info, bytes, complete, problem.detail)) {
-        if (auto results = parseResults(bytes, complete, &problem.detail)) return {true, *results, {}};
+        if (auto results = parseResults(bytes, complete, &problem.detail)) {
+            // Told now, not after a whole session that could not be saved.
+            if (auto why = whyNotWritable(info.filePath()))
+                return {true, *results, {FileProblem::Kind::NotSaved, problem.path, {}, *why}};
+            return {true, *results, {}};
+        }
         problem.kind = FileProblem::Kind::Unusable;
     }
 

@@ -19,7 +19,9 @@ public:
     explicit ResultsFile(std::string path = "Quib_.dat");
 
     // Also removes what an earlier game killed in the middle of a write left beside the file
-    // (its new file under the temporary name "<name>.saving-XXXXXX"), and only that.
+    // (its new file under the temporary name "<name>.saving-XXXXXX"), and only that. A usable
+    // file that a write could not replace (the file or its folder read-only) is read, with a
+    // NotSaved problem that says why; asking changes nothing on the disk.
     Loaded load() override;
     // Replaces the file atomically and durably: the new content is synced before it takes the
     // file's name, and the directory after. A symbolic link stays a link and its target is

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The game's answers to its command line need no window system: with no display, no Wayland
 # and no Qt platform named, --help, --version and a bad option give their texts and exit
-# statuses, and Qt's own options on the command line still reach Qt.
+# statuses, and Qt's own options on the command line still reach Qt. The game itself says in
+# one line that it needs a desktop session, unless a platform that needs no display is named.
 # Usage: no_display.sh QUIB VERSION WORKDIR
 set -eu
 quib=$1 version=$2 work=$3
@@ -50,6 +51,20 @@ printf "quib: Unknown option 'bogus'.\nTry 'quib --help' for the options.\n" \
 run -platform offscreen -style Fusion -reverse --version
 expect 0 "-platform offscreen --version"
 [ "$(cat "$work/out")" = "quib $version" ] || fail "quib -platform ... --version"
+
+# Started to play, on X11 or Wayland without a display: one line, status 1, nothing written.
+for platform in "" xcb "wayland;xcb"; do
+    status=0
+    (cd "$work/here" && QT_QPA_PLATFORM=$platform exec "$quib") >"$work/out" 2>"$work/err" \
+        || status=$?
+    [ "$status" -eq 1 ] || fail "quib on '$platform' without a display: status $status: $(cat "$work/err")"
+    echo "quib: the game needs a desktop session (an X11 or Wayland display), and none was found." \
+        | cmp -s - "$work/err" || fail "quib on '$platform' without a display said: $(cat "$work/err")"
+    [ ! -s "$work/out" ] || fail "quib without a display wrote on stdout"
+    [ -z "$(ls -A "$work/here")" ] || fail "quib without a display left: $(ls -A "$work/here")"
+done
+run -platform xcb --results x.dat
+[ "$status" -eq 1 ] || fail "quib -platform xcb without a display: status $status"
 
 # Only -platform lets the game start without a display: its window opens offscreen and the
 # game writes its results file at once.

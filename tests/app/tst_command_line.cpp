@@ -96,6 +96,46 @@ private slots:
         QCOMPARE(quib::withoutQtOptions(QStringList{"quib"} + args), QStringList{"quib"} + left);
     }
 
+    // Without a display the game says so itself; a platform that needs none is left to Qt.
+    void display_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("environment"); // NAME=value
+        QTest::addColumn<bool>("missing");
+        const QStringList none;
+        QTest::newRow("nothing set") << none << none << true;
+        QTest::newRow("X11 named, no display")
+            << none << QStringList{"QT_QPA_PLATFORM=xcb"} << true;
+        QTest::newRow("Wayland then X11, neither there")
+            << none << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY="} << true;
+        QTest::newRow("-platform xcb over offscreen")
+            << QStringList{"-platform", "xcb"} << QStringList{"QT_QPA_PLATFORM=offscreen"} << true;
+        QTest::newRow("a display") << none << QStringList{"DISPLAY=:0"} << false;
+        QTest::newRow("-display") << QStringList{"--display", ":3"} << none << false;
+        QTest::newRow("Wayland display, X11 asked for")
+            << none << QStringList{"WAYLAND_DISPLAY=wayland-1", "QT_QPA_PLATFORM=xcb"} << true;
+        QTest::newRow("Wayland display, Wayland asked for")
+            << none << QStringList{"WAYLAND_DISPLAY=wayland-1", "QT_QPA_PLATFORM=wayland-egl"}
+            << false;
+        QTest::newRow("offscreen") << none << QStringList{"QT_QPA_PLATFORM=offscreen"} << false;
+        QTest::newRow("-platform minimal") << QStringList{"--platform", "minimal"} << none << false;
+        QTest::newRow("vnc with its options")
+            << none << QStringList{"QT_QPA_PLATFORM=vnc:size=800x600"} << false;
+        QTest::newRow("X11, then a fallback that needs no display")
+            << none << QStringList{"QT_QPA_PLATFORM=xcb;offscreen"} << false;
+        // The last word of a command line is no option's value.
+        QTest::newRow("-platform without its value")
+            << QStringList{"-platform"} << QStringList{"QT_QPA_PLATFORM=offscreen"} << false;
+    }
+    void display() {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, environment);
+        QFETCH(bool, missing);
+        QProcessEnvironment e;
+        for (const QString& entry : environment)
+            e.insert(entry.section('=', 0, 0), entry.section('=', 1));
+        QCOMPARE(quib::displayMissing(QStringList{"quib"} + args, e), missing);
+    }
+
     // The desktop entry's option puts the results in the player's data folder, which is made
     // when missing; otherwise the path stays as the command line gave it.
     void place() {

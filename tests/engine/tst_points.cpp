@@ -198,7 +198,9 @@ private slots:
         }
         if (!reset) QCOMPARE(f.results().credit, creditAfter);
         QCOMPARE(f.results().bet, betAfter);
-        QCOMPARE(f.store.writes, reset ? 1 : 0);
+        // A played game is written once, as settled: after a reset, the starting values.
+        QCOMPARE(f.store.writes, played ? 1 : 0);
+        if (played) QCOMPARE(f.store.saved, f.results());
         if (reset) {
             QCOMPARE(f.store.saved, kStartResults);
             QCOMPARE(f.results(), kStartResults);

@@ -307,7 +307,7 @@ private slots:
             const Action a = p.next();
             const Step s = a.step;
             const std::int64_t won = g.results().won, lost = g.results().lost;
-            const std::int32_t creditBefore = g.results().credit;
+            const std::int32_t creditBefore = g.results().credit, bet = g.results().bet;
             const int ends = v.ends;
             const int writes = p.store().writes;
 
@@ -336,11 +336,12 @@ private slots:
                 QCOMPARE(g.position().quib.column, 5);
                 QCOMPARE(g.position().quib.row, 9);
                 QVERIFY(!g.playerToMove());
-                const bool reset = p.store().writes > writes;
+                // Each finished game is written once, as it was settled.
+                QCOMPARE(p.store().writes, writes + 1);
+                QCOMPARE(p.store().saved, g.results());
+                // A win with a bet that takes the credit past the limit starts afresh.
+                const bool reset = won1 && bet > 0 && std::int64_t{creditBefore} + bet > 5'000'000;
                 if (reset) {
-                    // Only a win with a bet that passes the limit writes, and it starts afresh.
-                    QVERIFY2(won1, qPrintable(where + ": write after a loss"));
-                    QCOMPARE(p.store().saved, kStartResults);
                     QCOMPARE(g.results(), kStartResults);
                     ++resets;
                 } else {
@@ -352,6 +353,7 @@ private slots:
             } else {
                 QCOMPARE(g.results().won, won);
                 QCOMPARE(g.results().lost, lost);
+                QCOMPARE(p.store().writes, writes); // nothing else writes in the middle of play
             }
             // A loss never takes a credit of 0 or more below 0; a win that takes the credit above
             // 5,000,000 starts afresh (a credit from the file may be above it until then).

@@ -150,7 +150,9 @@ private slots:
 
         row("directory", "dir", {}, 0, false, unreadable);
         row("no read permission", "noread", kValid, 0, false, unreadable);
-        row("read-only directory, usable file", "rodir", kValid, 0, true, notSaved);
+        // Told at the start that nothing will be saved, and again by the exit's write.
+        row("read-only directory, usable file", "rodir", kValid, 0, true,
+            {int(Kind::NotSaved), int(Kind::NotSaved)});
         // The unusable file can be neither renamed nor replaced: the start's write of the
         // starting values and the exit's write are both refused.
         row("read-only directory, unusable file", "rodir", "broken", 0, false,
@@ -238,8 +240,12 @@ private:
         // The player's file: its values were taken, or it lies unchanged under its own name
         // or under a backup's name beside it.
         if (existed && !used) {
+            // A link that leads back to itself is kept as a file that holds where it led.
+            const QByteArray held = original.mid(5);
+            const QByteArray asFile =
+                setup == "loop" ? QByteArray::number(held.size()) + ":" + held : original;
             bool kept = false;
-            for (const QString& n : resultsEntries()) kept = kept || fingerprint(n) == original;
+            for (const QString& n : resultsEntries()) kept = kept || fingerprint(n) == asFile;
             QVERIFY2(kept, qPrintable(resultsEntries().join(", ")));
         }
         // A link's target is the player's file too: written through when usable, else untouched.

@@ -206,7 +206,14 @@ private slots:
             Kind::Unusable, start);
         row("directory", "dir", {}, false, Kind::Unreadable, start);
         row("dangling link", "link", {}, false, Kind::Unreadable, start, "cannot be found");
-        row("link that loops", "loop", {}, false, Kind::Unreadable, start, "link that loops");
+        // A link that leads back to itself is kept as a file of where it led: renamed, it
+        // would lead to the new file under its old name. A loop elsewhere is kept as a link.
+        row("link that loops", "loop", "Quib_.dat", false, Kind::Unreadable, start,
+            "link that loops");
+        row("link that loops through another", "loop2", "other", false, Kind::Unreadable, start,
+            "link that loops");
+        row("link into a loop elsewhere", "loop3", {}, false, Kind::Unreadable, start,
+            "link that loops");
         row("no permission", "noperm", "0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n", false, Kind::Unreadable,
             start);
     }
@@ -224,6 +231,15 @@ private slots:
             if (setup == "dir") QVERIFY(QDir().mkpath(kName + "/inside"));
             if (setup == "link") QVERIFY(QFile::link("nowhere/results.dat", kName));
             if (setup == "loop") QVERIFY(::symlink("Quib_.dat", "Quib_.dat") == 0);
+            if (setup == "loop2") {
+                QVERIFY(::symlink("Quib_.dat", "other") == 0);
+                QVERIFY(::symlink("other", "Quib_.dat") == 0);
+            }
+            if (setup == "loop3") {
+                QVERIFY(::symlink("b", "a") == 0);
+                QVERIFY(::symlink("a", "b") == 0);
+                QVERIFY(::symlink("a", "Quib_.dat") == 0);
+            }
 
             ResultsFile store;
             const auto loaded = store.load();
@@ -242,18 +258,86 @@ private slots:
                 if (setup == "noperm") QFile::setPermissions(backup, QFile::ReadOwner);
                 if (setup == "file" || setup == "noperm") QCOMPARE(contentOf(backup), bytes);
                 if (setup == "dir") QVERIFY(QFileInfo::exists(backup + "/inside"));
-                if (setup == "link" || setup == "loop") QVERIFY(QFileInfo(backup).isSymLink());
+                if (setup == "link" || setup == "loop3") QVERIFY(QFileInfo(backup).isSymLink());
+                if (setup == "loop" || setup == "loop2") {
+                    QVERIFY(!QFileInfo(backup).isSymLink());
+                    QCOMPARE(contentOf(backup), bytes);
+                }
             } else if (found) {
                 QCOMPARE(contentOf(kName), bytes); // reading changes nothing
             }
 
             QCOMPARE(int(store.write(loaded.results).kind), int(Kind::None));
             QCOMPARE(contentOf(kName), QByteArray::fromStdString(quib::formatResults(want)));
+            // What was kept aside does not lead to the new file.
+            const QFileInfo kept(kName + ".bak");
+            if (loaded.problem && kept.exists())
+                QVERIFY(kept.canonicalFilePath() != QFileInfo(kName).canonicalFilePath());
         };
         if (setup == "noperm")
             quib::test::asUnprivileged(run);
         else
             run();
+    }
+
+    // A usable file where a write would be refused is read, and the reason is told at once;
+    // asking leaves the file and its folder as they were.
+    void unwritableToldAtLoad_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("why"); // empty: no problem
+        const QList<QStringList> rows{{"writable", "file", ""},
+                                      {"read-only file", "rofile", "read-only"},
+                                      {"read-only folder", "rodir", "folder"},
+                                      {"link to a read-only file", "rolink", "read-only"},
+                                      {"link into a read-only folder", "rolinkdir", "folder"}};
+        for (const QStringList& row : rows) QTest::newRow(qPrintable(row[0])) << row[1] << row[2];
+    }
+    void unwritableToldAtLoad() {
+        QFETCH(QString, setup);
+        QFETCH(QString, why);
+        const auto run = [&] {
+            const QByteArray sample = "3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n";
+            QString file = kName;
+            if (setup.startsWith("rolink")) {
+                QVERIFY(QDir().mkdir("real"));
+                file = "real/results.dat";
+                QVERIFY(QFile::link(file, kName));
+            }
+            put(file, sample);
+            // An hour ago: a change of the time by the load would show.
+            const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+            {
+                QFile f(file);
+                QVERIFY(f.open(QIODevice::ReadWrite));
+                QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+            }
+            if (setup == "rofile" || setup == "rolink")
+                QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+            const QString folder = setup == "rolinkdir" ? "real" : ".";
+            if (setup == "rodir" || setup == "rolinkdir")
+                QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
+
+            ResultsFile store;
+            const auto loaded = store.load();
+            QVERIFY(loaded.found);
+            QVERIFY(loaded.results == results(3, 5, 8, 20, 4000, -2));
+            if (why.isEmpty()) {
+                QCOMPARE(int(loaded.problem.kind), int(Kind::None));
+            } else {
+                QCOMPARE(int(loaded.problem.kind), int(Kind::NotSaved));
+                QCOMPARE(loaded.problem.path, absolute(kName));
+                QVERIFY2(QString::fromStdString(loaded.problem.detail).contains(why),
+                         loaded.problem.detail.c_str());
+                // What was told at the start is what a write finds.
+                QCOMPARE(int(store.write(loaded.results).kind), int(Kind::NotSaved));
+            }
+            QCOMPARE(contentOf(file), sample);
+            QCOMPARE(QFileInfo(file).lastModified(), old);
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden), entries);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        quib::test::asUnprivileged(run);
     }
 
     void backupsNeverOverwritten() {

@@ -2,7 +2,10 @@
 #include "play.h"
 #include "replay.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -23,14 +26,29 @@ int replayMain(int argc, char** argv) {
         return 2;
     }
     if (argc == 3) {
+        // A folder opens like a file here, and fails only at its first read.
+        std::error_code ec;
+        if (std::filesystem::is_directory(argv[2], ec)) {
+            std::cerr << "quib-sim: cannot read " << argv[2] << ": it is a directory\n";
+            return 2;
+        }
+        errno = 0;
         std::ifstream f(argv[2], std::ios::binary);
         if (!f) {
-            std::cerr << "quib-sim: cannot open " << argv[2] << '\n';
+            std::cerr << "quib-sim: cannot open " << argv[2];
+            if (errno != 0) std::cerr << ": " << std::strerror(errno);
+            std::cerr << '\n';
             return 2;
         }
         return quib::replay(f, std::cout, std::cerr);
     }
-    return quib::replay(std::cin, std::cout, std::cerr);
+    const int status = quib::replay(std::cin, std::cout, std::cerr);
+    // Standard input ends at a read error as at its end: told apart here.
+    if (status == 0 && std::ferror(stdin)) {
+        std::cerr << "quib-sim: cannot read standard input\n";
+        return 2;
+    }
+    return status;
 }
 } // namespace
 

@@ -340,6 +340,8 @@ Tally play(const PlayOptions& o, std::ostream& err, Timing& timing) {
     if (reporter.joinable()) reporter.join();
     timing.play = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (failure) std::rethrow_exception(failure);
+    // A full disk shows only here.
+    if (script.is_open() && !script.flush()) throw std::runtime_error("cannot write " + o.script);
     return total;
 }
 

@@ -2,6 +2,7 @@
 
 #include "present/presenter.h"
 
+#include <ios>
 #include <iostream>
 
 #include <charconv>
@@ -203,7 +204,14 @@ int replay(std::istream& in, std::ostream& out, std::ostream& err) {
     Replay r(out);
     std::string line;
     for (int nr = 1;; ++nr) {
-        const LineRead read = readLine(in, line);
+        LineRead read;
+        try {
+            read = readLine(in, line);
+        } catch (const std::ios_base::failure& e) { // a file's read error
+            err << "quib-sim: line " << nr << ": cannot read the script: " << e.code().message()
+                << '\n';
+            return 2;
+        }
         if (read == LineRead::End) break;
         if (read == LineRead::TooLong) {
             err << "quib-sim: line " << nr << ": expected a line of at most " << kMaxLine
