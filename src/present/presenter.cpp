@@ -1,6 +1,7 @@
 #include "presenter.h"
 
-#include "engine/format.h"
+#include "engine/saturated.h"
+#include "format.h"
 #include "texts/texts.h"
 
 #include <cmath>

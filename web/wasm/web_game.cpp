@@ -4,7 +4,6 @@
 // holding the flash's states and waiting on a modal window where the desktop's window waits.
 // The page composes no text and decides nothing of the game: texts, keys and cells come from
 // here.
-#include "engine/format.h"
 #include "engine/random.h"
 #include "engine/sitting.h"
 #include "players/hint.h"
