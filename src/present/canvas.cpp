@@ -1,7 +1,6 @@
 #include "canvas.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -34,14 +33,6 @@ std::size_t hashOf(double d) {
 }
 
 } // namespace
-
-Rgba paletteRgba(int index) {
-    static constexpr std::array<std::uint32_t, 16> palette = {
-        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
-        0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
-    if (index < 0 || index >= int(palette.size())) return {0, 0, 0, 255};
-    return Rgba::fromArgb(0xFF000000u | palette[std::size_t(index)]);
-}
 
 // ---- The record --------------------------------------------------------------------------
 
@@ -152,13 +143,6 @@ void Canvas::setScaleWidth(double width) {
 
 void Canvas::setScaleHeight(double height) {
     if (height != 0) scaleHeight_ = height;
-}
-
-void Canvas::resetScale() {
-    scaleLeft_ = 0;
-    scaleTop_ = 0;
-    scaleWidth_.reset();
-    scaleHeight_.reset();
 }
 
 double Canvas::scaleWidth() const {

@@ -18,11 +18,6 @@
 
 namespace quib {
 
-// The colours of the classic 16-colour palette, by index 0 to 15 (1 is
-// RGB(0, 0, 128), 5 is RGB(128, 0, 128), 12 is RGB(255, 0, 0)); any other
-// index gives black.
-Rgba paletteRgba(int index);
-
 // The steps since the last clear that can still show, in the order they were
 // drawn. A step that draws the same figure again (Step::sameFigure) in opaque
 // colours covers exactly the pixels of the earlier one at every pixel ratio,
@@ -103,7 +98,6 @@ public:
     void setScaleCorners(double x1, double y1, double x2, double y2); // top left, bottom right
     void setScaleWidth(double width);                                 // keeps the left edge
     void setScaleHeight(double height);                               // keeps the top edge
-    void resetScale();                                                // back to logical pixels
     double scaleLeft() const { return scaleLeft_; }
     double scaleTop() const { return scaleTop_; }
     double scaleWidth() const;
