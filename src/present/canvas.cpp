@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -278,30 +277,27 @@ double Canvas::textHeight() const {
     return fontMetrics().lineSpacing / scaleY();
 }
 
-void Canvas::print(std::string_view text, Ending ending) {
-    if (!text.empty()) {
-        Step step;
-        step.kind = StepKind::Text;
-        step.pen = foreColor_;
-        step.fontSize = fontSize_;
-        step.bold = fontBold_;
-        const Point topLeft = toPixels(currentX_, currentY_);
-        step.at = {topLeft.x, topLeft.y, 0, 0};
-        step.text = std::string(text);
-        draw(std::move(step));
-    }
+void Canvas::text(double x, double y, std::string_view content) {
+    if (content.empty()) return;
+    Step step;
+    step.kind = StepKind::Text;
+    step.pen = foreColor_;
+    step.fontSize = fontSize_;
+    step.bold = fontBold_;
+    const Point topLeft = toPixels(x, y);
+    step.at = {topLeft.x, topLeft.y, 0, 0};
+    step.text = std::string(content);
+    draw(std::move(step));
+}
+
+void Canvas::print(std::string_view content, Ending ending) {
+    text(currentX_, currentY_, content);
     if (ending == Ending::NewLine) {
         currentX_ = scaleLeft_;
         currentY_ += textHeight();
     } else {
-        currentX_ += textWidth(text);
+        currentX_ += textWidth(content);
     }
-}
-
-void Canvas::printNumber(double value, Ending ending) {
-    char digits[40];
-    std::snprintf(digits, sizeof digits, "%.15g", std::abs(value));
-    print((value < 0 ? "-" : " ") + std::string(digits) + " ", ending);
 }
 
 void Canvas::tab(int column) {

@@ -1,9 +1,10 @@
 // A drawing area in the terms the game's pictures are described in: a user
 // scale, fore, back and fill colours, a fill style, a draw width, a font size
-// and weight and a current position, with clear, line, box, circle, arc,
-// print and tab. Each call becomes one primitive step in logical pixels
-// (painter.h), handed to the painter and kept in the canvas's record, from
-// which a painter at another pixel ratio can draw the picture again.
+// and weight, with clear, line, box, circle, arc and text, and a current
+// position with print and tab for lines of text one after another. Each call
+// becomes one primitive step in logical pixels (painter.h), handed to the
+// painter and kept in the canvas's record, from which a painter at another
+// pixel ratio can draw the picture again.
 #pragma once
 
 #include "painter.h"
@@ -142,13 +143,12 @@ public:
     void arc(double x, double y, double radius, double startAngle, double endAngle,
              std::optional<Rgba> color = {});
 
-    // Text (UTF-8) in ForeColor with its top left at CurrentX, CurrentY. A line end moves
-    // CurrentX to the scale's left edge and CurrentY one line down; a separator moves CurrentX
-    // past the text.
+    // Text (UTF-8) in ForeColor with its top left at (x, y); the current position stays.
+    void text(double x, double y, std::string_view content);
+    // Text at CurrentX, CurrentY, as text() draws it, for lines laid out one after another. A
+    // line end moves CurrentX to the scale's left edge and CurrentY one line down; a separator
+    // moves CurrentX past the text.
     void print(std::string_view text, Ending ending = Ending::NewLine);
-    // A number with a leading blank for its sign (or "-") and a trailing blank: " 3 ", up to
-    // 15 significant digits with a point as the decimal separator.
-    void printNumber(double value, Ending ending = Ending::NewLine);
     // Moves CurrentX to text column `column` (1 at the scale's left edge; a column is the
     // width of the font's average character), on the next line if this one is already past it.
     void tab(int column);
