@@ -184,8 +184,8 @@ bench: configure
 # rules, the learning or the player changed (the test suite says so: tst_kept_tables).
 # `make check-chances` plays CHECK_GAMES games of each variant that the maps were not fitted on
 # and compares the chance the hint shows at each decision with the chance measured after it, in
-# bins of five points (src/players/chance_map.h); it fails if a bin of 2,000 decisions or more
-# strays by more than 0.7 points.
+# bins of five points (tools/quib-train/chance_fit.h); it fails if a bin of 2,000 decisions or
+# more strays by more than 0.7 points.
 CHECK_GAMES ?= 40000
 
 .PHONY: tables check-chances

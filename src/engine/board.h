@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cassert>
-#include <cstdint>
+#include <cstddef>
 
 namespace quib {
 
@@ -73,14 +73,5 @@ struct Cell {
 
 // The two start setups of the chips: a Y in the top rows, or all in row 1.
 enum class Setup { Y, T };
-
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const Rgb&) const = default;
-};
-
-// How a piece is drawn: erased in the board's background, or filled red (the
-// Quib, mostly) or blue (the chips, mostly; the flashes mix them).
-enum class Piece { Erase, Red, Blue };
 
 } // namespace quib

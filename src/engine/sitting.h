@@ -9,11 +9,11 @@
 
 #include "advance.h"
 #include "dice.h"
-#include "format.h"
 #include "language.h"
 #include "moves.h"
 #include "position.h"
 #include "results.h"
+#include "saturated.h"
 
 #include <cstdint>
 

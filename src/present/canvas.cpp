@@ -1,9 +1,7 @@
 #include "canvas.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -34,14 +32,6 @@ std::size_t hashOf(double d) {
 }
 
 } // namespace
-
-Rgba paletteRgba(int index) {
-    static constexpr std::array<std::uint32_t, 16> palette = {
-        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
-        0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
-    if (index < 0 || index >= int(palette.size())) return {0, 0, 0, 255};
-    return Rgba::fromArgb(0xFF000000u | palette[std::size_t(index)]);
-}
 
 // ---- The record --------------------------------------------------------------------------
 
@@ -152,13 +142,6 @@ void Canvas::setScaleWidth(double width) {
 
 void Canvas::setScaleHeight(double height) {
     if (height != 0) scaleHeight_ = height;
-}
-
-void Canvas::resetScale() {
-    scaleLeft_ = 0;
-    scaleTop_ = 0;
-    scaleWidth_.reset();
-    scaleHeight_.reset();
 }
 
 double Canvas::scaleWidth() const {
@@ -294,30 +277,27 @@ double Canvas::textHeight() const {
     return fontMetrics().lineSpacing / scaleY();
 }
 
-void Canvas::print(std::string_view text, Ending ending) {
-    if (!text.empty()) {
-        Step step;
-        step.kind = StepKind::Text;
-        step.pen = foreColor_;
-        step.fontSize = fontSize_;
-        step.bold = fontBold_;
-        const Point topLeft = toPixels(currentX_, currentY_);
-        step.at = {topLeft.x, topLeft.y, 0, 0};
-        step.text = std::string(text);
-        draw(std::move(step));
-    }
+void Canvas::text(double x, double y, std::string_view content) {
+    if (content.empty()) return;
+    Step step;
+    step.kind = StepKind::Text;
+    step.pen = foreColor_;
+    step.fontSize = fontSize_;
+    step.bold = fontBold_;
+    const Point topLeft = toPixels(x, y);
+    step.at = {topLeft.x, topLeft.y, 0, 0};
+    step.text = std::string(content);
+    draw(std::move(step));
+}
+
+void Canvas::print(std::string_view content, Ending ending) {
+    text(currentX_, currentY_, content);
     if (ending == Ending::NewLine) {
         currentX_ = scaleLeft_;
         currentY_ += textHeight();
     } else {
-        currentX_ += textWidth(text);
+        currentX_ += textWidth(content);
     }
-}
-
-void Canvas::printNumber(double value, Ending ending) {
-    char digits[40];
-    std::snprintf(digits, sizeof digits, "%.15g", std::abs(value));
-    print((value < 0 ? "-" : " ") + std::string(digits) + " ", ending);
 }
 
 void Canvas::tab(int column) {

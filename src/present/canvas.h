@@ -1,9 +1,10 @@
 // A drawing area in the terms the game's pictures are described in: a user
 // scale, fore, back and fill colours, a fill style, a draw width, a font size
-// and weight and a current position, with clear, line, box, circle, arc,
-// print and tab. Each call becomes one primitive step in logical pixels
-// (painter.h), handed to the painter and kept in the canvas's record, from
-// which a painter at another pixel ratio can draw the picture again.
+// and weight, with clear, line, box, circle, arc and text, and a current
+// position with print and tab for lines of text one after another. Each call
+// becomes one primitive step in logical pixels (painter.h), handed to the
+// painter and kept in the canvas's record, from which a painter at another
+// pixel ratio can draw the picture again.
 #pragma once
 
 #include "painter.h"
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace quib {
-
-// The colours of the classic 16-colour palette, by index 0 to 15 (1 is
-// RGB(0, 0, 128), 5 is RGB(128, 0, 128), 12 is RGB(255, 0, 0)); any other
-// index gives black.
-Rgba paletteRgba(int index);
 
 // The steps since the last clear that can still show, in the order they were
 // drawn. A step that draws the same figure again (Step::sameFigure) in opaque
@@ -103,7 +99,6 @@ public:
     void setScaleCorners(double x1, double y1, double x2, double y2); // top left, bottom right
     void setScaleWidth(double width);                                 // keeps the left edge
     void setScaleHeight(double height);                               // keeps the top edge
-    void resetScale();                                                // back to logical pixels
     double scaleLeft() const { return scaleLeft_; }
     double scaleTop() const { return scaleTop_; }
     double scaleWidth() const;
@@ -148,13 +143,12 @@ public:
     void arc(double x, double y, double radius, double startAngle, double endAngle,
              std::optional<Rgba> color = {});
 
-    // Text (UTF-8) in ForeColor with its top left at CurrentX, CurrentY. A line end moves
-    // CurrentX to the scale's left edge and CurrentY one line down; a separator moves CurrentX
-    // past the text.
+    // Text (UTF-8) in ForeColor with its top left at (x, y); the current position stays.
+    void text(double x, double y, std::string_view content);
+    // Text at CurrentX, CurrentY, as text() draws it, for lines laid out one after another. A
+    // line end moves CurrentX to the scale's left edge and CurrentY one line down; a separator
+    // moves CurrentX past the text.
     void print(std::string_view text, Ending ending = Ending::NewLine);
-    // A number with a leading blank for its sign (or "-") and a trailing blank: " 3 ", up to
-    // 15 significant digits with a point as the decimal separator.
-    void printNumber(double value, Ending ending = Ending::NewLine);
     // Moves CurrentX to text column `column` (1 at the scale's left edge; a column is the
     // width of the font's average character), on the next line if this one is already past it.
     void tab(int column);

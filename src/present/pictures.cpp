@@ -3,6 +3,7 @@
 #include "texts/texts.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -103,9 +104,13 @@ void squares(Canvas& area, const PerRollPlace<int>& d, const Roll& roll) {
 }
 
 void columnNumbers(Canvas& area) {
-    area.setCurrentX(12);
-    area.setCurrentY(262);
-    for (int i = 1; i <= 9; ++i) area.printNumber(i, Canvas::Ending::Separator);
+    // Each with a blank on either side, one right after the other.
+    double x = 12;
+    for (int i = 1; i <= 9; ++i) {
+        const std::string number = ' ' + std::to_string(i) + ' ';
+        area.text(x, 262, number);
+        x += area.textWidth(number);
+    }
 }
 
 void historyBar(Canvas& area, int i, HistoryBar bar, int height, bool erase) {
@@ -172,18 +177,20 @@ void night(Canvas& area) {
     area.cls();
     area.setBackColor(kNight);
     area.setForeColor(rgb(128, 0, 128));
+    // Lines one under the other from the top, each as high as its font's line.
     const double sizes[9] = {14, 12, 12, 10, 10, 8, 8, 8, 8};
+    double y = 0;
     for (double g : sizes) {
         area.setFontSize(g);
-        area.setCurrentX(3);
-        area.print(texts::nightDice);
+        area.text(3, y, texts::nightDice);
+        y += area.textHeight();
     }
-    area.setCurrentY(0);
     area.setFontSize(8);
     const double x = area.scaleWidth() - (area.textWidth(texts::nightQuib) + 3);
+    y = 0;
     for (int i = 1; i <= 31; ++i) {
-        area.setCurrentX(x);
-        area.print(texts::nightQuib);
+        area.text(x, y, texts::nightQuib);
+        y += area.textHeight();
     }
     passEmblem(area);
 }
@@ -204,13 +211,9 @@ void statisticsChart(Canvas& b, const ChartValues& results) {
 
     b.line(1, 0, 1, 1);
     // The labels' tops stand 0.05 above their lines, so that they read level with them.
-    b.setCurrentX(-0.7);
-    b.setCurrentY(0.3);
-    b.print("1/4");
+    b.text(-0.7, 0.3, "1/4");
     b.line(0, 0.25, 2, 0.25);
-    b.setCurrentX(-0.7);
-    b.setCurrentY(0.8);
-    b.print("3/4");
+    b.text(-0.7, 0.8, "3/4");
     b.line(0, 0.75, 2, 0.75);
 
     b.line(0.6, 1, 1.4, 1);

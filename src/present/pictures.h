@@ -11,6 +11,18 @@
 #include "port.h"
 #include "presenter.h"
 
+#include <cstdint>
+
+namespace quib {
+
+// An opaque colour, as an emblem is drawn in.
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+} // namespace quib
+
 namespace quib::pictures {
 
 // The free area's size in window units, and where the board stands on it.

@@ -20,6 +20,7 @@
 #include "engine/board.h"
 #include "engine/language.h"
 #include "engine/results.h"
+#include "piece.h"
 
 #include <string>
 

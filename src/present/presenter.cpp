@@ -1,7 +1,8 @@
 #include "presenter.h"
 
-#include "engine/format.h"
+#include "engine/saturated.h"
 #include "flash_pacing.h"
+#include "format.h"
 #include "texts/texts.h"
 
 #include <cmath>

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QLineF>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -11,7 +10,6 @@
 #include <QtMath>
 
 #include <array>
-#include <cmath>
 #include <string_view>
 
 namespace quib {
@@ -81,10 +79,6 @@ void renderStep(QPainter& painter, const Step& step) {
 }
 
 } // namespace
-
-QColor paletteColor(int index) {
-    return Surface::toQColor(paletteRgba(index));
-}
 
 // The surface as its canvas's painter: the steps go into the backing image, and fonts are
 // measured on it, at 96 dots per inch.
@@ -229,14 +223,6 @@ double Surface::textHeight() const {
 
 void Surface::print(const QString& text, Ending ending) {
     canvas_.print(text.toStdString(), ending);
-}
-
-// In the person's locale, unlike the canvas's own, which the pictures use for whole numbers.
-void Surface::printNumber(double value, Ending ending) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString sign = value < 0 ? locale.negativeSign() : QStringLiteral(" ");
-    print(sign + locale.toString(std::abs(value), 'g', 15) + QLatin1Char(' '), ending);
 }
 
 void Surface::tab(int column) {

@@ -47,10 +47,6 @@ class QPainter;
 
 namespace quib {
 
-// The colours of the classic 16-colour palette, by index 0 to 15 (1 is RGB(0, 0, 128),
-// 5 is RGB(128, 0, 128), 12 is RGB(255, 0, 0)); any other index gives black.
-QColor paletteColor(int index);
-
 class Surface : public QWidget {
     Q_OBJECT
 
@@ -74,7 +70,6 @@ public:
     }
     void setScaleWidth(double width) { canvas_.setScaleWidth(width); }     // keeps the left edge
     void setScaleHeight(double height) { canvas_.setScaleHeight(height); } // keeps the top edge
-    void resetScale() { canvas_.resetScale(); }                            // back to logical pixels
     double scaleLeft() const { return canvas_.scaleLeft(); }
     double scaleTop() const { return canvas_.scaleTop(); }
     double scaleWidth() const { return canvas_.scaleWidth(); }
@@ -123,8 +118,6 @@ public:
     // Text in ForeColor with its top left at CurrentX, CurrentY. A line end moves CurrentX to
     // the scale's left edge and CurrentY one line down; a separator moves CurrentX past the text.
     void print(const QString& text, Ending ending = Ending::NewLine);
-    // A number with a leading blank for its sign (or the minus) and a trailing blank: " 3 ".
-    void printNumber(double value, Ending ending = Ending::NewLine);
     // Moves CurrentX to text column `column` (1 at the scale's left edge; a column is the
     // width of the font's average character), on the next line if this one is already past it.
     void tab(int column);

@@ -1,5 +1,5 @@
 // Results, points and their formats; the statistics' values; the stake.
-#include "engine/format.h"
+#include "present/format.h"
 #include "recorder.h"
 
 #include <QtTest>

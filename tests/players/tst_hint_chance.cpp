@@ -1,10 +1,10 @@
 // The hint's chance to win is the chance of the player who gives it: on games
 // of `expect` that its chance map was not fitted on, the chance shown for each
-// decision matches the chance measured after it, bin by bin (chance_map.h).
+// decision matches the chance measured after it, bin by bin (tools/quib-train/chance_fit.h).
 // `make check-chances` does the same for every variant on 40,000 games each;
 // here one variant on fewer, enough to tell the map's chance from the table's
 // worth, which runs two points low.
-#include "players/chance_map.h"
+#include "chance_fit.h"
 #include "players/hint.h"
 #include "players/kept_tables.h"
 

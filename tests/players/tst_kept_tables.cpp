@@ -3,7 +3,7 @@
 // byte, and they were made on today's rules, learning and play, which their
 // fingerprints tell. A failure here after a change of the rules, of the
 // learning or of expect means: run `make tables` and commit data/tables.
-#include "players/chance_map.h"
+#include "chance_fit.h"
 #include "players/expect.h"
 #include "players/kept_tables.h"
 

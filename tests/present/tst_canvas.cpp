@@ -21,8 +21,6 @@ class TstCanvas : public QObject {
 private slots:
     void stepsLandOnTheScale_data();
     void stepsLandOnTheScale();
-    void printNumberPadsTheSign_data();
-    void printNumberPadsTheSign();
     void currentPositionFollowsEachCall();
     void recordKeepsWhatStillShows();
     void recordIsDroppedBeyondItsCap();
@@ -104,25 +102,6 @@ void TstCanvas::stepsLandOnTheScale() {
     QCOMPARE(step.spanAngle, spanAngle);
 }
 
-void TstCanvas::printNumberPadsTheSign_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("whole") << 3.0 << " 3 ";
-    QTest::newRow("zero") << 0.0 << " 0 ";
-    QTest::newRow("negative") << -2.5 << "-2.5 ";
-    QTest::newRow("fifteen digits") << 0.1 + 0.2 << " 0.3 ";
-    QTest::newRow("large") << 1234567.0 << " 1234567 ";
-}
-
-void TstCanvas::printNumberPadsTheSign() {
-    QFETCH(double, value);
-    QFETCH(QString, text);
-    StepPainter painter;
-    Canvas canvas(painter);
-    canvas.printNumber(value, Canvas::Ending::Separator);
-    QCOMPARE(QString::fromStdString(painter.steps.at(0).text), text);
-}
-
 void TstCanvas::currentPositionFollowsEachCall() {
     StepPainter painter;
     Canvas canvas(painter);
@@ -167,6 +146,12 @@ void TstCanvas::currentPositionFollowsEachCall() {
     QCOMPARE(at(), (Point{17, 35}));
     canvas.print("abc", Canvas::Ending::Separator);
     canvas.tab(2);
+    QCOMPARE(at(), (Point{8, 41.5}));
+
+    // Text at a place of its own leaves the position where it is.
+    canvas.text(10, 20, "ab");
+    QCOMPARE((Point{painter.steps.back().at[0], painter.steps.back().at[1]}), (Point{10, 40}));
+    QCOMPARE(painter.steps.back().text, std::string("ab"));
     QCOMPARE(at(), (Point{8, 41.5}));
 
     canvas.cls();

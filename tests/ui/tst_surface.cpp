@@ -78,8 +78,6 @@ private slots:
     void drawingIsCrispAtEveryRatio();
     void redrawingInTheBackgroundLeavesNoTrace_data();
     void redrawingInTheBackgroundLeavesNoTrace();
-    void printNumberPadsTheSign_data();
-    void printNumberPadsTheSign();
     void printPlacesTextBelowCurrentY_data();
     void printPlacesTextBelowCurrentY();
     void lineEndsAndTabs();
@@ -290,40 +288,6 @@ void TestSurface::redrawingInTheBackgroundLeavesNoTrace() {
     QCOMPARE(surface.image(), once);
     draw(magenta, magenta);
     QCOMPARE(surface.image(), empty);
-}
-
-void TestSurface::printNumberPadsTheSign_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("positive") << 3.0 << " 3 ";
-    QTest::newRow("zero") << 0.0 << " 0 ";
-    QTest::newRow("negative") << -2.0 << "-2 ";
-    QTest::newRow("fraction") << 2.5 << " 2.5 ";
-    QTest::newRow("no group separator") << 1234567.0 << " 1234567 ";
-}
-
-// A number prints exactly as its text with the blanks would, and a separator leaves the
-// position right after it on the same line.
-void TestSurface::printNumberPadsTheSign() {
-    QFETCH(double, value);
-    QFETCH(QString, text);
-
-    Surface number;
-    Surface reference;
-    for (Surface* s : {&number, &reference}) {
-        prepare(*s, 200, 60);
-        s->setScale(495, 150);
-        s->setCurrentX(12);
-        s->setCurrentY(20);
-    }
-    number.printNumber(value, Surface::Ending::Separator);
-    reference.print(text, Surface::Ending::Separator);
-
-    QCOMPARE(number.image(), reference.image());
-    QVERIFY(colours(number.image()).contains(black.rgb()));
-    QCOMPARE(number.currentY(), 20.0);
-    QCOMPARE(number.currentX(), 12 + number.textWidth(text));
-    QVERIFY(number.textWidth(text) > number.textWidth(text.trimmed()));
 }
 
 // Text hangs below CurrentY on the screen, and a line end moves one line down on the screen,

@@ -8,7 +8,7 @@
 //                      [--games N] [--threads K]
 //
 // The same arguments always give the same bytes.
-#include "players/chance_map.h"
+#include "chance_fit.h"
 #include "players/expect.h"
 #include "players/table_file.h"
 
@@ -139,7 +139,7 @@ int check(const Options& o) {
     std::printf(
         "The decisions by the chance shown, in bins of %g points. Before: the worth, held to\n"
         "0 to 100 %%; now: the worth through the chance map. won: the share of their games\n"
-        "won; outcome: the outcome less the rolls' surprises (see chance_map.h), the same\n"
+        "won; outcome: the outcome less the rolls' surprises (see chance_fit.h), the same\n"
         "chance measured with less noise. error: shown - outcome (and shown - won), each\n"
         "with its standard error over the games; in points.\n",
         100 * kCalibrationBin);

@@ -5,7 +5,6 @@
 // page reports its close (statisticsClosed), which returns what follows.
 // The page composes no text and decides nothing of the game: texts, keys and cells come from
 // here.
-#include "engine/format.h"
 #include "engine/random.h"
 #include "engine/sitting.h"
 #include "players/hint.h"

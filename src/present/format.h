@@ -1,4 +1,4 @@
-// The number formats in which results are shown.
+// The number formats in which the presenter shows results, points and the stake.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +19,5 @@ std::string formatCount(std::int64_t n);
 
 // A bet or a credit: decimal digits, "-" when negative; 0 is "0".
 std::string formatAmount(std::int64_t n);
-
-// Whole-number arithmetic that stops at the ends of its type instead of
-// wrapping: values from an edited results file may lie anywhere.
-std::int64_t addSaturated(std::int64_t a, std::int64_t b);
-std::int32_t addSaturated32(std::int32_t a, std::int64_t b);
 
 } // namespace quib
