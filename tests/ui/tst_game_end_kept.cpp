@@ -64,6 +64,9 @@ int finishAGame(int argc, char** argv) {
         test::queueRoll(w.random(), 5, 2, 8);
         QTest::mouseClick(w.rollButton(), Qt::LeftButton);
     }
+    // The game is settled once its statistics window has been closed.
+    if (!QTest::qWaitFor([&] { return !w.playing() && !w.presenter().awaitsStatistics(); }))
+        return 4;
     const Results& r = w.sitting().results();
     std::printf("%lld %lld %lld %d %d %d\n", static_cast<long long>(r.won),
                 static_cast<long long>(r.lost), static_cast<long long>(r.total), r.bet, r.credit,
