@@ -307,7 +307,9 @@ try {
     expect("the credit after the lost bet", await text(page, "#creditBox"), "4990");
     await page.click("#moneyOk");
     expect("the message line of the new game", await text(page, "#messageLabel"), "Play dice");
-    expect("the stored results before leaving", await stored(page), START_LINES);
+    // Written as soon as the game is settled, as the desktop writes its file.
+    expect("the stored results after the settled game", await stored(page),
+        "0\r\n1\r\n1\r\n10\r\n4990\r\n0\r\n");
 
     // A reload is a leaving: the results are written, and the new sitting has them.
     stage = "reload";
