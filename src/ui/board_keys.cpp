@@ -1,47 +1,68 @@
 #include "board_keys.h"
 
-#include <span>
+#include <string>
 
 namespace quib {
 
 namespace {
 
-struct KeyStep {
-    int key;
-    BoardStep step;
-};
-
-// The keypad with NumLock on and off: both give the same steps.
-constexpr KeyStep kKeypad[] = {
-    {Qt::Key_7, {-1, -1}},    {Qt::Key_8, {0, -1}},    {Qt::Key_9, {1, -1}},
-    {Qt::Key_4, {-1, 0}},     {Qt::Key_5, {0, 0}},     {Qt::Key_6, {1, 0}},
-    {Qt::Key_1, {-1, 1}},     {Qt::Key_2, {0, 1}},     {Qt::Key_3, {1, 1}},
-    {Qt::Key_Home, {-1, -1}}, {Qt::Key_Up, {0, -1}},   {Qt::Key_PageUp, {1, -1}},
-    {Qt::Key_Left, {-1, 0}},  {Qt::Key_Clear, {0, 0}}, {Qt::Key_Right, {1, 0}},
-    {Qt::Key_End, {-1, 1}},   {Qt::Key_Down, {0, 1}},  {Qt::Key_PageDown, {1, 1}},
-};
-
-// The letters in the same block on the left of the keyboard. Y stands for Z
-// too: on German keyboards the two swap places.
-constexpr KeyStep kLetters[] = {
-    {Qt::Key_Q, {-1, -1}}, {Qt::Key_W, {0, -1}}, {Qt::Key_E, {1, -1}}, {Qt::Key_A, {-1, 0}},
-    {Qt::Key_S, {0, 0}},   {Qt::Key_D, {1, 0}},  {Qt::Key_Z, {-1, 1}}, {Qt::Key_X, {0, 1}},
-    {Qt::Key_C, {1, 1}},   {Qt::Key_Y, {-1, 1}},
-};
+// The keypad's place of a key, as the page names it: Qt gives the digit with
+// NumLock on and Home, Up, PageUp ... with it off.
+std::string_view keypadCode(int key) {
+    switch (key) {
+    case Qt::Key_7:
+    case Qt::Key_Home:
+        return "Numpad7";
+    case Qt::Key_8:
+    case Qt::Key_Up:
+        return "Numpad8";
+    case Qt::Key_9:
+    case Qt::Key_PageUp:
+        return "Numpad9";
+    case Qt::Key_4:
+    case Qt::Key_Left:
+        return "Numpad4";
+    case Qt::Key_5:
+    case Qt::Key_Clear:
+        return "Numpad5";
+    case Qt::Key_6:
+    case Qt::Key_Right:
+        return "Numpad6";
+    case Qt::Key_1:
+    case Qt::Key_End:
+        return "Numpad1";
+    case Qt::Key_2:
+    case Qt::Key_Down:
+        return "Numpad2";
+    case Qt::Key_3:
+    case Qt::Key_PageDown:
+        return "Numpad3";
+    case Qt::Key_Enter:
+        return "NumpadEnter";
+    default:
+        return {};
+    }
+}
 
 } // namespace
 
-std::optional<BoardStep> boardStepOfKey(int key, Qt::KeyboardModifiers modifiers) {
-    const bool keypad = modifiers == Qt::KeypadModifier;
-    if (!keypad && modifiers != Qt::NoModifier) return {};
-    for (const KeyStep& k : keypad ? std::span<const KeyStep>(kKeypad) : kLetters)
-        if (k.key == key) return k.step;
-    return {};
-}
-
-bool isRollKey(int key, Qt::KeyboardModifiers modifiers) {
-    if (key == Qt::Key_Return) return modifiers == Qt::NoModifier;
-    return key == Qt::Key_Enter && (modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier);
+KeyCommand keyCommandOf(int key, Qt::KeyboardModifiers modifiers) {
+    KeyPress press;
+    press.shift = modifiers & Qt::ShiftModifier;
+    press.ctrl = modifiers & Qt::ControlModifier;
+    press.alt = modifiers & Qt::AltModifier;
+    press.meta = modifiers & Qt::MetaModifier;
+    std::string letter;
+    if (modifiers & Qt::KeypadModifier)
+        press.code = keypadCode(key);
+    else if (key == Qt::Key_Return)
+        press.code = "Enter";
+    else if (key == Qt::Key_Enter)
+        press.code = "NumpadEnter";
+    else if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        letter = static_cast<char>('a' + (key - Qt::Key_A));
+    press.key = letter;
+    return keyCommand(press);
 }
 
 } // namespace quib

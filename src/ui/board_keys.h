@@ -1,28 +1,15 @@
-// The keys that stand for presses on the board: the eight cells around the
-// Quib and the Quib's own cell, laid out as they lie around it.
+// A key pressed in the main window, named as the page names it (see
+// present/keys.h), and what it stands for there.
 #pragma once
+
+#include "present/keys.h"
 
 #include <Qt>
 
-#include <optional>
-
 namespace quib {
 
-// A step from the Quib's cell: (0, 0) is its own cell, the pass; rows count
-// down the board, so dr -1 is a step towards row 1.
-struct BoardStep {
-    int dc = 0, dr = 0;
-    bool operator==(const BoardStep&) const = default;
-};
-
-// The step `key` stands for: the numeric keypad's 1 to 9 (with NumLock off its
-// Home, Up, PageUp, Left, Clear, Right, End, Down, PageDown), or the letters
-// Q W E / A S D / Z X C on any keyboard, with Y for Z where Y and Z swap
-// places. Nothing for other keys, nor when any modifier but the keypad's is
-// held, so the menus' Alt keys and the buttons' own keys stay theirs.
-std::optional<BoardStep> boardStepOfKey(int key, Qt::KeyboardModifiers modifiers);
-
-// Return or the keypad's Enter without other modifiers: the roll button.
-bool isRollKey(int key, Qt::KeyboardModifiers modifiers);
+// The keypad's keys (KeypadModifier, with NumLock on or off) by their place,
+// Return and Enter, and the letters: what present/keys.h makes of them.
+KeyCommand keyCommandOf(int key, Qt::KeyboardModifiers modifiers);
 
 } // namespace quib

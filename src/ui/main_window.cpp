@@ -418,9 +418,8 @@ bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {
     // menu (opened, or the menu bar after Alt), nor of another window.
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget || widget->window() != this || QApplication::activePopupWidget()) return false;
-    const std::optional<BoardStep> step = boardStepOfKey(key.key(), key.modifiers());
-    const bool roll = !step && isRollKey(key.key(), key.modifiers());
-    if (!step && !roll) return false;
+    const KeyCommand command = keyCommandOf(key.key(), key.modifiers());
+    if (command.kind == KeyCommand::Kind::None) return false;
     if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
         // The menu bar walked by keyboard keeps its keys while it shows an entry. Menus closed
         // with Esc can leave it holding the focus with nothing shown: then the keys are the
@@ -429,8 +428,8 @@ bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {
         rollButton_->setFocus(Qt::OtherFocusReason);
     }
     if (key.isAutoRepeat()) return true; // a held key presses once
-    if (step)
-        act([&] { pressStep(*step); });
+    if (command.kind == KeyCommand::Kind::Step)
+        act([&] { pressStep(command.step); });
     else
         rollButton_->click();
     return true;
@@ -533,9 +532,20 @@ void MainWindow::showMoneyWindow() {
 
 // --- the results file and the end --------------------------------------------------
 
+// Told at once in a window of its own, without waiting for it in the middle of what the game
+// shows; before the window is shown, and on leaving, the problems wait for showFileProblems.
 void MainWindow::reportFileProblem(const FileProblem& p) {
-    pendingProblems_.push_back(p);
-    if (isVisible()) showFileProblems();
+    if (!isVisible() || quitting_) {
+        pendingProblems_.push_back(p);
+        return;
+    }
+    const Language language = sitting_.language();
+    auto* box = new QMessageBox(QMessageBox::Warning, qs(texts::fileTitle(language)),
+                                QString::fromStdString(fileProblemText(p, language)),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
 }
 
 void MainWindow::showFileProblems() {

@@ -165,7 +165,7 @@ private:
     QPointer<DiceWindow> diceWindow_;
     MoneyWindows* moneyWindows_ = nullptr;
 
-    std::vector<FileProblem> pendingProblems_; // found before the window was shown
+    std::vector<FileProblem> pendingProblems_; // found before the window was shown, or on leaving
     bool quitting_ = false;
     int flashHoldMs_ = kFlashPacing.holdMs;
     std::chrono::steady_clock::time_point flashBeat_; // when the current hold of a flash ends

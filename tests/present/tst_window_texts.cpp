@@ -2,6 +2,7 @@
 // and how a timeline plays: up to each hold of a flash, in order.
 #include "../engine/recorder.h"
 #include "present/flash_pacing.h"
+#include "present/keys.h"
 #include "present/timeline.h"
 #include "present/window_texts.h"
 
@@ -48,6 +49,97 @@ private slots:
                                        language == 0 ? Language::German : Language::English);
         QCOMPARE(QString::fromStdString(line.chance), shown);
         QCOMPARE(QString::fromStdString(line.description), described);
+    }
+
+    // The one key table: the keypad by place, the letters as typed, Enter for the roll,
+    // nothing with a modifier.
+    void keysOfTheBoard_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("held");    // s c a m
+        QTest::addColumn<QString>("command"); // "dc dr", "roll" or "none"
+        QTest::newRow("keypad 7, NumLock on") << "Numpad7"
+                                              << "7"
+                                              << ""
+                                              << "-1 -1";
+        QTest::newRow("keypad 7, NumLock off") << "Numpad7"
+                                               << "Home"
+                                               << ""
+                                               << "-1 -1";
+        QTest::newRow("keypad 5 passes") << "Numpad5"
+                                         << "Clear"
+                                         << ""
+                                         << "0 0";
+        QTest::newRow("keypad 3") << "Numpad3"
+                                  << "3"
+                                  << ""
+                                  << "1 1";
+        QTest::newRow("keypad 0") << "Numpad0"
+                                  << "0"
+                                  << ""
+                                  << "none";
+        QTest::newRow("W") << "KeyW"
+                           << "w"
+                           << ""
+                           << "0 -1";
+        QTest::newRow("E, capital") << "KeyE"
+                                    << "E"
+                                    << ""
+                                    << "1 -1";
+        QTest::newRow("Y as Z") << "KeyZ"
+                                << "y"
+                                << ""
+                                << "-1 1";
+        QTest::newRow("C") << "KeyC"
+                           << "c"
+                           << ""
+                           << "1 1";
+        QTest::newRow("8 above the letters") << "Digit8"
+                                             << "8"
+                                             << ""
+                                             << "none";
+        QTest::newRow("arrow up") << "ArrowUp"
+                                  << "ArrowUp"
+                                  << ""
+                                  << "none";
+        QTest::newRow("Enter") << "Enter"
+                               << "Enter"
+                               << ""
+                               << "roll";
+        QTest::newRow("keypad Enter") << "NumpadEnter"
+                                      << "Enter"
+                                      << ""
+                                      << "roll";
+        QTest::newRow("Alt+S, the game menu") << "KeyS"
+                                              << "s"
+                                              << "a"
+                                              << "none";
+        QTest::newRow("Shift+W") << "KeyW"
+                                 << "W"
+                                 << "s"
+                                 << "none";
+        QTest::newRow("Ctrl+Enter") << "Enter"
+                                    << "Enter"
+                                    << "c"
+                                    << "none";
+        QTest::newRow("Meta+keypad 8") << "Numpad8"
+                                       << "8"
+                                       << "m"
+                                       << "none";
+    }
+    void keysOfTheBoard() {
+        QFETCH(QString, code);
+        QFETCH(QString, key);
+        QFETCH(QString, held);
+        QFETCH(QString, command);
+        const std::string c = code.toStdString(), k = key.toStdString();
+        const KeyCommand got = keyCommand(
+            {c, k, held.contains('s'), held.contains('c'), held.contains('a'), held.contains('m')});
+        QString shown = "none";
+        if (got.kind == KeyCommand::Kind::Roll) shown = "roll";
+        if (got.kind == KeyCommand::Kind::Step)
+            shown = QString("%1 %2").arg(got.step.dc).arg(got.step.dr);
+        QCOMPARE(shown, command);
     }
 
     // A path may hold "%2": it is shown as it is, not filled in again.

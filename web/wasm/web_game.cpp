@@ -11,6 +11,7 @@
 #include "players/kept_tables.h"
 #include "players/offered_tables.h"
 #include "present/flash_pacing.h"
+#include "present/keys.h"
 #include "present/pictures.h"
 #include "present/presenter.h"
 #include "present/window_texts.h"
@@ -411,24 +412,14 @@ public:
         return false;
     }
 
-    // The key's step on the board (0 to 8), kRollKey for the roll button, or kNoKey: the
-    // keypad's 1 to 9 whether NumLock is on or off, the letters Q W E / A S D / Z X C, Y for
-    // Z; nothing with a modifier held, so the access keys stay the menus'.
+    // The key's step on the board (0 to 8, as they lie around the Quib from the top left),
+    // kRollKey for the roll button, or kNoKey.
     static int keyOf(std::string code, std::string key, bool shift, bool ctrl, bool alt,
                      bool meta) {
-        if (shift || ctrl || alt || meta) return kNoKey;
-        if (code == "Enter" || code == "NumpadEnter") return kRollKey;
-        if (code.size() == 7 && code.starts_with("Numpad") && code[6] >= '1' && code[6] <= '9') {
-            // The keypad's rows run from 7 8 9 at the top to 1 2 3 at the bottom.
-            const int digit = code[6] - '1';
-            return (2 - digit / 3) * 3 + digit % 3;
-        }
-        static constexpr std::string_view letters = "qweasdzxc";
-        if (key.size() != 1) return kNoKey;
-        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
-        if (c == 'y') return 6;
-        const std::size_t at = letters.find(c);
-        return at == std::string_view::npos ? kNoKey : static_cast<int>(at);
+        const KeyCommand c = keyCommand({code, key, shift, ctrl, alt, meta});
+        if (c.kind == KeyCommand::Kind::Roll) return kRollKey;
+        if (c.kind == KeyCommand::Kind::None) return kNoKey;
+        return (c.step.dr + 1) * 3 + c.step.dc + 1;
     }
 
     // --- the statistics window -----------------------------------------------------------
