@@ -109,6 +109,11 @@ async function step(page, s, found, at) {
         await page.evaluate((draws) => draws.forEach((d) => game.queueDraw(d)), s.rolls.flatMap(drawsFor));
     } else if (s.key) {
         await page.keyboard.press(KEYS[s.key]);
+    } else if (s.click) {
+        // "cell COLUMN ROW": a click at the centre of that cell of the bordered board
+        const [, column, row] = s.click.split(" ").map(Number);
+        const board = await page.locator("#boardCanvas").boundingBox();
+        await page.mouse.click(board.x + board.width * (column - 0.5) / 9, board.y + board.height * (row - 0.5) / 9);
     } else if (s.menu) {
         for (const selector of MENUS[s.menu]) await page.click(selector);
     } else if (s.answer) {

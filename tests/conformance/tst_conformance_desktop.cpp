@@ -9,6 +9,7 @@
 #include "ui/money_window.h"
 #include "ui/money_windows.h"
 #include "ui/statistics_window.h"
+#include "ui/surface.h"
 
 #include <QAction>
 #include <QDir>
@@ -215,6 +216,13 @@ class TstConformanceDesktop : public QObject {
                 }
             } else if (step.contains("key")) {
                 key(step["key"].toString());
+            } else if (step.contains("click")) {
+                // "cell COLUMN ROW": a click at the centre of that cell of the board
+                const QStringList cell = step["click"].toString().split(' ');
+                const BoardGeometry board = w_->presenter().geometry();
+                const QPointF at = w_->board()->toPixels(board.centreX(cell[1].toInt()),
+                                                         board.centreY(cell[2].toInt()));
+                QTest::mouseClick(w_->board(), Qt::LeftButton, {}, at.toPoint());
             } else if (step.contains("menu")) {
                 if (step["menu"] == "money") {
                     QTimer::singleShot(0, this, [this, i] { play(i + 1); });
