@@ -290,6 +290,8 @@ public:
 
     // Rolls that follow from this seed (the page's tests).
     void seed(double s) { random_.seed(static_cast<std::uint64_t>(s)); }
+    // A number the dice take before the seed's (the page's tests queue exact rolls so).
+    void queueDraw(double r) { random_.push(r); }
 
     // The load step, with the decimal separator of the person's locale ("": not known yet).
     val start(std::string separator) {
@@ -604,6 +606,7 @@ EMSCRIPTEN_BINDINGS(quib) {
     class_<WebGame>("Game")
         .constructor<val, bool>()
         .function("seed", &WebGame::seed)
+        .function("queueDraw", &WebGame::queueDraw)
         .function("start", &WebGame::start)
         .function("setDecimalSeparator", &WebGame::setDecimalSeparator)
         .function("paintBoard", &WebGame::paintBoard)
