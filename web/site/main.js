@@ -116,6 +116,7 @@ const fields = {
 };
 
 async function play(entries) {
+    let statisticsClosed = null;
     for (const e of entries) {
         switch (e.op) {
         case "text": fields[e.field](e.text); break;
@@ -146,15 +147,19 @@ async function play(entries) {
             break;
         }
         case "statistics":
-            // What follows the window (at the end of a game the settlement and the next game)
-            // comes once it is closed.
-            await showStatistics();
-            await play(game.statisticsClosed());
+            // The entries after it (the points label it writes) show while it is open; what
+            // follows the window (at the end of a game the settlement and the next game) comes
+            // once it is closed.
+            statisticsClosed = showStatistics();
             break;
         case "moneyWindow": await openMoney(false); break;
         case "problem": await tell(e.title, e.text); break;
         default: console.error(`unknown entry ${e.op}`);
         }
+    }
+    if (statisticsClosed) {
+        await statisticsClosed;
+        await play(game.statisticsClosed());
     }
 }
 
@@ -265,9 +270,10 @@ function showStatisticsValues() {
     });
 }
 
-async function showStatistics() {
+// Resolves when the window is closed.
+function showStatistics() {
     showStatisticsValues();
-    await showModal($("statisticsWindow"));
+    return showModal($("statisticsWindow"));
 }
 
 // The money window: modal from the menu, beside the game otherwise. Each time it shows it
