@@ -25,14 +25,16 @@ double percent(std::int64_t won, std::int64_t total) {
 
 Presenter::Presenter(Sitting& sitting, ResultsStore& store, Port* port)
     : sitting_(sitting), store_(store), port_(port ? &own_ : nullptr), direct_(port),
-      answersAtOnce_(true), message_(texts::rollPrompt.de), shownDice_(startDice()) {}
+      message_(texts::rollPrompt.de), shownDice_(startDice()) {}
 
 Presenter::Presenter(Sitting& sitting, ResultsStore& store, Timeline& timeline)
-    : sitting_(sitting), store_(store), port_(&timeline), direct_(nullptr), answersAtOnce_(false),
+    : sitting_(sitting), store_(store), port_(&timeline), direct_(nullptr),
       message_(texts::rollPrompt.de), shownDice_(startDice()) {}
 
 void Presenter::done() {
-    if (!answersAtOnce_) return port_->composed();
+    // A window plays its own timeline and reports back; otherwise the windows count as
+    // closed as soon as they are shown.
+    if (port_ && port_ != &own_) return port_->composed();
     for (;;) {
         if (direct_) own_.playAll(*direct_);
         if (afterStatistics_ == GameEnd::None) return;

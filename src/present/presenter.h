@@ -119,10 +119,9 @@ private:
 
     Sitting& sitting_;
     ResultsStore& store_;
-    Timeline own_;       // what a command composes for a port given
-    Timeline* port_;     // where a command composes what it shows; null: nowhere
-    Port* direct_;       // the port given, played into at once
-    bool answersAtOnce_; // windows count as closed when shown: no window reports back
+    Timeline own_;   // what a command composes for a port given
+    Timeline* port_; // where a command composes what it shows; null: nowhere
+    Port* direct_;   // the port given, played into at once
     GameEnd afterStatistics_ = GameEnd::None;
     std::string message_, pointsLabel_, moneyMessage_;
     Roll shownDice_;

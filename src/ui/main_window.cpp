@@ -409,8 +409,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 template <typename Action> void MainWindow::act(Action&& action) {
     if (playing()) return; // a flash is showing: the person's input is refused
     clearHint();
-    action();
-    playTimeline();
+    action(); // what the presenter composes is played as it is composed
 }
 
 bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {

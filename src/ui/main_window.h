@@ -117,7 +117,7 @@ private:
     void showFileProblems();
 
     // Every action of the person: the hint goes first, then `action` runs,
-    // then the hint's entry follows the turn.
+    // and once what it composed has played the hint's entry follows the turn.
     template <typename Action> void act(Action&& action);
     // A key of the board or the roll key, pressed in this window; false for
     // any other key and where a menu or another window has the keys.
