@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 namespace quib {
 
@@ -56,21 +57,92 @@ std::string diceAreaDescription(const std::optional<Roll>& shown, Language langu
                     {std::to_string(r(1)), std::to_string(r(2)), std::to_string(r(3))});
 }
 
+std::string systemErrorText(int err, Language language) {
+    const std::string own = std::generic_category().message(err);
+    if (language == Language::English) return own;
+    for (const texts::SystemErrorText& e : texts::systemErrorsDe) {
+        if (e.number == err) return std::string(e.de);
+    }
+    return withArgs(texts::systemErrorOtherDe, {std::to_string(err), own});
+}
+
+std::string fileReasonText(const FileReason& r, Language language) {
+    using Cause = FileReason::Cause;
+    const auto text = [language](const texts::Text& t) { return std::string(t(language)); };
+    const auto atLine = [&](const texts::Text& t) {
+        return withArgs(t(language), {std::to_string(r.line)});
+    };
+    switch (r.cause) {
+    case Cause::None:
+        return {};
+    case Cause::System:
+        return systemErrorText(r.err, language);
+    case Cause::LinkLoops:
+        return withArgs(texts::reasonLinkLoops(language), {r.name});
+    case Cause::LinkLeadsNowhere:
+        return withArgs(texts::reasonLinkLeadsNowhere(language), {r.name});
+    case Cause::Directory:
+        return text(texts::reasonDirectory);
+    case Cause::NotRegular:
+        return text(texts::reasonNotRegular);
+    case Cause::Empty:
+        return text(texts::reasonEmpty);
+    case Cause::LineMissing:
+        return atLine(texts::reasonLineMissing);
+    case Cause::LineTooFar:
+        return atLine(texts::reasonLineTooFar);
+    case Cause::LineTooLong:
+        return atLine(texts::reasonLineTooLong);
+    case Cause::LineEmpty:
+        return atLine(texts::reasonLineEmpty);
+    case Cause::LineNotNumber:
+        return atLine(texts::reasonLineNotNumber);
+    case Cause::LineOutOfRange:
+        return atLine(texts::reasonLineOutOfRange);
+    case Cause::ReadOnly:
+        return withArgs(texts::reasonReadOnly(language), {systemErrorText(r.err, language)});
+    case Cause::FolderRefuses:
+        return withArgs(texts::reasonFolderRefuses(language),
+                        {r.name, systemErrorText(r.err, language)});
+    case Cause::NotRenamed:
+        return withArgs(texts::reasonNotRenamed(language),
+                        {r.name, systemErrorText(r.err, language)});
+    case Cause::BackupsTaken:
+        return withArgs(texts::reasonBackupsTaken(language),
+                        {".bak" + std::to_string(kMaxBackups - 1)});
+    case Cause::Browser:
+        if (r.name == "QuotaExceededError") return text(texts::reasonStorageFull);
+        if (r.name == "SecurityError") return text(texts::reasonStorageRefused);
+        return r.name;
+    }
+    return {};
+}
+
+std::string fileProblemDetail(const FileProblem& p, Language language) {
+    const std::string why = fileReasonText(p.why, language);
+    if (!p.notAside) return why;
+    const std::string notAside = fileReasonText(p.notAside, language);
+    return withArgs((p.kind == FileProblem::Kind::NotSaved ? texts::reasonNotAsideNotSaved
+                                                           : texts::reasonNotAside)(language),
+                    {why, notAside});
+}
+
 std::string fileProblemText(const FileProblem& p, Language language) {
     using Kind = FileProblem::Kind;
+    const std::string detail = fileProblemDetail(p, language);
     switch (p.kind) {
     case Kind::Unreadable:
     case Kind::Unusable:
         return withArgs((p.kind == Kind::Unreadable ? texts::fileUnreadable
                                                     : texts::fileUnusable)(language),
-                        {p.path, p.detail}) +
+                        {p.path, detail}) +
                " " +
                (p.backup.empty() ? std::string(texts::fileNotKeptAside(language))
                                  : withArgs(texts::fileKeptAside(language), {p.backup}));
     case Kind::KeptAside:
         return withArgs(texts::fileKeptAsideLater(language), {p.backup});
     case Kind::NotSaved:
-        return withArgs(texts::fileNotSaved(language), {p.path, p.detail});
+        return withArgs(texts::fileNotSaved(language), {p.path, detail});
     case Kind::None:
         break;
     }

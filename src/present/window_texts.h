@@ -35,6 +35,12 @@ std::string boardDescription(const Position& position, Language language);
 // The dice on the free area, or that there are none yet.
 std::string diceAreaDescription(const std::optional<Roll>& shown, Language language);
 
+// What the system says of its error number `err`.
+std::string systemErrorText(int err, Language language);
+// Why a results file could not be used or written, as a clause.
+std::string fileReasonText(const FileReason& reason, Language language);
+// All that was wrong: the reason, and why the file could not be kept aside either.
+std::string fileProblemDetail(const FileProblem& problem, Language language);
 // What the person is told of a problem with the results file, in one text.
 std::string fileProblemText(const FileProblem& problem, Language language);
 

@@ -22,8 +22,8 @@ namespace quib {
 
 namespace {
 
-std::string systemText(int err) {
-    return std::generic_category().message(err);
+FileReason systemReason(int err) {
+    return {FileReason::Cause::System, err, 0, {}};
 }
 
 bool existsOrLink(const QString& path) {
@@ -66,7 +66,7 @@ int writeAll(int fd, std::string_view bytes) {
 struct Aside {
     enum { Done, Gone, Failed } outcome;
     std::string backup; // when Done
-    std::string why;    // when Failed
+    FileReason why;     // when Failed
 };
 
 // Whether the chain of symbolic links that starts at `path` comes back to `path` itself.
@@ -115,54 +115,53 @@ Aside keepAside(const QString& path) {
         if (err == 0) return {Aside::Done, backup.toStdString(), {}};
         if (err == ENOENT && !existsOrLink(path)) return {Aside::Gone, {}, {}};
         if (err != EEXIST) {
-            return {Aside::Failed,
-                    {},
-                    "it could not be renamed to " + backup.toStdString() + ": " + systemText(err)};
+            return {
+                Aside::Failed, {}, {FileReason::Cause::NotRenamed, err, 0, backup.toStdString()}};
         }
     }
-    return {Aside::Failed,
-            {},
-            "it could not be renamed: the names .bak to .bak" +
-                std::to_string(ResultsFile::kMaxBackups - 1) + " are all taken"};
+    return {Aside::Failed, {}, {FileReason::Cause::BackupsTaken, 0, 0, {}}};
 }
 
 // Reads at most kMaxBytes + 1 bytes; `complete` tells whether that was the whole file.
-bool readStart(const QFileInfo& info, std::string& bytes, bool& complete, std::string& why) {
+bool readStart(const QFileInfo& info, std::string& bytes, bool& complete, FileReason& why) {
     if (info.isSymLink() && !info.exists()) {
         // A link that leads round to itself, directly or through others, never reaches a file.
         struct stat st;
         const bool loops =
             ::stat(QFile::encodeName(info.filePath()).constData(), &st) != 0 && errno == ELOOP;
-        why = loops ? "it is a symbolic link that loops (through " +
-                          info.symLinkTarget().toStdString() + ")"
-                    : "it is a symbolic link to " + info.symLinkTarget().toStdString() +
-                          ", which cannot be found";
+        why = {loops ? FileReason::Cause::LinkLoops : FileReason::Cause::LinkLeadsNowhere, 0, 0,
+               info.symLinkTarget().toStdString()};
         return false;
     }
     if (info.isDir()) {
-        why = "it is a directory";
+        why = {FileReason::Cause::Directory, 0, 0, {}};
         return false;
     }
     if (!info.isFile()) { // a pipe or a device could block or never end
-        why = "it is not a regular file";
+        why = {FileReason::Cause::NotRegular, 0, 0, {}};
         return false;
     }
-    QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString().toStdString();
+    // The system's own error numbers, so that the reason can be told in the person's language.
+    const int fd =
+        ::open(QFile::encodeName(info.filePath()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = {FileReason::Cause::System, errno, 0, {}};
         return false;
     }
     bytes.assign(ResultsFile::kMaxBytes + 1, '\0');
     qint64 got = 0;
     while (got < qint64(bytes.size())) {
-        const qint64 n = file.read(bytes.data() + got, qint64(bytes.size()) - got);
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - std::size_t(got));
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            why = file.errorString().toStdString();
+            why = {FileReason::Cause::System, errno, 0, {}};
+            ::close(fd);
             return false;
         }
         if (n == 0) break;
         got += n;
     }
+    ::close(fd);
     complete = got <= ResultsFile::kMaxBytes;
     bytes.resize(std::min<qint64>(got, ResultsFile::kMaxBytes));
     return true;
@@ -310,11 +309,11 @@ void syncDirectory(const QByteArray& dir) {
 
 // Replaces the content of `target` by `bytes` in one step. Returns nothing, or why the file
 // was not replaced: it then keeps its earlier content and nothing is left beside it.
-std::optional<std::string> replaceFile(const QByteArray& target, std::string_view bytes) {
+std::optional<FileReason> replaceFile(const QByteArray& target, std::string_view bytes) {
     struct stat old;
     const bool exists = ::stat(target.constData(), &old) == 0;
     // A file the player made read-only is not replaced, though its directory would allow it.
-    if (exists && ::access(target.constData(), W_OK) != 0) return systemText(errno);
+    if (exists && ::access(target.constData(), W_OK) != 0) return systemReason(errno);
     const struct stat* keep = exists && S_ISREG(old.st_mode) ? &old : nullptr;
 
     auto failure = replaceWith(target, bytes, keep, true);
@@ -324,7 +323,7 @@ std::optional<std::string> replaceFile(const QByteArray& target, std::string_vie
                     (failure->step == WriteFailure::Name && failure->err == ENOENT))) {
         failure = replaceWith(target, bytes, keep, false);
     }
-    if (failure) return systemText(failure->err);
+    if (failure) return systemReason(failure->err);
     syncDirectory(directoryOf(target));
     return std::nullopt;
 }
@@ -370,14 +369,14 @@ void removeLeftovers(const QString& path) {
 
 // Why a write would be refused, asked without writing: the file it replaces must allow
 // writing, and its folder a new file beside it. Returns nothing when a write may go through.
-std::optional<std::string> whyNotWritable(const QString& path) {
+std::optional<FileReason> whyNotWritable(const QString& path) {
     QByteArray target;
-    if (const int err = writeTarget(path, target)) return systemText(err);
+    if (const int err = writeTarget(path, target)) return systemReason(err);
     if (::access(target.constData(), W_OK) != 0 && errno != ENOENT)
-        return "the file is read-only: " + systemText(errno);
+        return FileReason{FileReason::Cause::ReadOnly, errno, 0, {}};
     const QByteArray dir = directoryOf(target);
     if (::access(dir.constData(), W_OK | X_OK) != 0)
-        return "its folder " + dir.toStdString() + " allows no new file: " + systemText(errno);
+        return FileReason{FileReason::Cause::FolderRefuses, errno, 0, dir.toStdString()};
     return std::nullopt;
 }
 
@@ -387,20 +386,20 @@ ResultsFile::ResultsFile(std::string path) : path_(std::move(path)) {}
 
 ResultsStore::Loaded ResultsFile::load() {
     protected_ = false;
-    guardedWhy_.clear();
+    guardedWhy_ = {};
     removeLeftovers(QString::fromStdString(path_));
     const QFileInfo info(QString::fromStdString(path_));
     if (!info.exists() && !info.isSymLink()) return {};
 
     FileProblem problem{
-        FileProblem::Kind::Unreadable, info.absoluteFilePath().toStdString(), {}, {}};
+        FileProblem::Kind::Unreadable, info.absoluteFilePath().toStdString(), {}, {}, {}};
     std::string bytes;
     bool complete = false;
-    if (readStart(info, bytes, complete, problem.detail)) {
-        if (auto results = parseResults(bytes, complete, &problem.detail)) {
+    if (readStart(info, bytes, complete, problem.why)) {
+        if (auto results = parseResults(bytes, complete, &problem.why)) {
             // Told now, not after a whole session that could not be saved.
             if (auto why = whyNotWritable(info.filePath()))
-                return {true, *results, {FileProblem::Kind::NotSaved, problem.path, {}, *why}};
+                return {true, *results, {FileProblem::Kind::NotSaved, problem.path, {}, *why, {}}};
             return {true, *results, {}};
         }
         problem.kind = FileProblem::Kind::Unusable;
@@ -410,9 +409,9 @@ ResultsStore::Loaded ResultsFile::load() {
     if (aside.outcome == Aside::Done) {
         problem.backup = aside.backup;
     } else if (aside.outcome == Aside::Failed) {
-        guardedWhy_ = problem.detail;
+        guardedWhy_ = problem.why;
         protected_ = true;
-        problem.detail += "; " + aside.why + ", so it was left untouched";
+        problem.notAside = aside.why;
     }
     return {false, kStartResults, problem};
 }
@@ -425,26 +424,22 @@ FileProblem ResultsFile::write(const Results& results) {
     if (protected_) {
         const Aside aside = keepAside(info.absoluteFilePath());
         if (aside.outcome == Aside::Failed) {
-            return {FileProblem::Kind::NotSaved,
-                    path,
-                    {},
-                    "the existing file could not be used (" + guardedWhy_ + ") and " + aside.why +
-                        "; it was left untouched and the results were not saved"};
+            return {FileProblem::Kind::NotSaved, path, {}, guardedWhy_, aside.why};
         }
         if (aside.outcome == Aside::Done) {
-            result = {FileProblem::Kind::KeptAside, path, aside.backup, guardedWhy_};
+            result = {FileProblem::Kind::KeptAside, path, aside.backup, guardedWhy_, {}};
         }
         protected_ = false;
-        guardedWhy_.clear();
+        guardedWhy_ = {};
     }
 
     QByteArray target;
-    std::optional<std::string> failure;
+    std::optional<FileReason> failure;
     if (const int err = writeTarget(info.filePath(), target))
-        failure = systemText(err);
+        failure = systemReason(err);
     else
         failure = replaceFile(target, formatResults(results));
-    if (failure) return {FileProblem::Kind::NotSaved, path, result.backup, *failure};
+    if (failure) return {FileProblem::Kind::NotSaved, path, result.backup, *failure, {}};
     return result;
 }
 

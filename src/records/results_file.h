@@ -31,7 +31,7 @@ public:
     FileProblem write(const Results& results) override;
 
     // Backups tried before keeping a file aside gives up: ".bak", ".bak1" ... ".bak99".
-    static constexpr int kMaxBackups = 100;
+    static constexpr int kMaxBackups = quib::kMaxBackups;
     // A valid file is a few dozen bytes; no more than this is read.
     static constexpr long long kMaxBytes = 4096;
 
@@ -40,7 +40,7 @@ private:
     // Set when a file could not be used and could not be renamed either: it must not be
     // overwritten until it has been moved out of the way.
     bool protected_ = false;
-    std::string guardedWhy_; // why the protected file could not be used
+    FileReason guardedWhy_; // why the protected file could not be used
 };
 
 } // namespace quib

@@ -8,8 +8,8 @@ namespace quib {
 
 namespace {
 
-std::string lineText(int line, const char* what) {
-    return "line " + std::to_string(line) + ": " + what;
+FileReason atLine(int line, FileReason::Cause cause) {
+    return {cause, 0, line, {}};
 }
 
 std::string_view trimBlanks(std::string_view s) {
@@ -20,24 +20,23 @@ std::string_view trimBlanks(std::string_view s) {
 }
 
 // One value: an optional '-' and decimal digits that fit `Int`.
-template <typename Int>
-bool readValue(std::string_view text, int line, Int& out, std::string& why) {
+template <typename Int> bool readValue(std::string_view text, int line, Int& out, FileReason& why) {
     std::string_view digits = text;
     if (digits.starts_with('-')) digits.remove_prefix(1);
     const bool onlyDigits =
         !digits.empty() &&
         std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!onlyDigits) {
-        why = lineText(line, "not a whole number");
+        why = atLine(line, FileReason::Cause::LineNotNumber);
         return false;
     }
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     if (ec == std::errc::result_out_of_range) {
-        why = lineText(line, "number out of range");
+        why = atLine(line, FileReason::Cause::LineOutOfRange);
         return false;
     }
     if (ec != std::errc{} || end != text.data() + text.size()) {
-        why = lineText(line, "not a whole number");
+        why = atLine(line, FileReason::Cause::LineNotNumber);
         return false;
     }
     return true;
@@ -45,25 +44,26 @@ bool readValue(std::string_view text, int line, Int& out, std::string& why) {
 
 } // namespace
 
-std::optional<Results> parseResults(std::string_view bytes, bool complete, std::string* why) {
+std::optional<Results> parseResults(std::string_view bytes, bool complete, FileReason* why) {
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     const bool empty = bytes.empty();
 
     // Reads the next line into `value`; lines are taken in order, so the reason names the
     // first line that is wrong.
     int line = 0;
-    std::string reason;
+    FileReason reason;
     auto take = [&](auto& value) {
         ++line;
         if (bytes.empty()) {
-            reason = lineText(line, complete ? "missing" : "too far into the file");
+            reason = atLine(line, complete ? FileReason::Cause::LineMissing
+                                           : FileReason::Cause::LineTooFar);
             return false;
         }
         std::string_view text = bytes;
         const std::size_t end = bytes.find_first_of("\r\n");
         if (end == std::string_view::npos) {
             if (!complete) {
-                reason = lineText(line, "too long");
+                reason = atLine(line, FileReason::Cause::LineTooLong);
                 return false;
             }
             bytes = {};
@@ -75,7 +75,7 @@ std::optional<Results> parseResults(std::string_view bytes, bool complete, std::
         }
         text = trimBlanks(text);
         if (text.empty()) {
-            reason = lineText(line, "empty");
+            reason = atLine(line, FileReason::Cause::LineEmpty);
             return false;
         }
         return readValue(text, line, value, reason);
@@ -86,11 +86,11 @@ std::optional<Results> parseResults(std::string_view bytes, bool complete, std::
         take(results.credit) && take(results.points)) {
         return results;
     }
-    if (why) *why = empty ? std::string("the file is empty") : reason;
+    if (why) *why = empty ? FileReason{FileReason::Cause::Empty, 0, 0, {}} : reason;
     return std::nullopt;
 }
 
-std::optional<Results> parseResults(std::string_view bytes, std::string* why) {
+std::optional<Results> parseResults(std::string_view bytes, FileReason* why) {
     return parseResults(bytes, true, why);
 }
 

@@ -14,12 +14,12 @@ namespace quib {
 // leading UTF-8 byte-order mark and blanks or tabs around a number are allowed; each value
 // is an optional '-' and decimal digits, within 64 bits for the three counts and 32 bits for
 // bet, credit and points. Whatever follows the sixth line is ignored. On failure returns
-// nothing and, if `why` is given, puts a short English reason there ("line 4: ...").
-std::optional<Results> parseResults(std::string_view bytes, std::string* why = nullptr);
+// nothing and, if `why` is given, puts the reason there: the first line that is wrong, and how.
+std::optional<Results> parseResults(std::string_view bytes, FileReason* why = nullptr);
 
 // The same where `bytes` may be only the start of a longer file (`complete` false): a line
 // that runs into the end of the bytes is then cut off, not finished.
-std::optional<Results> parseResults(std::string_view bytes, bool complete, std::string* why);
+std::optional<Results> parseResults(std::string_view bytes, bool complete, FileReason* why);
 
 // The six values in file order, each as a decimal number followed by CR LF.
 std::string formatResults(const Results& results);

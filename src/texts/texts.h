@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cerrno>
 #include <optional>
 #include <span>
 #include <string>
@@ -162,7 +163,7 @@ inline constexpr std::array<Text, 9> moneyRules{{
 }};
 
 // --- the results file: what the person is told -------------------------------
-// %1 is a file's path, %2 the reason the system gave (in English).
+// %1 is a file's path, %2 the reason (below).
 inline constexpr Text fileTitle{"Quib - Ergebnisse", "Quib - results"};
 inline constexpr Text fileUnreadable{"Die Ergebnisdatei \"%1\" konnte nicht gelesen werden (%2).",
                                      "The results file \"%1\" could not be read (%2)."};
@@ -187,6 +188,81 @@ inline constexpr Text fileKeptAsideLater{
     "Die alte, unlesbare Ergebnisdatei wurde als \"%1\" aufbewahrt; die Ergebnisse sind "
     "gespeichert.",
     "The old, unreadable results file was kept as \"%1\"; the results are saved."};
+// Why the file could not be used or written: the reasons in the texts above.
+inline constexpr Text reasonLinkLoops{
+    "sie ist eine symbolische Verknüpfung, die im Kreis führt (über %1)",
+    "it is a symbolic link that loops (through %1)"};
+inline constexpr Text reasonLinkLeadsNowhere{
+    "sie ist eine symbolische Verknüpfung auf %1, das nicht zu finden ist",
+    "it is a symbolic link to %1, which cannot be found"};
+inline constexpr Text reasonDirectory{"sie ist ein Ordner", "it is a directory"};
+inline constexpr Text reasonNotRegular{"sie ist keine gewöhnliche Datei",
+                                       "it is not a regular file"};
+inline constexpr Text reasonEmpty{"die Datei ist leer", "the file is empty"};
+// %1 is the line's number.
+inline constexpr Text reasonLineMissing{"Zeile %1: fehlt", "line %1: missing"};
+inline constexpr Text reasonLineTooFar{"Zeile %1: zu weit hinten in der Datei",
+                                       "line %1: too far into the file"};
+inline constexpr Text reasonLineTooLong{"Zeile %1: zu lang", "line %1: too long"};
+inline constexpr Text reasonLineEmpty{"Zeile %1: leer", "line %1: empty"};
+inline constexpr Text reasonLineNotNumber{"Zeile %1: keine ganze Zahl",
+                                          "line %1: not a whole number"};
+inline constexpr Text reasonLineOutOfRange{"Zeile %1: Zahl außerhalb des Bereichs",
+                                           "line %1: number out of range"};
+// %1 is what the system said (below).
+inline constexpr Text reasonReadOnly{"die Datei ist schreibgeschützt: %1",
+                                     "the file is read-only: %1"};
+// %1 is the folder, %2 what the system said.
+inline constexpr Text reasonFolderRefuses{"ihr Ordner %1 erlaubt keine neue Datei: %2",
+                                          "its folder %1 allows no new file: %2"};
+// %1 is the backup's name, %2 what the system said.
+inline constexpr Text reasonNotRenamed{"sie konnte nicht in %1 umbenannt werden: %2",
+                                       "it could not be renamed to %1: %2"};
+// %1 is the last backup name tried.
+inline constexpr Text reasonBackupsTaken{
+    "sie konnte nicht umbenannt werden: die Namen .bak bis %1 sind alle vergeben",
+    "it could not be renamed: the names .bak to %1 are all taken"};
+inline constexpr Text reasonStorageFull{"der Speicher des Browsers ist voll",
+                                        "the browser's storage is full"};
+inline constexpr Text reasonStorageRefused{"der Browser erlaubt dieser Seite keinen Speicher",
+                                           "the browser allows this page no storage"};
+// %1 is why the file could not be used, %2 why it could not be kept aside either.
+inline constexpr Text reasonNotAside{"%1; %2, deshalb blieb sie unverändert",
+                                     "%1; %2, so it was left untouched"};
+inline constexpr Text reasonNotAsideNotSaved{
+    "die vorhandene Datei war nicht brauchbar (%1) und %2; sie blieb unverändert, und die "
+    "Ergebnisse wurden nicht gespeichert",
+    "the existing file could not be used (%1) and %2; it was left untouched and the results "
+    "were not saved"};
+// What the system says of an error: in English its own words; in German those of the errors a
+// file can meet, and the others with their number and the system's words.
+struct SystemErrorText {
+    int number;
+    std::string_view de;
+};
+inline constexpr std::array systemErrorsDe{
+    SystemErrorText{EACCES, "Keine Berechtigung"},
+    SystemErrorText{EPERM, "Die Operation ist nicht erlaubt"},
+    SystemErrorText{ENOENT, "Datei oder Verzeichnis nicht gefunden"},
+    SystemErrorText{EROFS, "Das Dateisystem ist nur lesbar"},
+    SystemErrorText{ENOSPC, "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"},
+    SystemErrorText{EDQUOT, "Der zugewiesene Plattenplatz ist überschritten"},
+    SystemErrorText{EFBIG, "Die Datei ist zu groß"},
+    SystemErrorText{EIO, "Eingabe-/Ausgabefehler"},
+    SystemErrorText{EISDIR, "Ist ein Verzeichnis"},
+    SystemErrorText{ENOTDIR, "Ist kein Verzeichnis"},
+    SystemErrorText{ELOOP, "Zu viele Ebenen aus symbolischen Verknüpfungen"},
+    SystemErrorText{ENAMETOOLONG, "Der Dateiname ist zu lang"},
+    SystemErrorText{EBUSY, "Das Gerät oder die Datei ist belegt"},
+    SystemErrorText{EMFILE, "Zu viele offene Dateien"},
+    SystemErrorText{ENFILE, "Zu viele offene Dateien im System"},
+    SystemErrorText{EEXIST, "Die Datei existiert bereits"},
+    SystemErrorText{EXDEV, "Verknüpfung über Gerätegrenzen hinweg"},
+    SystemErrorText{EOPNOTSUPP, "Die Operation wird nicht unterstützt"},
+};
+// %1 is the error's number, %2 the system's words.
+inline constexpr std::string_view systemErrorOtherDe = "Fehler %1 des Systems: %2";
+
 // %1 is the results file. A game killed while it held the results is no reason for this: its
 // lock is taken over at the next start.
 inline constexpr Text resultsInUse{
@@ -222,13 +298,12 @@ std::span<const std::string_view> diceText(Language language);
 // --- the keys of the board and the hint ---------------------------------------
 // The board's tooltip: which keys press which cell around the Quib.
 // The money window's bet button: its keys, as its tooltip lists them.
-inline constexpr Text betKeys{
-    "Einsatz erhöhen: Klick, Leertaste oder +\n"
-    "Einsatz senken: rechte Maustaste, Kontextmenütaste oder -\n"
-    "Eingabe oder Esc: OK",
-    "Raise the bet: click, space or +\n"
-    "Lower the bet: right mouse button, menu key or -\n"
-    "Enter or Esc: OK"};
+inline constexpr Text betKeys{"Einsatz erhöhen: Klick, Leertaste oder +\n"
+                              "Einsatz senken: rechte Maustaste, Kontextmenütaste oder -\n"
+                              "Eingabe oder Esc: OK",
+                              "Raise the bet: click, space or +\n"
+                              "Lower the bet: right mouse button, menu key or -\n"
+                              "Enter or Esc: OK"};
 
 inline constexpr Text boardKeys{
     "Ziehen mit der Tastatur, wie die Felder um den Quib liegen:\n"

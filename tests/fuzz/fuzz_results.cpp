@@ -10,10 +10,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    std::string why;
+    quib::FileReason why;
     const auto results = quib::parseResults(bytes, &why);
     if (!results) {
-        if (why.empty()) std::abort(); // a refusal always says why
+        if (!why) std::abort(); // a refusal always says why
         return 0;
     }
     const std::string text = quib::formatResults(*results);

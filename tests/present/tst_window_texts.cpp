@@ -8,11 +8,13 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <string>
 
 using namespace quib;
 
 Q_DECLARE_METATYPE(quib::Cell)
+Q_DECLARE_METATYPE(quib::FileProblem)
 
 class TstWindowTexts : public QObject {
     Q_OBJECT
@@ -170,12 +172,72 @@ private slots:
         QCOMPARE(diceAreaDescription(std::nullopt, Language::English), std::string("no throw yet"));
     }
 
+    // The reason is told in the person's language too, whole, with what it names; no German
+    // text carries the system's English words for the errors a file meets.
+    void fileProblemsInThePersonsLanguage_data() {
+        using Cause = FileReason::Cause;
+        using Kind = FileProblem::Kind;
+        QTest::addColumn<FileProblem>("problem");
+        QTest::addColumn<QString>("de");
+        QTest::addColumn<QString>("en");
+        const std::string path = "/tmp/Q%1.dat";
+        QTest::newRow("unusable, kept aside")
+            << FileProblem{Kind::Unusable,
+                           path,
+                           path + ".bak",
+                           {Cause::LineNotNumber, 0, 3, {}},
+                           {}}
+            << "Die Ergebnisdatei \"/tmp/Q%1.dat\" enthält keine gültigen Ergebnisse (Zeile 3: "
+               "keine ganze Zahl). Sie wurde unverändert als \"/tmp/Q%1.dat.bak\" aufbewahrt."
+            << "The results file \"/tmp/Q%1.dat\" does not hold valid results (line 3: not a "
+               "whole number). It was kept unchanged as \"/tmp/Q%1.dat.bak\".";
+        QTest::newRow("unreadable, not kept aside")
+            << FileProblem{Kind::Unreadable,
+                           path,
+                           {},
+                           {Cause::System, EACCES, 0, {}},
+                           {Cause::NotRenamed, EROFS, 0, path + ".bak"}}
+            << "(Keine Berechtigung; sie konnte nicht in /tmp/Q%1.dat.bak umbenannt werden: Das "
+               "Dateisystem ist nur lesbar, deshalb blieb sie unverändert). Sie bleibt unverändert."
+            << "(Permission denied; it could not be renamed to /tmp/Q%1.dat.bak: Read-only file "
+               "system, so it was left untouched). It is left untouched.";
+        QTest::newRow("read-only")
+            << FileProblem{Kind::NotSaved, path, {}, {Cause::ReadOnly, EACCES, 0, {}}, {}}
+            << "(die Datei ist schreibgeschützt: Keine Berechtigung). Es wurde nichts gespeichert"
+            << "(the file is read-only: Permission denied). Nothing was saved";
+        QTest::newRow("never written over")
+            << FileProblem{Kind::NotSaved,
+                           path,
+                           {},
+                           {Cause::Directory, 0, 0, {}},
+                           {Cause::BackupsTaken, 0, 0, {}}}
+            << "(die vorhandene Datei war nicht brauchbar (sie ist ein Ordner) und sie konnte "
+               "nicht umbenannt werden: die Namen .bak bis .bak99 sind alle vergeben; sie blieb "
+               "unverändert, und die Ergebnisse wurden nicht gespeichert)"
+            << "(the existing file could not be used (it is a directory) and it could not be "
+               "renamed: the names .bak to .bak99 are all taken; it was left untouched and the "
+               "results were not saved)";
+        QTest::newRow("browser's storage full")
+            << FileProblem{Kind::NotSaved,
+                           "Quib_.dat",
+                           {},
+                           {Cause::Browser, 0, 0, "QuotaExceededError"},
+                           {}}
+            << "(der Speicher des Browsers ist voll)"
+            << "(the browser's storage is full)";
+        QTest::newRow("a rare error")
+            << FileProblem{Kind::NotSaved, path, {}, {Cause::System, ENOEXEC, 0, {}}, {}}
+            << "(Fehler " + QString::number(ENOEXEC) + " des Systems: Exec format error)"
+            << "(Exec format error)";
+    }
     void fileProblemsInThePersonsLanguage() {
-        FileProblem p{FileProblem::Kind::Unusable, "/tmp/Q%1.dat", "/tmp/Q%1.dat.bak", "why"};
-        const std::string de = fileProblemText(p, Language::German);
-        QVERIFY2(de.find("/tmp/Q%1.dat") != std::string::npos, de.c_str());
-        QVERIFY2(de.find("/tmp/Q%1.dat.bak") != std::string::npos, de.c_str());
-        QVERIFY(fileProblemText(p, Language::English) != de);
+        QFETCH(FileProblem, problem);
+        QFETCH(QString, de);
+        QFETCH(QString, en);
+        const QString german = QString::fromStdString(fileProblemText(problem, Language::German));
+        const QString english = QString::fromStdString(fileProblemText(problem, Language::English));
+        QVERIFY2(german.contains(de), qPrintable(german));
+        QVERIFY2(english.contains(en), qPrintable(english));
         QVERIFY(fileProblemText({}, Language::German).empty());
     }
 

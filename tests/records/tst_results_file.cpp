@@ -1,6 +1,7 @@
 // The results file: what is read, what is written, and that a file the game cannot use is
 // never lost. Every test runs in a fresh temporary directory as the working directory.
 #include "child_process.h"
+#include "present/window_texts.h"
 #include "records/results_file.h"
 
 #include <QDir>
@@ -27,6 +28,11 @@ using Kind = FileProblem::Kind;
 Q_DECLARE_METATYPE(quib::Results)
 
 namespace {
+
+// What was wrong, as an English-speaking player reads it.
+std::string detail(const FileProblem& problem) {
+    return quib::fileProblemDetail(problem, quib::Language::English);
+}
 
 const QString kName = QStringLiteral("Quib_.dat");
 const QByteArray kStart("0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n");
@@ -140,8 +146,9 @@ private slots:
         QFETCH(Results, want);
         QFETCH(QString, why);
 
-        std::string reason;
-        const auto got = quib::parseResults(std::string_view(bytes.data(), bytes.size()), &reason);
+        quib::FileReason why0;
+        const auto got = quib::parseResults(std::string_view(bytes.data(), bytes.size()), &why0);
+        const std::string reason = quib::fileReasonText(why0, quib::Language::English);
         QCOMPARE(got.has_value(), ok);
         if (ok) {
             QVERIFY(*got == want);
@@ -251,9 +258,9 @@ private slots:
                 const QString backup = kName + ".bak";
                 QCOMPARE(loaded.problem.path, absolute(kName));
                 QCOMPARE(loaded.problem.backup, absolute(backup));
-                QVERIFY(!loaded.problem.detail.empty());
-                QVERIFY2(QString::fromStdString(loaded.problem.detail).contains(why),
-                         loaded.problem.detail.c_str());
+                QVERIFY(!detail(loaded.problem).empty());
+                QVERIFY2(QString::fromStdString(detail(loaded.problem)).contains(why),
+                         detail(loaded.problem).c_str());
                 QVERIFY(!entryExists(kName));
                 if (setup == "noperm") QFile::setPermissions(backup, QFile::ReadOwner);
                 if (setup == "file" || setup == "noperm") QCOMPARE(contentOf(backup), bytes);
@@ -327,8 +334,8 @@ private slots:
             } else {
                 QCOMPARE(int(loaded.problem.kind), int(Kind::NotSaved));
                 QCOMPARE(loaded.problem.path, absolute(kName));
-                QVERIFY2(QString::fromStdString(loaded.problem.detail).contains(why),
-                         loaded.problem.detail.c_str());
+                QVERIFY2(QString::fromStdString(detail(loaded.problem)).contains(why),
+                         detail(loaded.problem).c_str());
                 // What was told at the start is what a write finds.
                 QCOMPARE(int(store.write(loaded.results).kind), int(Kind::NotSaved));
             }
@@ -383,14 +390,14 @@ private slots:
             QVERIFY(!loaded.found);
             QCOMPARE(int(loaded.problem.kind), int(Kind::Unusable));
             QVERIFY(loaded.problem.backup.empty());
-            QVERIFY2(QString::fromStdString(loaded.problem.detail).contains("line 3"),
-                     loaded.problem.detail.c_str());
+            QVERIFY2(QString::fromStdString(detail(loaded.problem)).contains("line 3"),
+                     detail(loaded.problem).c_str());
 
             const Results e = results(1, 0, 1, 0, 5000, 2);
             for (int attempt = 0; attempt < 2; ++attempt) {
                 const FileProblem refused = store.write(e);
                 QCOMPARE(int(refused.kind), int(Kind::NotSaved));
-                QVERIFY(!refused.detail.empty());
+                QVERIFY(!detail(refused).empty());
                 QCOMPARE(contentOf(kName), original);
             }
 
@@ -494,7 +501,7 @@ private slots:
 
             QCOMPARE(int(problem.kind), int(Kind::NotSaved));
             QCOMPARE(problem.path, absolute(kName));
-            QVERIFY(!problem.detail.empty());
+            QVERIFY(!detail(problem).empty());
             if (existed) QCOMPARE(contentOf(kName), old);
             QCOMPARE(QDir().entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                      existed ? QStringList{kName} : QStringList{});
@@ -537,7 +544,7 @@ private slots:
             ResultsFile store;
             const FileProblem problem = store.write(e);
             QCOMPARE(int(problem.kind), int(saved ? Kind::None : Kind::NotSaved));
-            if (!saved) QCOMPARE(problem.detail, std::generic_category().message(err));
+            if (!saved) QCOMPARE(detail(problem), std::generic_category().message(err));
             QCOMPARE(contentOf(kName), saved ? written : old);
             QCOMPARE(QDir().entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                      QStringList{kName});

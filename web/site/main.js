@@ -12,7 +12,7 @@ const storage = {
         try {
             return { value: localStorage.getItem(key), error: "" };
         } catch (e) {
-            return { value: null, error: String(e.message || e) };
+            return { value: null, error: String(e.name || e) };
         }
     },
     set(key, text) {

@@ -16,6 +16,7 @@
 #include "present/presenter.h"
 #include "present/window_texts.h"
 #include "records/results_text.h"
+#include "records/stored_items.h"
 #include "texts/names.h"
 #include "texts/texts.h"
 #include "web_painter.h"
@@ -68,62 +69,24 @@ std::string languageName(Language language) {
     return language == Language::German ? "de" : "en";
 }
 
-// The results in the page's local storage. The page's `storage` object reads and writes an
-// item and says why it could not: get(key) gives {value, error}, set(key, text) an error text
-// or "". An item that cannot be understood is kept aside under "<name>.bak" (".bak1" ...) and
-// never written over while it could not be.
-class WebStore : public ResultsStore {
+// The page's local storage, through its `storage` object: get(key) gives {value, error},
+// set(key, text) the error's name or "".
+class PageStorage : public StoredItems {
 public:
-    explicit WebStore(val storage) : storage_(std::move(storage)) {}
-
-    Loaded load() override {
-        guarded_ = false;
-        const val got = storage_.call<val>("get", std::string(kResultsKey));
-        FileProblem problem;
-        problem.path = kResultsKey;
-        if (got["error"].as<std::string>() != "") {
-            problem.kind = FileProblem::Kind::Unreadable;
-            problem.detail = got["error"].as<std::string>();
-            guard(problem.detail);
-            return {false, {}, problem};
-        }
-        if (got["value"].isNull()) return {};
-        const std::string bytes = got["value"].as<std::string>();
-        if (std::optional<Results> r = parseResults(bytes, &problem.detail)) return {true, *r, {}};
-        problem.kind = FileProblem::Kind::Unusable;
-        for (int n = 0; n < 100 && problem.backup.empty(); ++n) {
-            const std::string name =
-                std::string(kResultsKey) + ".bak" + (n ? std::to_string(n) : std::string());
-            if (!storage_.call<val>("get", name)["value"].isNull()) continue;
-            if (storage_.call<std::string>("set", name, bytes).empty())
-                problem.backup = name;
-            else
-                break;
-        }
-        if (problem.backup.empty()) guard(problem.detail);
-        return {false, {}, problem};
+    explicit PageStorage(val storage) : storage_(std::move(storage)) {}
+    Got get(const std::string& key) override {
+        const val got = storage_.call<val>("get", key);
+        Got g;
+        g.error = got["error"].as<std::string>();
+        if (!got["value"].isNull()) g.value = got["value"].as<std::string>();
+        return g;
     }
-
-    FileProblem write(const Results& results) override {
-        FileProblem problem{FileProblem::Kind::NotSaved, std::string(kResultsKey), {}, {}};
-        if (guarded_) {
-            problem.detail = guardedWhy_;
-            return problem;
-        }
-        problem.detail =
-            storage_.call<std::string>("set", std::string(kResultsKey), formatResults(results));
-        if (problem.detail.empty()) return {};
-        return problem;
+    std::string set(const std::string& key, const std::string& text) override {
+        return storage_.call<std::string>("set", key, text);
     }
 
 private:
-    void guard(const std::string& why) {
-        guarded_ = true;
-        guardedWhy_ = why;
-    }
     val storage_;
-    bool guarded_ = false;
-    std::string guardedWhy_;
 };
 
 // Each call of the presenter becomes an entry of the list the page plays: {op, ...}. The
@@ -281,7 +244,9 @@ class WebGame {
 public:
     // `keepResults` false: another tab keeps the results, and this one plays without them.
     WebGame(val storage, bool keepResults)
-        : store_(keepResults ? std::unique_ptr<ResultsStore>(new WebStore(std::move(storage)))
+        : items_(std::move(storage)),
+          store_(keepResults ? std::unique_ptr<ResultsStore>(
+                                   new ItemResultsStore(items_, std::string(kResultsKey)))
                              : std::make_unique<MemoryStore>()),
           port_(sitting_), presenter_(sitting_, *store_, timeline_) {
         random_.seedFromClock();
@@ -483,12 +448,13 @@ public:
     // that file does, in the language it had.
     val loadResults(std::string bytes, std::string name) {
         val v = val::object();
-        std::string why;
+        FileReason why;
         const std::optional<Results> results = parseResults(bytes, &why);
         const Language language = sitting_.language();
         if (!results) {
             v.set("title", std::string(texts::fileTitle(language)));
-            v.set("refused", withArgs(texts::fileUnusable(language), {name, why}));
+            v.set("refused",
+                  withArgs(texts::fileUnusable(language), {name, fileReasonText(why, language)}));
             v.set("entries", port_.take());
             return v;
         }
@@ -590,6 +556,7 @@ private:
     }
 
     QueuedRandom random_;
+    PageStorage items_;
     std::unique_ptr<ResultsStore> store_;
     Sitting sitting_;
     WebPort port_;
