@@ -48,13 +48,14 @@ const resultsText = (r) => (r.bad !== undefined ? r.bad : r.map((v) => `${v}\r\n
 
 // Before the page's own scripts: the results it starts from, and the log of the windows as
 // they open; a message box is answered with OK at once, as the person reading it would.
-function prepare(results) {
+function prepare({ results, boxAnswer }) {
     if (!sessionStorage.getItem("conformance")) {
         sessionStorage.setItem("conformance", "started");
         if (results !== null) localStorage.setItem("Quib_.dat", results);
     }
     window.conformanceOpened = [];
-    const names = { statisticsWindow: "statistics", moneyWindow: "money", messageBox: "problem" };
+    const names = { statisticsWindow: "statistics", moneyWindow: "money", messageBox: "problem",
+        moneyRulesWindow: "moneyRules", rulesWindow: "rules", diceWindow: "dice" };
     const wasOpen = {};
     new MutationObserver((records) => {
         for (const target of new Set(records.map((r) => r.target))) {
@@ -63,7 +64,8 @@ function prepare(results) {
             if (target.open && !wasOpen[target.id]) {
                 if (name === "problem") {
                     window.conformanceOpened.push({ problem: document.getElementById("messageBoxText").textContent });
-                    setTimeout(() => document.getElementById("messageBoxOk").click());
+                    // A key is pressed by the runner, as a person's key is.
+                    if (boxAnswer === "OK") setTimeout(() => document.getElementById("messageBoxOk").click());
                 } else {
                     window.conformanceOpened.push(name);
                 }
@@ -80,7 +82,8 @@ function observe() {
         message: $("messageLabel").textContent,
         points: $("pointsLabel").textContent,
         hint: !$("hintAction").disabled,
-        windows: ["statisticsWindow", "moneyWindow"].filter((id) => $(id).open).map((id) => id.replace("Window", "")),
+        windows: ["statisticsWindow", "moneyWindow", "moneyRulesWindow", "rulesWindow", "diceWindow"]
+            .filter((id) => $(id).open).map((id) => id.replace("Window", "")),
         opened: window.conformanceOpened.splice(0),
     };
     if ($("statisticsWindow").open)
@@ -93,18 +96,26 @@ function observe() {
 
 const KEYS = { Return: "Enter", Escape: "Escape", Numpad5: "Numpad5", w: "w", q: "q", e: "e", s: "s" };
 const MENUS = { newGame: ["#gameMenu", "#newGameAction"], statistics: ["#optionsMenu", "#statisticsAction"],
-    money: ["#moneyAction"], language: ["#languageAction"], hint: ["#hintAction"] };
+    money: ["#moneyAction"], language: ["#languageAction"], hint: ["#hintAction"],
+    rules: ["#rulesAction"], dice: ["#diceAction"] };
 const ANSWERS = { "statistics OK": "#statisticsOk", "statistics Clear": "#statisticsClear",
-    "money OK": "#moneyOk", "money Clear": "#moneyClear", "money Raise": "#betButton" };
+    "money OK": "#moneyOk", "money Clear": "#moneyClear", "money Raise": "#betButton",
+    "money Rules": "#moneyRulesAction", "moneyRules OK": "#moneyRulesOk",
+    "moneyRules Close": "#moneyRulesClose", "rules Close": "#rulesClose", "dice Close": "#diceClose" };
 
 // Until the page has shown what the module composed, or a window waits for the person.
-async function settle(page) {
+// A message box the case answers by a key gets it then.
+async function settle(page, boxAnswer = "OK") {
     await page.waitForFunction(() => busy === 0 ||
         document.querySelector("#statisticsWindow[open], #messageBox[open]") !== null, null, { timeout: 20000 });
+    if (boxAnswer !== "OK" && (await page.evaluate(() => document.getElementById("messageBox").open))) {
+        await page.keyboard.press(boxAnswer === "Esc" ? "Escape" : "Enter");
+        return settle(page, boxAnswer);
+    }
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r))));
 }
 
-async function step(page, s, found, at) {
+async function step(page, s, found, at, boxAnswer) {
     if (s.rolls) {
         await page.evaluate((draws) => draws.forEach((d) => game.queueDraw(d)), s.rolls.flatMap(drawsFor));
     } else if (s.key) {
@@ -132,7 +143,7 @@ async function step(page, s, found, at) {
                 found.push({ key: `${at} ${what}`,
                     text: `step ${at}: ${what} is ${JSON.stringify(got[what])}, expected ${JSON.stringify(wanted)}` });
     }
-    await settle(page);
+    await settle(page, boxAnswer);
 }
 
 async function play(browser, base, c) {
@@ -145,11 +156,20 @@ async function play(browser, base, c) {
         if (m.type() === "error") say(`console: ${m.text()}`);
     });
     try {
-        await page.addInitScript(prepare, c.results === null ? null : resultsText(c.results));
+        const boxAnswer = c.boxAnswer || "OK";
+        await page.addInitScript(prepare, { results: c.results === null ? null : resultsText(c.results), boxAnswer });
         await page.goto(base);
+        // A message box at the start holds the game until it is answered.
+        for (;;) {
+            await page.waitForFunction(() => document.body.dataset.ready === "yes" ||
+                document.getElementById("messageBox").open, null, { timeout: 30000 });
+            if (!(await page.evaluate(() => document.getElementById("messageBox").open))) break;
+            if (boxAnswer !== "OK") await page.keyboard.press(boxAnswer === "Esc" ? "Escape" : "Enter");
+            else await page.waitForFunction(() => !document.getElementById("messageBox").open);
+        }
         await page.waitForSelector("body[data-ready=yes]", { timeout: 30000 });
-        await settle(page);
-        for (const [at, s] of c.steps.entries()) await step(page, s, found, at);
+        await settle(page, c.boxAnswer || "OK");
+        for (const [at, s] of c.steps.entries()) await step(page, s, found, at, c.boxAnswer || "OK");
     } catch (e) {
         say(`${e.stack || e}`);
     }

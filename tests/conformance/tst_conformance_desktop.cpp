@@ -5,9 +5,12 @@
 // what the table says. The page plays the same table (conformance_page.mjs).
 #include "../engine/recorder.h"
 #include "texts/names.h"
+#include "ui/dice_window.h"
 #include "ui/main_window.h"
+#include "ui/money_rules_window.h"
 #include "ui/money_window.h"
 #include "ui/money_windows.h"
+#include "ui/rules_window.h"
 #include "ui/statistics_window.h"
 #include "ui/surface.h"
 
@@ -56,21 +59,25 @@ QJsonValue fileLines(const QString& path) {
     return QJsonArray::fromStringList(lines);
 }
 
-// The windows of the game as the table names them: the statistics, the money window and
-// a message box ("problem").
+// The windows of the game as the table names them: the statistics, the money window, the
+// three rules windows and a message box ("problem").
 QString windowName(QObject* o) {
     if (qobject_cast<StatisticsWindow*>(o)) return "statistics";
     if (qobject_cast<MoneyWindow*>(o)) return "money";
     if (qobject_cast<QMessageBox*>(o)) return "problem";
+    if (qobject_cast<MoneyRulesWindow*>(o)) return "moneyRules";
+    if (qobject_cast<RulesWindow*>(o)) return "rules";
+    if (qobject_cast<DiceWindow*>(o)) return "dice";
     return {};
 }
 
-// Keeps, in their order, the windows that open; a message box is answered with OK at once,
-// as the person reading it would.
+// Keeps, in their order, the windows that open; a message box is answered at once, as the
+// person reading it would: with OK, or with the key the case names.
 class WindowLog : public QObject {
 public:
     QJsonArray opened;
-    QString folder; // the results file's folder, with its slash
+    QString folder;           // the results file's folder, with its slash
+    QString boxAnswer = "OK"; // or "Esc", "Enter"
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Show && o->isWidgetType() &&
             static_cast<QWidget*>(o)->isWindow()) {
@@ -79,7 +86,15 @@ public:
                 auto* box = static_cast<QMessageBox*>(o);
                 // The file's folder is the test's own: the page names the file alone.
                 opened.append(QJsonObject{{"problem", box->text().remove(folder)}});
-                QTimer::singleShot(0, box, [box] { box->accept(); });
+                const QString how = boxAnswer;
+                QTimer::singleShot(0, box, [box, how] {
+                    if (how == "OK")
+                        box->accept();
+                    else
+                        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                                    : box,
+                                        how == "Esc" ? Qt::Key_Escape : Qt::Key_Return);
+                });
             } else if (!name.isEmpty()) {
                 opened.append(name);
             }
@@ -99,7 +114,7 @@ class TstConformanceDesktop : public QObject {
     QMap<QString, QString> problems_; // by "step what"
     QJsonArray steps_;
     bool finished_ = false;
-    int modal_ = 0; // the money windows from the menu that wait now
+    QStringList waiting_; // the windows, opened from the menu, whose wait the steps play inside
     QJsonArray printed_;
 
     MoneyWindow* money() {
@@ -107,6 +122,14 @@ class TstConformanceDesktop : public QObject {
                                                        : nullptr;
     }
     StatisticsWindow* statistics() { return w_->statistics(); }
+    QWidget* window(const QString& name) {
+        if (name == "statistics") return statistics();
+        if (name == "money") return money();
+        if (name == "moneyRules") return w_->moneyWindows()->rulesWindow();
+        if (name == "rules") return w_->findChild<RulesWindow*>();
+        if (name == "dice") return w_->findChild<DiceWindow*>();
+        return nullptr;
+    }
     bool shown(QWidget* window) { return window && window->isVisible(); }
 
     // Waits until the game has shown what it composed, or a window waits for the person.
@@ -122,8 +145,8 @@ class TstConformanceDesktop : public QObject {
         o["points"] = w_->pointsLabel()->text();
         o["hint"] = w_->menuAction(names::hintAction)->isEnabled();
         QJsonArray windows;
-        if (shown(statistics())) windows.append("statistics");
-        if (shown(money())) windows.append("money");
+        for (const char* name : {"statistics", "money", "moneyRules", "rules", "dice"})
+            if (shown(window(name))) windows.append(name);
         o["windows"] = windows;
         o["opened"] = log_.opened;
         if (shown(statistics())) {
@@ -175,18 +198,17 @@ class TstConformanceDesktop : public QObject {
     }
 
     void menu(const QString& command) {
-        static const QHash<QString, const char*> actions{{"newGame", names::newGameAction},
-                                                         {"statistics", names::statisticsAction},
-                                                         {"money", names::moneyAction},
-                                                         {"language", names::languageAction},
-                                                         {"hint", names::hintAction}};
+        static const QHash<QString, const char*> actions{
+            {"newGame", names::newGameAction}, {"statistics", names::statisticsAction},
+            {"money", names::moneyAction},     {"language", names::languageAction},
+            {"hint", names::hintAction},       {"rules", names::rulesAction},
+            {"dice", names::diceAction}};
         w_->menuAction(actions.value(command))->trigger();
     }
 
     void answer(const QString& what) {
         const QStringList parts = what.split(' ');
-        QWidget* window = parts[0] == "statistics" ? static_cast<QWidget*>(statistics())
-                                                   : static_cast<QWidget*>(money());
+        QWidget* window = this->window(parts[0]);
         if (!shown(window)) {
             problems_["answer"] = QStringLiteral("no %1 window to answer").arg(parts[0]);
             return;
@@ -197,6 +219,10 @@ class TstConformanceDesktop : public QObject {
             QTest::mouseClick(window->findChild<QPushButton*>(names::clearButton), Qt::LeftButton);
         else if (parts[1] == "Raise")
             QTest::mouseClick(window->findChild<QPushButton*>(names::betButton), Qt::LeftButton);
+        else if (parts[1] == "Close")
+            window->close();
+        else if (parts[1] == "Rules")
+            window->findChild<QAction*>(names::moneyRulesAction)->trigger();
         else {
             QWidget* to = QApplication::focusWidget();
             if (!to || to->window() != window) to = window;
@@ -224,11 +250,13 @@ class TstConformanceDesktop : public QObject {
                                                          board.centreY(cell[2].toInt()));
                 QTest::mouseClick(w_->board(), Qt::LeftButton, {}, at.toPoint());
             } else if (step.contains("menu")) {
-                if (step["menu"] == "money") {
+                // These windows wait until they are closed: the steps after play inside.
+                const QString name = step["menu"].toString();
+                if (name == "money" || name == "rules" || name == "dice") {
                     QTimer::singleShot(0, this, [this, i] { play(i + 1); });
-                    ++modal_;
-                    menu("money");
-                    --modal_;
+                    waiting_.append(name);
+                    menu(name);
+                    waiting_.removeLast();
                     return;
                 }
                 menu(step["menu"].toString());
@@ -240,8 +268,8 @@ class TstConformanceDesktop : public QObject {
                 look(step["expect"].toObject(), i);
             }
             settle();
-            // The money window from the menu has closed: the rest plays once its wait ended.
-            if (modal_ && !shown(money())) {
+            // A window from the menu has closed: the rest plays once its wait ended.
+            if (!waiting_.isEmpty() && !shown(window(waiting_.last()))) {
                 QTimer::singleShot(0, this, [this, i] { play(i + 1); });
                 return;
             }
@@ -266,6 +294,7 @@ private slots:
         }
         log_.opened = {};
         log_.folder = QDir::currentPath() + '/';
+        log_.boxAnswer = game["boxAnswer"].toString("OK");
         problems_.clear();
         finished_ = false;
         printed_ = {};

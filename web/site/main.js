@@ -20,7 +20,7 @@ const storage = {
             localStorage.setItem(key, text);
             return "";
         } catch (e) {
-            return String(e.message || e);
+            return String(e.name || e);
         }
     },
 };
@@ -302,15 +302,21 @@ function openMoneyRules() {
     $("moneyRulesOk").focus();
 }
 
+// The rules and the dice window are read, not answered: the focus is on the text, where the
+// arrow keys scroll, and Enter closes nothing, as in the desktop's windows; Escape closes them.
 function openRules() {
     $("rulesBox").value = game.rulesText();
     $("rulesBox").scrollTop = 0;
-    return showModal($("rulesWindow"));
+    const shown = showModal($("rulesWindow"));
+    $("rulesBox").focus();
+    return shown;
 }
 
 function openDice() {
     $("diceLines").textContent = game.diceLines().map((l) => (l ? `\t${l}` : "")).join("\n");
-    return showModal($("diceWindow"));
+    const shown = showModal($("diceWindow"));
+    $("diceLines").focus();
+    return shown;
 }
 
 // --- the results as a file -----------------------------------------------------------------------
