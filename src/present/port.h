@@ -20,8 +20,10 @@
 #include "engine/board.h"
 #include "engine/language.h"
 #include "engine/results.h"
+#include "geometry.h"
 #include "piece.h"
 
+#include <optional>
 #include <string>
 
 namespace quib {
@@ -34,6 +36,15 @@ enum class TextField {
     MoneyMessage, // the money window's message line
     Bet,          // the money window's bet box
     Credit,       // its credit box
+};
+
+// The hint as a window shows it: the cells outlined on the board, in board units, and the
+// texts. The chance stands in the message line's place until the next action.
+struct HintView {
+    BoardBox press;                  // the cell to press
+    std::optional<BoardBox> arrival; // where the Quib then stands, when that is another cell
+    std::string chance;              // "Gewinnchance 57 %"
+    std::string description;         // for a screen reader: where the move leads, and its chance
 };
 
 // The two bars of a column's roll history.
@@ -75,6 +86,10 @@ public:
     // A game has ended and its last piece begins to flash: until the next
     // game the window invites no move and offers no hint.
     virtual void flashStarts() = 0;
+    // The suggested move outlined, its chance in the message line's place.
+    virtual void showHint(const HintView& hint) = 0;
+    // The outlines gone; the message line shows its own text again right after.
+    virtual void clearHint() = 0;
 
     // --- other windows -----------------------------------------------------------------
     // The statistics window, modal, showing the presenter's statistics texts

@@ -4,6 +4,7 @@
 #include "flash_pacing.h"
 #include "format.h"
 #include "texts/texts.h"
+#include "window_texts.h"
 
 #include <cmath>
 #include <utility>
@@ -322,6 +323,29 @@ void Presenter::settle(GameEnd end) {
     write(sitting_.results());
     showSetUp();
     showNewBoard();
+}
+
+// --- the hint ---------------------------------------------------------------------------------
+
+void Presenter::showHint(Cell press, Cell arrival, double chanceToWin) {
+    if (!sitting_.playerToMove()) return;
+    const HintLine line =
+        hintLine(press, arrival, sitting_.position().quib, chanceToWin, sitting_.language());
+    const BoardGeometry board = geometry();
+    HintView view{board.box(press), std::nullopt, line.chance, line.description};
+    if (!(arrival == press)) view.arrival = board.box(arrival);
+    hintShown_ = true;
+    if (port_) port_->showHint(view);
+    done();
+}
+
+void Presenter::clearHint() {
+    if (!std::exchange(hintShown_, false)) return;
+    if (port_) {
+        port_->clearHint();
+        port_->showText(TextField::Message, message_);
+    }
+    done();
 }
 
 // --- the statistics, the stake and the results file -------------------------------------------

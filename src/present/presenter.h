@@ -58,6 +58,13 @@ public:
     void toggleSetup();
     void toggleLanguage();
 
+    // The hint for the player to move: the move to press (the Quib's own cell for the pass),
+    // where the Quib then stands, and the best player's chance to win after it, 0 to 1. It
+    // shows until clearHint, which every action of the person calls first.
+    void showHint(Cell press, Cell arrival, double chanceToWin);
+    void clearHint();
+    bool hintShown() const { return hintShown_; }
+
     // The statistics window opens (modal, through the port).
     void openStatistics();
     // The statistics window shows: the games are totalled (only here, not at
@@ -124,6 +131,7 @@ private:
     Port* direct_;   // the port given, played into at once
     GameEnd afterStatistics_ = GameEnd::None;
     std::string message_, pointsLabel_, moneyMessage_;
+    bool hintShown_ = false;
     Roll shownDice_;
     char decimalSeparator_ = '.';
 };

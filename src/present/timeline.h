@@ -77,6 +77,13 @@ struct DrawPiece {
 struct FlashStarts {
     void operator()(Port& p) const { p.flashStarts(); }
 };
+struct ShowHint {
+    HintView hint;
+    void operator()(Port& p) const { p.showHint(hint); }
+};
+struct ClearHint {
+    void operator()(Port& p) const { p.clearHint(); }
+};
 struct ShowStatistics {
     void operator()(Port& p) const { p.showStatistics(); }
 };
@@ -101,8 +108,8 @@ public:
                      calls::ClearArea, calls::DrawDice, calls::DrawSquares,
                      calls::DrawColumnNumbers, calls::DrawHistoryBar, calls::DrawHistoryFrame,
                      calls::DrawRollMarkers, calls::DrawPassEmblem, calls::DrawBoardGrid,
-                     calls::DrawPiece, calls::FlashStarts, calls::ShowStatistics,
-                     calls::ShowMoneyWindow, calls::ReportFileProblem>;
+                     calls::DrawPiece, calls::FlashStarts, calls::ShowHint, calls::ClearHint,
+                     calls::ShowStatistics, calls::ShowMoneyWindow, calls::ReportFileProblem>;
 
     bool empty() const { return next_ == entries_.size(); }
     // Who plays the timeline: told at the end of each command that composed into it.
@@ -148,6 +155,8 @@ public:
         entries_.emplace_back(calls::DrawPiece{cell, piece});
     }
     void flashStarts() override { entries_.emplace_back(calls::FlashStarts{}); }
+    void showHint(const HintView& hint) override { entries_.emplace_back(calls::ShowHint{hint}); }
+    void clearHint() override { entries_.emplace_back(calls::ClearHint{}); }
     void showStatistics() override { entries_.emplace_back(calls::ShowStatistics{}); }
     void showMoneyWindow() override { entries_.emplace_back(calls::ShowMoneyWindow{}); }
     void reportFileProblem(const FileProblem& problem) override {

@@ -193,7 +193,7 @@ void MainWindow::buildMenu() {
                                   acting([this] { moneyWindows_->showModal(); }));
     languageAction_ = bar->addAction(cap(names::languageAction), this,
                                      acting([this] { presenter_.toggleLanguage(); }));
-    hintAction_ = bar->addAction(cap(names::hintAction), this, acting([this] { showHint(); }));
+    hintAction_ = bar->addAction(cap(names::hintAction), this, acting([this] { askHint(); }));
 
     const std::pair<QAction*, const char*> names[] = {
         {gameMenu_->menuAction(), names::gameMenu},
@@ -309,7 +309,7 @@ void MainWindow::drawPiece(Cell cell, Piece how) {
 // The game has ended on the screen: the hint's entry is off and the message line invites no
 // move until the next game.
 void MainWindow::flashStarts() {
-    clearHint();
+    hintOverlay_->hide();
     hintAction_->setEnabled(false);
     messageLabel_->clear();
 }
@@ -408,7 +408,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 template <typename Action> void MainWindow::act(Action&& action) {
     if (playing()) return; // a flash is showing: the person's input is refused
-    clearHint();
+    presenter_.clearHint();
     action(); // what the presenter composes is played as it is composed
 }
 
@@ -451,30 +451,26 @@ void MainWindow::pressBoard(double x, double y) {
 
 // The best player's move now: an outline on the layer over the board, its
 // chance to win in the message line's place, and both for a screen reader.
-void MainWindow::showHint() {
+void MainWindow::askHint() {
     if (!sitting_.playerToMove()) return;
     const std::optional<Hint> found = hintFor(sitting_);
     if (!found) return; // only a broken build has no table to ask
-    const Hint& hint = *found;
-    const HintLine line = hintLine(hint.press, hint.arrival, sitting_.position().quib,
-                                   hint.chanceToWin, sitting_.language());
-    auto cellRect = [this, board = presenter_.geometry()](Cell c) {
-        const BoardBox b = board.box(c);
+    presenter_.showHint(found->press, found->arrival, found->chanceToWin);
+}
+
+void MainWindow::showHint(const HintView& hint) {
+    auto cellRect = [this](const BoardBox& b) {
         return QRectF(board_->toPixels(b.left, b.top), board_->toPixels(b.right, b.bottom));
     };
     std::optional<QRectF> arrival;
-    if (!(hint.arrival == hint.press)) arrival = cellRect(hint.arrival);
+    if (hint.arrival) arrival = cellRect(*hint.arrival);
     hintOverlay_->showCells(cellRect(hint.press), arrival);
-    hintOverlay_->setAccessibleDescription(QString::fromStdString(line.description));
-    messageLabel_->setText(QString::fromStdString(line.chance));
-    hintShown_ = true;
+    hintOverlay_->setAccessibleDescription(QString::fromStdString(hint.description));
+    messageLabel_->setText(QString::fromStdString(hint.chance));
 }
 
 void MainWindow::clearHint() {
-    if (!hintShown_) return;
-    hintShown_ = false;
     hintOverlay_->hide();
-    messageLabel_->setText(QString::fromStdString(presenter_.message()));
 }
 
 void MainWindow::describeControls() {

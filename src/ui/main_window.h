@@ -95,6 +95,8 @@ public:
     void drawBoardGrid(bool borderless) override;
     void drawPiece(Cell cell, Piece piece) override;
     void flashStarts() override;
+    void showHint(const HintView& hint) override;
+    void clearHint() override;
     void showStatistics() override;
     void showMoneyWindow() override;
     void reportFileProblem(const FileProblem& problem) override;
@@ -124,8 +126,7 @@ private:
     bool pressKey(QObject* receiver, const QKeyEvent& key);
     void pressBoard(double x, double y); // a press at board units (x, y)
     void pressStep(BoardStep step);
-    void showHint();
-    void clearHint();
+    void askHint(); // the hint's entry: asks the best player, and the presenter shows it
     // What a screen reader says: names and descriptions in the current language.
     void describeControls();
     void describeBoard();
@@ -157,7 +158,6 @@ private:
     QAction* languageAction_ = nullptr;
     QAction* hintAction_ = nullptr;
     HintOverlay* hintOverlay_ = nullptr;
-    bool hintShown_ = false;
     std::optional<Roll> shownRoll_; // the dice on the free area, if any
 
     QPointer<StatisticsWindow> statisticsWindow_;

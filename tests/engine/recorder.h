@@ -68,6 +68,8 @@ public:
             std::to_string(c.row));
     }
     void flashStarts() override {}
+    void showHint(const HintView& hint) override { put("hint " + hint.description); }
+    void clearHint() override { put("hint cleared"); }
     void drawColumnNumbers() override { put("numbers"); }
     void drawDice(const Roll& erased, const Roll& drawn) override {
         put("dice " + tri(erased) + " -> " + tri(drawn));

@@ -241,6 +241,39 @@ private slots:
         QVERIFY(fileProblemText({}, Language::German).empty());
     }
 
+    // The hint shows until the next action, which clears it once and brings back the message
+    // line's own text; there is none while no move is to be made.
+    void theHintShowsUntilTheNextAction() {
+        test::Recorder shown;
+        MemoryStore store;
+        Sitting sitting;
+        QueuedRandom random{7};
+        Presenter presenter(sitting, store, &shown);
+        shown.presenter = &presenter;
+        presenter.start();
+        shown.clear();
+        presenter.showHint({5, 8}, {5, 8}, 0.5);
+        QVERIFY(shown.log.empty()); // the roll comes first
+        QVERIFY(!presenter.hintShown());
+
+        test::queueRoll(random, 4, 4, 7);
+        presenter.roll(random);
+        shown.clear();
+        const Cell quib = sitting.position().quib;
+        presenter.showHint(quib, quib, 0.996);
+        presenter.showHint({quib.column, quib.row - 1}, {quib.column, quib.row - 1}, 0.42);
+        QCOMPARE(shown.log.size(), std::size_t(2));
+        QCOMPARE(shown.log[0], std::string("hint Tipp: den Zug auslassen; Gewinnchance 99 %"));
+        QVERIFY2(shown.log[1].ends_with("Gewinnchance 42 %"), shown.log[1].c_str());
+
+        shown.clear();
+        presenter.clearHint();
+        presenter.clearHint();
+        const std::vector<std::string> cleared{"hint cleared", "message Sie müssen ziehen"};
+        QCOMPARE(shown.log, cleared);
+        QVERIFY(!presenter.hintShown());
+    }
+
     // A lost game as a window plays it: the flash stops at each held state, in
     // order, and the sequence ends with the statistics window; what follows it
     // comes only when the window reports its close.

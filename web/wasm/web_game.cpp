@@ -187,6 +187,22 @@ public:
 
     // The game has ended on the screen: no hint, no prompt.
     void flashStarts() override { add("flashStart"); }
+    // The cells in board units, with the board's extent to scale them by.
+    void showHint(const HintView& hint) override {
+        auto box = [](const BoardBox& b) {
+            val v = val::array();
+            for (double d : {b.left, b.top, b.right, b.bottom}) v.call<void>("push", d);
+            return v;
+        };
+        val e = entry("hint");
+        e.set("press", box(hint.press));
+        if (hint.arrival) e.set("arrival", box(*hint.arrival));
+        e.set("extent", BoardGeometry(sitting_.position().borderless).extent());
+        e.set("text", hint.chance);
+        e.set("description", hint.description);
+        add(e);
+    }
+    void clearHint() override { add("hintCleared"); }
     // Modal: the page reports its close. It shows the values of this moment.
     void showStatistics() override {
         if (statisticsShown_) statisticsShown_();
@@ -335,23 +351,7 @@ public:
             if (!sitting_.playerToMove()) return;
             const std::optional<Hint> found = hintFor(sitting_);
             if (!found) return;
-            const HintLine line = hintLine(found->press, found->arrival, sitting_.position().quib,
-                                           found->chanceToWin, sitting_.language());
-            const BoardGeometry board = presenter_.geometry();
-            auto box = [&](Cell c) {
-                const BoardBox b = board.box(c);
-                val v = val::array();
-                for (double d : {b.left, b.top, b.right, b.bottom}) v.call<void>("push", d);
-                return v;
-            };
-            val e = WebPort::entry("hint");
-            e.set("press", box(found->press));
-            if (!(found->arrival == found->press)) e.set("arrival", box(found->arrival));
-            e.set("extent", board.extent());
-            e.set("text", line.chance);
-            e.set("description", line.description);
-            port_.add(e);
-            hintShown_ = true;
+            presenter_.showHint(found->press, found->arrival, found->chanceToWin);
         });
     }
     bool hintEnabled() const { return sitting_.playerToMove(); }
@@ -534,10 +534,7 @@ private:
     // Every action of the person: the hint goes first, then the action, then the hint's entry
     // follows the turn.
     template <typename Action> val act(Action&& action) {
-        if (std::exchange(hintShown_, false)) {
-            port_.add("hintCleared");
-            port_.showText(TextField::Message, presenter_.message());
-        }
+        presenter_.clearHint();
         action();
         return finish();
     }
@@ -562,7 +559,6 @@ private:
     WebPort port_;
     Timeline timeline_;
     Presenter presenter_;
-    bool hintShown_ = false;
 };
 
 } // namespace quib
