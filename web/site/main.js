@@ -156,7 +156,7 @@ function fitPhone() {
 
 // --- playing what the module tells ---------------------------------------------------------------
 let busy = 0; // while a list plays, the person's input waits (as during a flash)
-let repainting = false; // a canvas drawn anew: nothing new to announce
+let rolling = false; // a roll's dice are announced
 let flashBeat = 0;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
@@ -180,7 +180,7 @@ async function play(entries) {
         case "clear": painter(e.surface).clear(e.back); break;
         case "paint": painter(e.surface).paint(e.step); break;
         case "describe":
-            if (e.control === "diceArea" && !repainting) announce(e.text);
+            if (e.control === "diceArea" && rolling) announce(e.text);
             $(e.control).setAttribute("aria-description", e.text);
             break;
         case "night": $("window").classList.add("night"); break;
@@ -239,12 +239,7 @@ async function run(command) {
         await play(command());
         while (repaintDue) {
             repaintDue = false;
-            repainting = true;
-            try {
-                await play(game.repaint());
-            } finally {
-                repainting = false;
-            }
+            await play(game.repaint());
         }
     } finally {
         busy--;
@@ -607,7 +602,15 @@ async function leave() {
 
 // --- start ---------------------------------------------------------------------------------------
 function wire() {
-    $("rollButton").addEventListener("click", () => run(() => game.roll()));
+    $("rollButton").addEventListener("click", async () => {
+        if (busy) return;
+        rolling = true;
+        try {
+            await run(() => game.roll());
+        } finally {
+            rolling = false;
+        }
+    });
     const pressBoard = (e) => {
         const r = $("boardCanvas").getBoundingClientRect();
         const extent = game.boardExtent();
