@@ -54,9 +54,8 @@ const WINDOWS = [
 
 // axe-core's colour contrast is not asked of the colours the game is described with: its
 // message line (red on green by day, on dark blue by night), the won games in red, and the money
-// window's red and magenta buttons at the desktop's size. Every other check holds everywhere.
-const OWN_COLOURS = ["#messageLabel", "#statisticsWonCaption", "#statisticsWonLabel", "#betButton",
-    "#moneyOk"];
+// window's red bet button at the desktop's size. Every other check holds everywhere.
+const OWN_COLOURS = ["#messageLabel", "#statisticsWonCaption", "#statisticsWonLabel", "#betButton"];
 
 const problems = [];
 let stage = "start";
