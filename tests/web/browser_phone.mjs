@@ -235,6 +235,33 @@ async function noMoves(page, [column, row]) {
     expect("the message line (the move still to make)", await page.textContent("#messageLabel") !== "", true);
 }
 
+// The menu bar as one stop of the Tab key, with the arrow keys: each key and where the focus is
+// then, and whether a menu is open.
+const BAR_KEYS = [
+    ["ArrowRight", "optionsMenu", false], ["ArrowRight", "rulesAction", false],
+    ["ArrowLeft", "optionsMenu", false], ["ArrowDown", "borderlessAction", true],
+    ["ArrowDown", "setupAction", true], ["ArrowRight", "rulesAction", false],
+    ["ArrowLeft", "optionsMenu", false], ["ArrowDown", "borderlessAction", true],
+    ["ArrowLeft", "newGameAction", true], // the next menu, open on its first entry
+    ["Escape", "rollButton", false], // as on the desktop, the keys go back where they were
+    ["Shift+Tab", "optionsMenu", false], // the item last reached keeps the tab stop
+    ["ArrowLeft", "gameMenu", false],
+    ["ArrowLeft", "languageAction", false], // round the bar, past the hint's disabled entry
+    ["Tab", "rollButton", false],
+];
+async function barKeys(page) {
+    await page.focus("#rollButton");
+    await page.keyboard.press("Shift+Tab"); // from the roll button back to the bar
+    expect("the focus after Shift+Tab", await page.evaluate(() => document.activeElement.id), "gameMenu");
+    for (const [key, focus, open] of BAR_KEYS) {
+        await page.keyboard.press(key);
+        const got = await page.evaluate(() => [document.activeElement.id || document.activeElement.closest("[id]")?.id,
+            !!document.querySelector(".menu.open"), [...document.querySelectorAll("#menuBar [tabindex='0']")].length,
+            document.querySelector(".menu.open > button")?.getAttribute("aria-expanded") ?? "true"]);
+        expect(`after ${key}: the focus, a menu open, the bar's tab stops, aria-expanded`, got, [focus, open, 1, "true"]);
+    }
+}
+
 const { server, base } = await serve(site);
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", headless: true,
     args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
@@ -260,6 +287,7 @@ try {
                 Math.round(board.width * 3));
         }
         await check(page, size, "the window");
+        if (!size.touch) await barKeys(page);
         await windows(page, size);
         if (size.play) {
             await lowerTheBet(page, size);

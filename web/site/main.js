@@ -124,9 +124,10 @@ function fitPhone() {
     set("menu-left", menuLeft);
     set("menu-top", 0);
     set("menu-width", W - menuLeft);
-    // Two rows of the menu bar are kept for it from the start, before its captions are there,
-    // so that nothing moves as they come; a narrower screen may need more.
-    const menu = Math.max($("menuBar").offsetHeight, 2 * 44);
+    // The rows the menu bar's captions take (two on a phone, one on a wider screen) are kept for
+    // it from the start, before the captions are there, so that nothing moves as they come; a
+    // narrower screen may need more.
+    const menu = Math.max($("menuBar").offsetHeight, (W - menuLeft < 640 ? 2 : 1) * 44);
     let boardLeft, boardTop, area, areaLeft, areaTop;
     if (landscape) {
         [boardLeft, boardTop] = [PAD, Math.floor((H - board) / 2)];
