@@ -305,6 +305,9 @@ inline constexpr Text betKeys{"Einsatz erhöhen: Klick, Leertaste oder +\n"
                               "Lower the bet: right mouse button, menu key or -\n"
                               "Enter or Esc: OK"};
 
+// The money window's button that lowers the bet, shown where there is no right mouse button.
+inline constexpr Text lowerBet{"Weniger", "less"};
+
 inline constexpr Text boardKeys{
     "Ziehen mit der Tastatur, wie die Felder um den Quib liegen:\n"
     "Ziffernblock 7 8 9 oder Q W E: schräg nach links oben, nach oben, schräg nach rechts oben\n"

@@ -70,17 +70,18 @@ function painter(surface) {
     return painters[surface];
 }
 
-// The canvases at the device's pixel ratio times the page's scale, so that every device pixel
-// is one of the canvas.
+// The canvases at the device's pixel ratio times the scale each is shown at, so that every
+// device pixel is one of the canvas: the same steps draw each area at its own scale.
 // A canvas made anew is blank: the module draws every area again from its record, once the
 // list that plays has ended.
 let layoutScale = 1;
+const shownScale = { area: 1, board: 1, chart: 1 };
 let repaintDue = false;
 function sharpen() {
-    const ratio = (window.devicePixelRatio || 1) * layoutScale;
-    for (const [id, width, height] of Object.values(surfaces)) {
+    for (const [surface, [id, width, height]] of Object.entries(surfaces)) {
         const canvas = $(id);
         if (!canvas) continue; // a window that the page has not reached yet (at the first board)
+        const ratio = (window.devicePixelRatio || 1) * shownScale[surface];
         const w = Math.round(width * ratio), h = Math.round(height * ratio);
         if (canvas.width !== w || canvas.height !== h) {
             canvas.width = w;
@@ -92,16 +93,71 @@ function sharpen() {
     if (repaintDue && game && !busy) run(() => []);
 }
 
-// The whole window scaled to the screen's width where it is narrower than the window.
+// The whole window scaled to the screen's width where it is narrower than the window; on a
+// touch screen or a phone's width, laid out anew for it.
+const phoneScreen = matchMedia("(pointer: coarse), (max-width: 480px)");
 function fitToScreen() {
-    const width = document.documentElement.clientWidth - 16;
-    layoutScale = Math.min(1, width / 497);
-    document.documentElement.style.setProperty("--scale", String(layoutScale));
+    const phone = phoneScreen.matches;
+    document.documentElement.classList.toggle("phone", phone);
+    if (phone) {
+        fitPhone();
+    } else {
+        const width = document.documentElement.clientWidth - 16;
+        layoutScale = Math.min(1, width / 497);
+        document.documentElement.style.setProperty("--scale", String(layoutScale));
+        Object.assign(shownScale, { area: layoutScale, board: layoutScale, chart: layoutScale });
+    }
     sharpen();
+}
+
+// In portrait: the menu bar along the top, the board below it as wide as the screen, and the
+// free area's picture under it. In landscape: the board on the left as high as the screen, the
+// menu bar and the picture beside it. The board's place in the picture holds the roll button,
+// the points and the message.
+function fitPhone() {
+    const W = document.documentElement.clientWidth, H = document.documentElement.clientHeight;
+    const PAD = 8, style = $("window").style;
+    const set = (name, px) => style.setProperty(`--${name}`, `${px}px`);
+    const landscape = W > H;
+    let board = Math.floor(landscape ? Math.min(H - 2 * PAD, W / 2) : Math.min(W - 2 * PAD, 600));
+    const menuLeft = landscape ? board + 2 * PAD : 0;
+    set("menu-left", menuLeft);
+    set("menu-top", 0);
+    set("menu-width", W - menuLeft);
+    // The rows the menu bar's captions take (two on a phone, one on a wider screen) are kept for
+    // it from the start, before the captions are there, so that nothing moves as they come; a
+    // narrower screen may need more.
+    const menu = Math.max($("menuBar").offsetHeight, (W - menuLeft < 640 ? 2 : 1) * 44);
+    let boardLeft, boardTop, area, areaLeft, areaTop;
+    if (landscape) {
+        [boardLeft, boardTop] = [PAD, Math.floor((H - board) / 2)];
+        areaTop = menu + PAD;
+        area = Math.min((W - menuLeft - PAD) / 497, (H - areaTop - PAD) / 405);
+        areaLeft = menuLeft + Math.floor((W - menuLeft - PAD - 497 * area) / 2);
+    } else {
+        // The picture keeps at least half its size: the board gives way on a short screen.
+        const room = H - menu - 3 * PAD;
+        board = Math.floor(Math.min(board, room - 405 / 2));
+        [boardLeft, boardTop] = [Math.floor((W - board) / 2), menu + PAD];
+        areaTop = boardTop + board + PAD;
+        area = Math.min((W - 2 * PAD) / 497, (H - areaTop - PAD) / 405);
+        areaLeft = Math.floor((W - 497 * area) / 2);
+    }
+    set("board", board);
+    set("board-left", boardLeft);
+    set("board-top", boardTop);
+    style.setProperty("--area", String(area));
+    set("area-left", areaLeft);
+    set("area-top", areaTop);
+    set("hole", 297 * area);
+    set("hole-left", areaLeft + 169 * area);
+    set("hole-top", areaTop + 41 * area);
+    Object.assign(shownScale, { area, board: board / 297, chart: 1 });
 }
 
 // --- playing what the module tells ---------------------------------------------------------------
 let busy = 0; // while a list plays, the person's input waits (as during a flash)
+let rolling = false; // a roll's dice are announced
 let flashBeat = 0;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
@@ -124,7 +180,10 @@ async function play(entries) {
         case "language": applyCaptions(); break;
         case "clear": painter(e.surface).clear(e.back); break;
         case "paint": painter(e.surface).paint(e.step); break;
-        case "describe": $(e.control).setAttribute("aria-description", e.text); break;
+        case "describe":
+            if (e.control === "diceArea" && rolling) announce(e.text);
+            $(e.control).setAttribute("aria-description", e.text);
+            break;
         case "night": $("window").classList.add("night"); break;
         case "hintEnabled":
             $("hintAction").disabled = !e.on;
@@ -188,6 +247,13 @@ async function run(command) {
     }
 }
 
+// Said by a screen reader as it happens: a roll, the suggested move.
+function announce(text) {
+    const announcer = $("announcer");
+    announcer.textContent = "";
+    announcer.textContent = text;
+}
+
 function showHint(e) {
     const overlay = $("hintOverlay");
     overlay.textContent = "";
@@ -200,6 +266,7 @@ function showHint(e) {
         overlay.append(div);
     }
     overlay.setAttribute("aria-description", e.description);
+    announce(e.description);
     overlay.hidden = false;
     $("messageLabel").textContent = e.text;
 }
@@ -240,9 +307,11 @@ function tell(title, text) {
     return showModal($("messageBox"));
 }
 
-// A window scaled down as a whole where the screen is narrower than it.
+// A window scaled down as a whole where the screen is narrower than it; on a phone it is a
+// sheet that fits the screen (quib.css).
 function fitDialog(dialog) {
     dialog.style.zoom = "1";
+    if (phoneScreen.matches) return;
     const room = document.documentElement.clientWidth - 16;
     dialog.style.zoom = String(Math.min(1, room / dialog.offsetWidth));
 }
@@ -366,6 +435,7 @@ function closeMenus() {
     for (const m of document.querySelectorAll(".menu.open")) {
         m.classList.remove("open");
         m.querySelector(".entries").hidden = true;
+        m.querySelector("button").setAttribute("aria-expanded", "false");
     }
 }
 function toggleMenu(menu, focusFirst) {
@@ -373,9 +443,47 @@ function toggleMenu(menu, focusFirst) {
     closeMenus();
     if (wasOpen) return;
     menu.classList.add("open");
+    menu.querySelector("button").setAttribute("aria-expanded", "true");
     const entries = menu.querySelector(".entries");
     entries.hidden = false;
     if (focusFirst) entries.querySelector("button:not(:disabled)")?.focus();
+}
+
+// The menu bar is one stop of the Tab key: the item last reached holds it (or the first, where
+// that one cannot take the focus), and the arrow keys move along the bar.
+function barItems(bar) {
+    return [...bar.querySelectorAll(":scope > button, :scope > .menu > button")];
+}
+function holdTabStop(bar, item) {
+    const items = barItems(bar);
+    const holder = item && !item.disabled ? item : items.find((b) => b.tabIndex === 0 && !b.disabled) ||
+        items.find((b) => !b.disabled);
+    for (const b of items) b.tabIndex = b === holder ? 0 : -1;
+}
+// The item `step` places along from `from` (either way round), which can take the focus; a menu
+// is opened on its first entry when `openMenus` says so.
+function moveAlongBar(from, step, openMenus) {
+    const bar = from.closest(".menu-bar");
+    const items = barItems(bar).filter((b) => !b.disabled);
+    const to = items[(items.indexOf(from) + step + items.length) % items.length];
+    closeMenus();
+    if (openMenus && to.parentElement.classList.contains("menu")) toggleMenu(to.parentElement, true);
+    else to.focus();
+}
+// Arrow keys on an item of a menu bar; true where one was taken.
+function barKey(e) {
+    const item = document.activeElement;
+    if (!item?.closest?.(".menu-bar") || item.closest(".entries") || e.altKey || e.ctrlKey || e.metaKey) return false;
+    const items = barItems(item.closest(".menu-bar")).filter((b) => !b.disabled);
+    if (e.key === "ArrowRight") moveAlongBar(item, 1, false);
+    else if (e.key === "ArrowLeft") moveAlongBar(item, -1, false);
+    else if (e.key === "Home") items[0].focus();
+    else if (e.key === "End") items[items.length - 1].focus();
+    else if ((e.key === "ArrowDown" || e.key === "ArrowUp") && item.parentElement.classList.contains("menu"))
+        toggleMenu(item.parentElement, true);
+    else return false;
+    e.preventDefault();
+    return true;
 }
 
 // A menu bar keeps no focus of its own, as on the desktop: after an entry the keys go back to
@@ -420,6 +528,8 @@ function onKey(e) {
         const entries = [...menu.querySelectorAll(".entries button:not(:disabled)")];
         const at = entries.indexOf(document.activeElement);
         if (e.key === "Escape") closeMenus(), giveBackFocus();
+        else if (e.key === "ArrowRight" || e.key === "ArrowLeft")
+            moveAlongBar(menu.querySelector("button"), e.key === "ArrowRight" ? 1 : -1, true);
         else if (e.key === "ArrowDown") entries[(at + 1) % entries.length].focus();
         else if (e.key === "ArrowUp") entries[(at - 1 + entries.length) % entries.length].focus();
         else if (e.key.length === 1 && !e.ctrlKey && !e.metaKey) accessKey(e.key, menu.querySelector(".entries"));
@@ -431,6 +541,7 @@ function onKey(e) {
         if (accessKey(e.key, $("menuBar"))) e.preventDefault();
         return;
     }
+    if (barKey(e)) return;
     if (document.activeElement?.closest?.(".menu-bar")) return; // the menu bar's own keys
     const key = quib.Game.keyOf(e.code, e.key, e.shiftKey, e.ctrlKey, e.altKey, e.metaKey);
     if (key === quib.noKey) return;
@@ -498,15 +609,38 @@ async function leave() {
 
 // --- start ---------------------------------------------------------------------------------------
 function wire() {
-    $("rollButton").addEventListener("click", () => run(() => game.roll()));
-    $("board").addEventListener("pointerdown", (e) => {
-        e.preventDefault();
+    $("rollButton").addEventListener("click", async () => {
+        if (busy) return;
+        rolling = true;
+        try {
+            await run(() => game.roll());
+        } finally {
+            rolling = false;
+        }
+    });
+    const pressBoard = (e) => {
         const r = $("boardCanvas").getBoundingClientRect();
         const extent = game.boardExtent();
         const x = ((e.clientX - r.left) / r.width) * extent;
         const y = ((e.clientY - r.top) / r.height) * extent;
         run(() => game.pressAt(x, y));
+    };
+    // A mouse presses as its button goes down; a finger or a pen as it lifts where it touched,
+    // alone: a scroll, a pinch or a long touch that starts on the board moves nothing.
+    let touch = null;
+    const TAP_SLOP = 10, TAP_TIME = 500; // CSS pixels, milliseconds
+    $("board").addEventListener("pointerdown", (e) => {
+        e.preventDefault();
+        if (e.pointerType === "mouse") return pressBoard(e);
+        touch = e.isPrimary ? { id: e.pointerId, x: e.clientX, y: e.clientY, at: e.timeStamp } : null;
     });
+    $("board").addEventListener("pointerup", (e) => {
+        const tap = touch && touch.id === e.pointerId && e.timeStamp - touch.at < TAP_TIME &&
+            Math.hypot(e.clientX - touch.x, e.clientY - touch.y) <= TAP_SLOP;
+        touch = null;
+        if (tap) pressBoard(e);
+    });
+    $("board").addEventListener("pointercancel", () => { touch = null; });
     $("areaCanvas").addEventListener("pointerdown", (e) => {
         if (e.button === 0) run(() => game.clickFreeArea());
     });
@@ -522,6 +656,15 @@ function wire() {
         if (!e.target.closest(".menu")) closeMenus();
     });
     document.addEventListener("keydown", onKey);
+    for (const bar of document.querySelectorAll(".menu-bar")) {
+        holdTabStop(bar, null);
+        bar.addEventListener("focusin", (e) => {
+            if (barItems(bar).includes(e.target)) holdTabStop(bar, e.target);
+        });
+    }
+    // The hint's entry, which holds the tab stop where it was last reached, may be disabled.
+    new MutationObserver(() => holdTabStop($("menuBar"), null))
+        .observe($("hintAction"), { attributes: true, attributeFilter: ["disabled"] });
     document.addEventListener("focusin", (e) => {
         if (!e.target.closest(".menu-bar") && !e.target.closest("dialog")) lastFocus = e.target;
     });
@@ -533,7 +676,15 @@ function wire() {
     });
 
     const bet = $("betButton");
-    bet.addEventListener("click", () => run(() => game.raiseBet()));
+    // A long touch on the bet button (which the browser may follow with a click) raises nothing.
+    let betTouched = null;
+    bet.addEventListener("pointerdown", (e) => { betTouched = e.pointerType === "mouse" ? null : e.timeStamp; });
+    bet.addEventListener("click", (e) => {
+        const long = betTouched !== null && e.timeStamp - betTouched >= TAP_TIME;
+        betTouched = null;
+        if (!long) run(() => game.raiseBet());
+    });
+    $("lowerBetButton").addEventListener("click", () => run(() => game.lowerBet()));
     bet.addEventListener("mousedown", (e) => {
         if (e.button === 2) run(() => game.lowerBet());
     });
@@ -567,6 +718,14 @@ function wire() {
     });
 
     window.addEventListener("resize", fitToScreen);
+    phoneScreen.addEventListener("change", fitToScreen);
+    let menuHeight = 0; // the menu bar of another language, or in the typeface come, may need more rows
+    new ResizeObserver(() => {
+        if (phoneScreen.matches && $("menuBar").offsetHeight !== menuHeight) {
+            menuHeight = $("menuBar").offsetHeight;
+            fitToScreen();
+        }
+    }).observe($("menuBar"));
     window.addEventListener("pagehide", saveOnLeaving);
     document.addEventListener("visibilitychange", () => {
         if (document.visibilityState === "hidden") saveOnLeaving();

@@ -494,6 +494,7 @@ public:
         const std::pair<std::string_view, std::string_view> all[] = {
             {"boardKeys", texts::boardKeys(l)},
             {"betKeys", texts::betKeys(l)},
+            {"lowerBet", texts::lowerBet(l)},
             {"rollDescription", texts::rollDescription(l)},
             {"boardName", texts::boardName(l)},
             {"menuBarName", texts::menuBarName(l)},
