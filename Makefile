@@ -120,11 +120,16 @@ web-run: web
 	@echo "Quib in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
 	@node web/serve.mjs $(WEB_BUILD)/site $(WEB_BUILD)/site-compressed $(WEB_PORT)
 
-# `make bench-web`: the site's compressed size, its first board against a bare page that loads
-# a .wasm of the same size, and the hint's time, in headless Chromium (WEB_RUNS pairs).
+# `make bench-web`: the site's compressed size, its first paint and the moment it answers
+# against a bare page that compiles a .wasm of the same size, the long tasks after the first
+# board, the hint's time (headless Chromium, WEB_RUNS pairs), and Lighthouse's scores. Lighthouse
+# is the bench's alone (web/bench/node_modules, from web/bench/package-lock.json).
 WEB_RUNS ?= 15
-bench-web: web
+bench-web: web web/bench/node_modules/.package-lock.json
 	@node web/bench/bench_web.mjs $(WEB_BUILD)/site web $(WEB_RUNS)
+
+web/bench/node_modules/.package-lock.json: web/bench/package.json web/bench/package-lock.json
+	@cd web/bench && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 
 # --- robustness: fuzzing and the sanitizers ------------------------------------------------
 # `make fuzz` fuzzes the results-file reader and the replay-script reader for FUZZ_SECONDS each

@@ -164,7 +164,8 @@ async function play(entries) {
 }
 
 // The decimal separator of the person's language, which only the statistics show. It is
-// looked up after the first board, as the browser's first number in a language takes a while.
+// looked up as they first show, as the browser's first number in a language takes a while
+// (a tenth of a second and more, which would hold up the first board's answers).
 let separatorGiven = false;
 function giveSeparator() {
     if (separatorGiven || !game) return;
@@ -175,7 +176,6 @@ function giveSeparator() {
 // A command of the person: nothing while another one is still showing.
 async function run(command) {
     if (busy || !game) return;
-    giveSeparator();
     busy++;
     try {
         await play(command());
@@ -650,6 +650,7 @@ function showStarted() {
     document.body.classList.remove("starting");
     $("window").inert = false;
     $("window").removeAttribute("aria-busy");
+    performance.mark("quib-answering");
 }
 
 async function main() {
@@ -694,7 +695,6 @@ async function main() {
 
 // What the first board does not need comes after it: the hint's table, the service worker.
 function afterFirstBoard() {
-    giveSeparator();
     boardShown();
     // The service worker, once the first board's table is here (or out of reach): it fetches
     // the whole site with every board's table, which would slow that table down.
