@@ -2,7 +2,8 @@
 // served by a server of the test's own, which can stop answering:
 //   - after one visit, with the server gone, every board's hint finds its move; a board whose
 //     table is not kept says so at its hint's entry and in the message line;
-//   - with a server that accepts and never answers, the kept page answers at once;
+//   - with a server that accepts and never answers, the kept page answers at once, and the hint
+//     of a board whose table is not kept says that it is loading;
 //   - a new version of the site is taken whole at the next load, and the old one's cache goes.
 // Throughout: no error on the console.
 //
@@ -119,7 +120,7 @@ try {
     await ready(page);
     await entry(page, "borderlessAction");
     await page.click("#rollButton");
-    await page.waitForSelector("#hintAction .table-state", { timeout: 10000 });
+    await page.waitForSelector("#hintAction .table-state", { state: "attached", timeout: 10000 });
     await page.waitForFunction(() => document.querySelector("#hintAction .table-state").textContent.includes("Netz"),
         null, { timeout: 10000 });
     expect("the hint's entry", (await page.textContent("#hintAction")).trim(), "Tipp (ohne Netz nicht verfügbar)");
@@ -139,6 +140,12 @@ try {
     const asked = Date.now();
     await page.reload({ waitUntil: "commit", timeout: 2000 });
     await ready(page, Math.max(1, 2000 - (Date.now() - asked)));
+    // The board whose table is not kept: the table is on its way, and its hint says so.
+    await entry(page, "borderlessAction");
+    await page.waitForSelector("#hintAction .table-state", { state: "attached", timeout: 5000 });
+    expect("the hint's entry", (await page.textContent("#hintAction")).trim(), "Tipp (wird geladen …)");
+    await page.reload({ waitUntil: "commit" }); // and the page left while the table is asked for
+    await ready(page);
 
     // A new version: its page, module and worker changed. The next load still shows the kept
     // one; once the new version is installed, the load after takes it whole.

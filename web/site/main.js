@@ -105,6 +105,8 @@ let busy = 0; // while a list plays, the person's input waits (as during a flash
 let flashBeat = 0;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
+// A task of its own for what follows, so that the browser may paint and take input between.
+const nextTask = () => new Promise((r) => setTimeout(r));
 
 const fields = {
     messageLabel: (t) => { $("messageLabel").textContent = t; },
@@ -672,6 +674,7 @@ async function main() {
     if (seed !== null) game.seed(Number(seed));
     applyCaptions();
     wire();
+    await nextTask(); // the module's set-up and the first pictures as tasks of their own
     if (!keepsResults) { // told before the game starts, as the second desktop window is
         const told = quib.Game.resultsInUse();
         await tell(told.title, told.text);
@@ -680,6 +683,7 @@ async function main() {
     busy++;
     try {
         await play(game.start(""));
+        await nextTask();
         await play(game.paintBoard());
         requestAnimationFrame(() => {
             performance.mark("quib-module-board-painted");
