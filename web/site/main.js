@@ -700,10 +700,12 @@ async function main() {
 // What the first board does not need comes after it: the hint's table, the service worker.
 function afterFirstBoard() {
     boardShown();
-    // The service worker, once the first board's table is here (or out of reach): it fetches
-    // the whole site with every board's table, which would slow that table down.
+    // The service worker, once the first board's table is here (or out of reach, or half a
+    // minute on): it fetches the whole site with every board's table, which would slow that
+    // table down.
     if ("serviceWorker" in navigator)
-        firstTable.then(() => navigator.serviceWorker.register("sw.js")).catch(() => {});
+        Promise.race([firstTable, sleep(TABLE_RETRY_MS)])
+            .then(() => navigator.serviceWorker.register("sw.js")).catch(() => {});
 }
 
 main();
