@@ -674,7 +674,6 @@ async function main() {
     if (seed !== null) game.seed(Number(seed));
     applyCaptions();
     wire();
-    await nextTask(); // the module's set-up and the first pictures as tasks of their own
     if (!keepsResults) { // told before the game starts, as the second desktop window is
         const told = quib.Game.resultsInUse();
         await tell(told.title, told.text);
@@ -683,7 +682,7 @@ async function main() {
     busy++;
     try {
         await play(game.start(""));
-        await nextTask();
+        await nextTask(); // the start's pictures and the board's as tasks of their own
         await play(game.paintBoard());
         requestAnimationFrame(() => {
             performance.mark("quib-module-board-painted");
