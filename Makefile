@@ -104,7 +104,7 @@ clean:
 # `make web` builds the parts without Qt with Emscripten in $(WEB_BUILD): quib-sim for Node
 # ($(WEB_BUILD)/quib-sim.js) and the site ($(WEB_BUILD)/site/), and installs the browser
 # tests' driver (web/node_modules, from web/package-lock.json). `make web-run` serves the site
-# on 127.0.0.1:$(WEB_PORT).
+# on 127.0.0.1:$(WEB_PORT), each file compressed as the build kept it (web/serve.mjs).
 web: deps $(WEB_BUILD)/CMakeCache.txt web/node_modules/.package-lock.json
 	@cmake --build $(WEB_BUILD) -j $(JOBS) -- --no-print-directory
 
@@ -118,13 +118,18 @@ web/node_modules/.package-lock.json: web/package.json web/package-lock.json
 
 web-run: web
 	@echo "Quib in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
-	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+	@node web/serve.mjs $(WEB_BUILD)/site $(WEB_BUILD)/site-compressed $(WEB_PORT)
 
-# `make bench-web`: the site's compressed size, its first board against a bare page that loads
-# a .wasm of the same size, and the hint's time, in headless Chromium (WEB_RUNS pairs).
+# `make bench-web`: the site's compressed size, its first paint and the moment it answers
+# against a bare page that compiles a .wasm of the same size, the long tasks after the first
+# board, the hint's time (headless Chromium, WEB_RUNS pairs), and Lighthouse's scores. Lighthouse
+# is the bench's alone (web/bench/node_modules, from web/bench/package-lock.json).
 WEB_RUNS ?= 15
-bench-web: web
+bench-web: web web/bench/node_modules/.package-lock.json
 	@node web/bench/bench_web.mjs $(WEB_BUILD)/site web $(WEB_RUNS)
+
+web/bench/node_modules/.package-lock.json: web/bench/package.json web/bench/package-lock.json
+	@cd web/bench && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 
 # --- robustness: fuzzing and the sanitizers ------------------------------------------------
 # `make fuzz` fuzzes the results-file reader and the replay-script reader for FUZZ_SECONDS each

@@ -328,6 +328,11 @@ inline constexpr Text hintChance{"Gewinnchance %1 %", "chance to win %1 %"};
 inline constexpr Text hintName{"Tipp", "hint"};
 inline constexpr Text hintMove{"Tipp: nach Spalte %1, Reihe %2", "hint: move to column %1, row %2"};
 inline constexpr Text hintPass{"Tipp: den Zug auslassen", "hint: pass the move"};
+// The page's hint while its board's table is not there yet: still coming over the network, or
+// out of reach without one. Beside the hint's entry, and after "hint: " in the message line.
+inline constexpr Text hintLoading{"wird geladen …", "loading …"};
+inline constexpr Text hintOffline{"ohne Netz nicht verfügbar", "not available offline"};
+inline constexpr Text hintMissing{"Tipp: %1", "hint: %1"};
 
 // --- what a screen reader says of the main window ----------------------------
 inline constexpr Text boardName{"Spielbrett", "board"};

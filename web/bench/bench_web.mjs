@@ -1,17 +1,20 @@
 // The browser game's size and speed, in headless Chromium (not a test: figures to compare).
 //   - the site's transfer size: every file compressed with gzip -9 and with brotli, summed;
-//   - the time from navigation to the first painted board, against a bare page that only
-//     loads a .wasm of the same size and paints one canvas, pair by pair, each load in a
-//     fresh browser context (nothing cached);
-//   - the time of a hint, in the page, after a roll, once the board's table is there.
-// Medians of RUNS pairs; the ratio is the median of the pairs' ratios.
+//   - from navigation to the first contentful paint and to the moment the window answers input
+//     (its mark, or the end of a long task it falls in), against a bare page that only compiles
+//     a .wasm of the same size and paints one canvas, pair by pair in one run, each load in a
+//     fresh browser context (nothing cached), served compressed as `make web-run` serves them;
+//   - the long tasks of the game's page from its first board on;
+//   - the time of a hint, in the page, after a roll, once the board's table is there;
+//   - Lighthouse's scores at its mobile and desktop settings (once each: its timing is noisy).
+// Medians of RUNS pairs; a ratio is the median of the pairs' ratios.
 //
 // Usage: node bench_web.mjs SITE WEB [RUNS]
 import { spawn } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { dirname, join, resolve } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 
 const [site, web, runsArg] = process.argv.slice(2);
@@ -50,12 +53,13 @@ WebAssembly.compileStreaming(fetch("quib.wasm")).then(() => {
     const ctx = document.getElementById("c").getContext("2d");
     ctx.fillStyle = "#ff00ff";
     ctx.fillRect(0, 0, 297, 297);
+    performance.mark("quib-answering");
     requestAnimationFrame(() => performance.mark("quib-board-painted"));
 });
 </script></body></html>`);
 
-const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
-    "--directory", folder], { stdio: ["ignore", "pipe", "ignore"] });
+const server = spawn(process.execPath, [join(dirname(new URL(import.meta.url).pathname), "..", "serve.mjs"),
+    folder, join(site, "..", "site-compressed"), "0"], { stdio: ["ignore", "pipe", "inherit"] });
 const base = await new Promise((ok, fail) => {
     let said = "";
     server.stdout.on("data", (c) => {
@@ -69,40 +73,71 @@ const base = await new Promise((ok, fail) => {
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", headless: true,
     args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update"] });
 try {
-    // Milliseconds from navigation to the mark the page sets after its board is painted, and
-    // to the marks the game's page sets on its way there (quib-...).
+    // Milliseconds from navigation: the first contentful paint, the moment the window answers
+    // (its mark, moved to the end of a long task that is running then), the marks the game's
+    // page sets on its way (quib-...), and the long tasks from the board painted on.
     async function firstBoard(path) {
         const context = await browser.newContext({ serviceWorkers: "block" });
+        await context.addInitScript(() => {
+            window.quibLongTasks = [];
+            new PerformanceObserver((list) => {
+                for (const t of list.getEntries()) window.quibLongTasks.push([t.startTime, t.duration]);
+            }).observe({ type: "longtask" });
+        });
         const page = await context.newPage();
         await page.goto(base + path);
         const marks = await page.evaluate(() => new Promise((ok) => {
             const look = () => {
-                if (!performance.getEntriesByName("quib-board-painted")[0]) return setTimeout(look, 5);
-                ok(Object.fromEntries(performance.getEntriesByType("mark")
-                    .filter((m) => m.name.startsWith("quib-")).map((m) => [m.name.slice(5), m.startTime])));
+                const painted = performance.getEntriesByName("quib-board-painted")[0];
+                const answering = performance.getEntriesByName("quib-answering")[0];
+                const fcp = performance.getEntriesByName("first-contentful-paint")[0];
+                if (!painted || !answering || !fcp || performance.now() < answering.startTime + 500)
+                    return setTimeout(look, 20);
+                const m = Object.fromEntries(performance.getEntriesByType("mark")
+                    .filter((e) => e.name.startsWith("quib-")).map((e) => [e.name.slice(5), e.startTime]));
+                m.fcp = fcp.startTime;
+                let answers = answering.startTime;
+                for (const [start, length] of window.quibLongTasks.sort((x, y) => x[0] - y[0]))
+                    if (start <= answers && start + length > answers) answers = start + length;
+                m.answers = answers;
+                const after = window.quibLongTasks.filter(([start]) => start >= painted.startTime - 50);
+                m.longTasks = after.length;
+                m.longTaskMs = after.reduce((n, [, length]) => n + length, 0);
+                m.longestTask = Math.max(0, ...after.map(([, length]) => length));
+                ok(m);
             };
             look();
         }));
         await context.close();
         return marks;
     }
-    const game = [], bare = [], ratios = [], phases = {};
+    const figures = { fcp: [[], [], []], answers: [[], [], []] }, phases = {};
     await firstBoard("index.html"); // the first loads warm the browser's own caches
     await firstBoard("bare.html");
     for (let i = 0; i < runs; ++i) {
         const g = await firstBoard("index.html"), b = await firstBoard("bare.html");
-        game.push(g["board-painted"]);
-        bare.push(b["board-painted"]);
-        ratios.push(g["board-painted"] / b["board-painted"]);
+        // The window answering is set against the bare page's own paint (its canvas answers
+        // nothing): what the game's page costs over a page that only has the module.
+        for (const [what, mine, theirs] of [["fcp", g.fcp, b.fcp], ["answers", g.answers, b["board-painted"]]]) {
+            figures[what][0].push(mine);
+            figures[what][1].push(theirs);
+            figures[what][2].push(mine / theirs);
+        }
         for (const [name, ms] of Object.entries(g)) (phases[name] ||= []).push(ms);
     }
-    console.log(`first board: game ${median(game).toFixed(1)} ms, bare page ${median(bare).toFixed(1)} ms, ` +
-        `ratio ${median(ratios).toFixed(2)} (median of ${runs} pairs)`);
+    const f = (v) => median(v).toFixed(1);
+    console.log(`first contentful paint: game ${f(figures.fcp[0])} ms, bare page ${f(figures.fcp[1])} ms, ` +
+        `ratio ${median(figures.fcp[2]).toFixed(2)} (goal <= 1.2; median of ${runs} pairs)`);
+    console.log(`window answering: game ${f(figures.answers[0])} ms, bare page's paint ${f(figures.answers[1])} ms, ` +
+        `ratio ${median(figures.answers[2]).toFixed(2)} (goal <= 1.5)`);
+    console.log(`long tasks from the first board on: ${median(phases.longTasks)} of them, ` +
+        `${f(phases.longTaskMs)} ms in all, the longest ${f(phases.longestTask)} ms (medians)`);
     // The game's way there: the board painted (from the steps the build recorded), the module
     // compiled (as the bare page's is), its runtime ready, the typeface read, the first pictures
-    // being composed, the module's own board painted.
+    // being composed, the module's own board painted, the window answering.
+    for (const n of ["longTasks", "longTaskMs", "longestTask"]) delete phases[n];
     console.log(`  game page, ms from navigation: ${Object.entries(phases).sort((a, b) => median(a[1]) - median(b[1]))
-        .map(([name, ms]) => `${name} ${median(ms).toFixed(1)}`).join(", ")}`);
+        .map(([name, ms]) => `${name} ${f(ms)}`).join(", ")}`);
 
     // The hint after a roll, timed in the page.
     const context = await browser.newContext({ serviceWorkers: "block" });
@@ -126,6 +161,27 @@ try {
     console.log(`hint: ${median(hints.times).toFixed(2)} ms (median of ${runs}; a move found in ` +
         `${hints.found} of them)`);
     await context.close();
+
+    // Lighthouse, from its own command line with the same Chromium, at its mobile settings
+    // (its default: a phone, a slow network and processor simulated) and its desktop ones.
+    const cli = join(dirname(new URL(import.meta.url).pathname), "node_modules", "lighthouse", "cli", "index.js");
+    for (const preset of ["mobile", "desktop"]) {
+        const report = await new Promise((ok, fail) => {
+            const lh = spawn(process.execPath, [cli, `${base}index.html`, "--output=json", "--output-path=stdout",
+                "--quiet", "--only-categories=performance,accessibility,best-practices",
+                "--chrome-flags=--headless=new --no-sandbox --disable-gpu",
+                ...(preset === "desktop" ? ["--preset=desktop"] : [])],
+            { env: { ...process.env, CHROME_PATH: "/usr/bin/chromium" }, stdio: ["ignore", "pipe", "inherit"] });
+            let out = "";
+            lh.stdout.on("data", (c) => { out += c; });
+            lh.on("exit", (code) => (code === 0 ? ok(JSON.parse(out)) : fail(new Error(`lighthouse ended (${code})`))));
+        });
+        const c = report.categories, a = report.audits;
+        console.log(`lighthouse ${report.lighthouseVersion}, ${preset}: performance ${c.performance.score}, ` +
+            `accessibility ${c.accessibility.score}, best practices ${c["best-practices"].score} ` +
+            `(first contentful paint ${a["first-contentful-paint"].displayValue}, ` +
+            `total blocking time ${a["total-blocking-time"].displayValue})`);
+    }
 } finally {
     await browser.close();
     server.kill();

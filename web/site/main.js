@@ -161,6 +161,8 @@ let rolling = false; // a roll's dice are announced
 let flashBeat = 0;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
+// A task of its own for what follows, so that the browser may paint and take input between.
+const nextTask = () => new Promise((r) => setTimeout(r));
 
 const fields = {
     messageLabel: (t) => { $("messageLabel").textContent = t; },
@@ -177,7 +179,7 @@ async function play(entries) {
         switch (e.op) {
         case "text": fields[e.field](e.text); break;
         case "check": $(e.control).setAttribute("aria-checked", String(e.on)); break;
-        case "language": applyCaptions(); break;
+        case "language": applyCaptions(); showTableState(); break;
         case "clear": painter(e.surface).clear(e.back); break;
         case "paint": painter(e.surface).paint(e.step); break;
         case "describe":
@@ -223,7 +225,8 @@ async function play(entries) {
 }
 
 // The decimal separator of the person's language, which only the statistics show. It is
-// looked up after the first board, as the browser's first number in a language takes a while.
+// looked up as they first show, as the browser's first number in a language takes a while
+// (a tenth of a second and more, which would hold up the first board's answers).
 let separatorGiven = false;
 function giveSeparator() {
     if (separatorGiven || !game) return;
@@ -234,7 +237,6 @@ function giveSeparator() {
 // A command of the person: nothing while another one is still showing.
 async function run(command) {
     if (busy || !game) return;
-    giveSeparator();
     busy++;
     try {
         await play(command());
@@ -273,15 +275,46 @@ function showHint(e) {
 
 // --- the hint's tables ---------------------------------------------------------------------------
 // The hint's table of a board is fetched when that board is first played, its weights inflated
-// with the browser's own zlib and offered to the module. Until then the hint finds no move.
+// with the browser's own zlib and offered to the module. Until then the hint finds no move, and
+// its entry says why: the table is on its way, or out of reach without a network (it is asked
+// for again at a move half a minute later, or as the browser finds its network again). The
+// service worker keeps every board's table once the first board's has come (afterFirstBoard),
+// so that after a first visit none is missing.
 const TABLE_HEADER = 24; // the kept file's header; the weights follow as one zlib stream
-const tablesAsked = new Set();
+const TABLE_RETRY_MS = 30000;
+const tables = new Map(); // a table not offered yet: { offline, asking, failed (its time) }
 let boardShown;
 const firstBoard = new Promise((resolve) => { boardShown = resolve; });
-async function fetchTable() {
+let tableSettled;
+const firstTable = new Promise((resolve) => { tableSettled = resolve; });
+
+// Beside the hint's entry: why it cannot find a move yet, or nothing.
+function showTableState() {
+    const entry = $("hintAction");
+    if (!entry || !game) return;
+    const missing = tables.get(game.tableWanted());
+    let note = entry.querySelector(".table-state");
+    if (!missing) return note?.remove();
+    if (!note) {
+        note = document.createElement("span");
+        note.className = "table-state";
+        entry.append(note);
+    }
+    note.textContent = ` (${game.text(missing.offline ? "hintOffline" : "hintLoading")})`;
+}
+
+function fetchTable() {
     const name = game.tableWanted();
-    if (!name || tablesAsked.has(name)) return;
-    tablesAsked.add(name);
+    if (name) {
+        if (!tables.has(name)) tables.set(name, { offline: false, asking: false, failed: -Infinity });
+        const missing = tables.get(name);
+        if (!missing.asking && performance.now() - missing.failed >= TABLE_RETRY_MS) loadTable(name, missing);
+    }
+    showTableState();
+}
+
+async function loadTable(name, missing) {
+    missing.asking = true;
     try {
         await firstBoard; // the first board is painted before the table is fetched
         const response = await fetch(`tables/${name}.qkt`);
@@ -292,11 +325,17 @@ async function fetchTable() {
         const planes = new Uint8Array(await new Response(inflated).arrayBuffer());
         if (!quib.Game.offerTable(name, file.subarray(0, TABLE_HEADER), planes))
             throw new Error("not a table of the game's");
+        tables.delete(name);
         document.body.dataset.tables = [...(document.body.dataset.tables || "").split(" "), name].join(" ").trim();
     } catch (e) {
-        tablesAsked.delete(name); // asked again at the next move
-        console.warn(`the hint's table ${name}: ${e.message}`);
+        if (!missing.offline) console.warn(`the hint's table ${name}: ${e.message}`); // once, not at each move
+        missing.offline = true;
+        missing.failed = performance.now();
+    } finally {
+        missing.asking = false;
     }
+    tableSettled();
+    showTableState();
 }
 
 // --- the windows -----------------------------------------------------------------------------------
@@ -425,7 +464,8 @@ const menuActions = {
     diceAction: () => run(() => { openDice(); return []; }),
     moneyAction: () => { if (!busy) openMoney(true); },
     languageAction: () => run(() => game.toggleLanguage()),
-    hintAction: () => run(() => game.hint()),
+    hintAction: () => run(() => (tables.has(game.tableWanted())
+        ? game.hintMissing(tables.get(game.tableWanted()).offline) : game.hint())),
 };
 
 function openMenu() {
@@ -717,6 +757,10 @@ function wire() {
         if (file) loadResults(file);
     });
 
+    window.addEventListener("online", () => {
+        for (const missing of tables.values()) missing.failed = -Infinity;
+        fetchTable();
+    });
     window.addEventListener("resize", fitToScreen);
     phoneScreen.addEventListener("change", fitToScreen);
     let menuHeight = 0; // the menu bar of another language, or in the typeface come, may need more rows
@@ -773,6 +817,7 @@ function showStarted() {
     document.body.classList.remove("starting");
     $("window").inert = false;
     $("window").removeAttribute("aria-busy");
+    performance.mark("quib-answering");
 }
 
 async function main() {
@@ -802,6 +847,7 @@ async function main() {
     busy++;
     try {
         await play(game.start(""));
+        await nextTask(); // the start's pictures and the board's as tasks of their own
         await play(game.paintBoard());
         requestAnimationFrame(() => {
             performance.mark("quib-module-board-painted");
@@ -817,9 +863,13 @@ async function main() {
 
 // What the first board does not need comes after it: the hint's table, the service worker.
 function afterFirstBoard() {
-    giveSeparator();
     boardShown();
-    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+    // The service worker, once the first board's table is here (or out of reach, or half a
+    // minute on): it fetches the whole site with every board's table, which would slow that
+    // table down.
+    if ("serviceWorker" in navigator)
+        Promise.race([firstTable, sleep(TABLE_RETRY_MS)])
+            .then(() => navigator.serviceWorker.register("sw.js")).catch(() => {});
 }
 
 main();

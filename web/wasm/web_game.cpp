@@ -354,6 +354,18 @@ public:
             presenter_.showHint(found->press, found->arrival, found->chanceToWin);
         });
     }
+    // The hint asked for while its board's table is not there: the message line says why,
+    // as the hint's chance would show there.
+    val hintMissing(bool offline) {
+        return act([this, offline] {
+            if (!sitting_.playerToMove()) return;
+            const Language l = sitting_.language();
+            const texts::Text& why = offline ? texts::hintOffline : texts::hintLoading;
+            port_.showText(TextField::Message,
+                           withArgs(texts::hintMissing(l), {std::string(why(l))}));
+            hintShown_ = true;
+        });
+    }
     bool hintEnabled() const { return sitting_.playerToMove(); }
 
     // The name of the kept table the hint needs on this board and does not have yet (the page
@@ -502,6 +514,8 @@ public:
             {"messageName", texts::messageName(l)},
             {"diceAreaName", texts::diceAreaName(l)},
             {"hintName", texts::hintName(l)},
+            {"hintLoading", texts::hintLoading(l)},
+            {"hintOffline", texts::hintOffline(l)},
             {"chartName", texts::chartName(l)},
             {"chartDescription", texts::chartDescription(l)},
             {"fileTitle", texts::fileTitle(l)},
@@ -587,6 +601,7 @@ EMSCRIPTEN_BINDINGS(quib) {
         .function("clickFreeArea", &WebGame::clickFreeArea)
         .function("clickMessageLabel", &WebGame::clickMessageLabel)
         .function("hint", &WebGame::hint)
+        .function("hintMissing", &WebGame::hintMissing)
         .function("hintEnabled", &WebGame::hintEnabled)
         .function("tableWanted", &WebGame::tableWanted)
         .class_function("offerTable", &WebGame::offerTable)
