@@ -339,6 +339,16 @@ void Presenter::showHint(Cell press, Cell arrival, double chanceToWin) {
     done();
 }
 
+void Presenter::showHintMissing(bool offline) {
+    if (!sitting_.playerToMove()) return;
+    const Language l = sitting_.language();
+    const texts::Text& why = offline ? texts::hintOffline : texts::hintLoading;
+    hintShown_ = true;
+    if (port_)
+        port_->showText(TextField::Message, withArgs(texts::hintMissing(l), {std::string(why(l))}));
+    done();
+}
+
 void Presenter::clearHint() {
     if (!std::exchange(hintShown_, false)) return;
     if (port_) {

@@ -62,6 +62,9 @@ public:
     // where the Quib then stands, and the best player's chance to win after it, 0 to 1. It
     // shows until clearHint, which every action of the person calls first.
     void showHint(Cell press, Cell arrival, double chanceToWin);
+    // The hint asked for while the best player's table for this board is not at hand: the
+    // message line says why ("loading", or not to be had offline) until clearHint.
+    void showHintMissing(bool offline);
     void clearHint();
     bool hintShown() const { return hintShown_; }
 

@@ -272,6 +272,14 @@ private slots:
         const std::vector<std::string> cleared{"hint cleared", "message Sie müssen ziehen"};
         QCOMPARE(shown.log, cleared);
         QVERIFY(!presenter.hintShown());
+
+        // Without the table at hand the message line says why, until the next action.
+        shown.clear();
+        presenter.showHintMissing(true);
+        presenter.clearHint();
+        const std::vector<std::string> missing{"message Tipp: ohne Netz nicht verfügbar",
+                                               "hint cleared", "message Sie müssen ziehen"};
+        QCOMPARE(shown.log, missing);
     }
 
     // A lost game as a window plays it: the flash stops at each held state, in

@@ -357,14 +357,7 @@ public:
     // The hint asked for while its board's table is not there: the message line says why,
     // as the hint's chance would show there.
     val hintMissing(bool offline) {
-        return act([this, offline] {
-            if (!sitting_.playerToMove()) return;
-            const Language l = sitting_.language();
-            const texts::Text& why = offline ? texts::hintOffline : texts::hintLoading;
-            port_.showText(TextField::Message,
-                           withArgs(texts::hintMissing(l), {std::string(why(l))}));
-            hintShown_ = true;
-        });
+        return act([this, offline] { presenter_.showHintMissing(offline); });
     }
     bool hintEnabled() const { return sitting_.playerToMove(); }
 
