@@ -33,6 +33,8 @@ struct FileProblem {
     std::string path;   // the results file
     std::string backup; // where an unusable file was kept, if it was
     std::string detail; // the system's reason or what was wrong, in English
+    // Which file: the results, or the games kept for a review.
+    enum class Of { Results, Games } of = Of::Results;
     explicit operator bool() const { return kind != Kind::None; }
 };
 

@@ -58,19 +58,26 @@ std::string diceAreaDescription(const std::optional<Roll>& shown, Language langu
 
 std::string fileProblemText(const FileProblem& p, Language language) {
     using Kind = FileProblem::Kind;
+    const bool games = p.of == FileProblem::Of::Games;
     switch (p.kind) {
     case Kind::Unreadable:
-    case Kind::Unusable:
-        return withArgs((p.kind == Kind::Unreadable ? texts::fileUnreadable
-                                                    : texts::fileUnusable)(language),
-                        {p.path, p.detail}) +
-               " " +
-               (p.backup.empty() ? std::string(texts::fileNotKeptAside(language))
-                                 : withArgs(texts::fileKeptAside(language), {p.backup}));
+    case Kind::Unusable: {
+        const texts::Text what = p.kind == Kind::Unreadable
+                                     ? (games ? texts::gamesUnreadable : texts::fileUnreadable)
+                                     : (games ? texts::gamesUnusable : texts::fileUnusable);
+        return withArgs(what(language), {p.path, p.detail}) + " " +
+               (p.backup.empty()
+                    ? std::string(
+                          (games ? texts::gamesNotKeptAside : texts::fileNotKeptAside)(language))
+                    : withArgs((games ? texts::gamesKeptAside : texts::fileKeptAside)(language),
+                               {p.backup}));
+    }
     case Kind::KeptAside:
-        return withArgs(texts::fileKeptAsideLater(language), {p.backup});
+        return withArgs((games ? texts::gamesKeptAsideLater : texts::fileKeptAsideLater)(language),
+                        {p.backup});
     case Kind::NotSaved:
-        return withArgs(texts::fileNotSaved(language), {p.path, p.detail});
+        return withArgs((games ? texts::gamesNotSaved : texts::fileNotSaved)(language),
+                        {p.path, p.detail});
     case Kind::None:
         break;
     }
