@@ -5,11 +5,38 @@
 
 #include <charconv>
 #include <cmath>
+#include <locale>
 #include <sstream>
 
 namespace quib {
 
 namespace {
+
+// A whole token as a finite number, with a point whatever the person's locale (a stream:
+// not every standard library reads a double with from_chars).
+std::optional<double> decimal(const std::string& token) {
+    std::istringstream in(token);
+    in.imbue(std::locale::classic());
+    double value = 0;
+    in >> value;
+    if (in.fail() || in.peek() != std::char_traits<char>::eof() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// The shortest decimal (15 to 17 digits) that reads back as `r`, with a point whatever the
+// person's locale.
+std::string exactDecimal(double r) {
+    for (int precision = 15;; ++precision) {
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out.precision(precision);
+        out << r;
+        const std::string s = out.str();
+        const std::optional<double> back = decimal(s);
+        if ((back && *back == r) || precision == 17) return s;
+    }
+}
 
 // The commands that set the options of `game` from the start's (bordered, Y, German).
 void optionLines(const GameRecord& game, std::string& out) {
@@ -23,14 +50,17 @@ struct Bad {
 };
 
 template <typename T> T number(const std::string& token, const char* what) {
-    T value{};
-    const char* end = token.data() + token.size();
-    const auto [stop, ec] = std::from_chars(token.data(), end, value);
-    if (ec != std::errc{} || stop != end) throw Bad{what};
     if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(value)) throw Bad{what};
+        const std::optional<double> value = decimal(token);
+        if (!value) throw Bad{what};
+        return static_cast<T>(*value);
+    } else {
+        T value{};
+        const char* end = token.data() + token.size();
+        const auto [stop, ec] = std::from_chars(token.data(), end, value);
+        if (ec != std::errc{} || stop != end) throw Bad{what};
+        return value;
     }
-    return value;
 }
 
 // Plays a script's game commands on a sitting, as the replay does without a window, and
@@ -142,12 +172,7 @@ std::string scriptOf(const GameRecord& game) {
     optionLines(game, out);
     for (const GameRecord::Turn& turn : game.turns) {
         out += "draws";
-        for (double r : turn.draws) {
-            char buf[32];
-            const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, r);
-            out += ' ';
-            out.append(buf, ec == std::errc{} ? end : buf);
-        }
+        for (double r : turn.draws) out += ' ' + exactDecimal(r);
         out += "\nroll\n";
         if (turn.press) {
             out += "cell " + std::to_string(turn.press->column) + ' ' +

@@ -261,7 +261,8 @@ void reviewChart(Canvas& chart, const GameReview& review, std::size_t index, boo
     const Rgba fore = night ? rgb(0, 255, 0) : kBlack;
     const Rgba line = night ? rgb(255, 255, 0) : rgb(0, 0, 255);
     const double right = std::max<double>(1.0, double(n) - 1);
-    chart.setScaleCorners(-0.04 * right - 0.5, 1.08, right + 0.04 * right + 0.5, -0.08);
+    const double pad = 0.05 * right + 0.15;
+    chart.setScaleCorners(-pad, 1.08, right + pad, -0.08);
     chart.setFillStyle(Canvas::FillStyle::Solid);
     chart.setDrawWidth(1);
     // The quarters of the chance, the middle one across.

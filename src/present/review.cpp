@@ -4,7 +4,6 @@
 #include "window_texts.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace quib {
 
@@ -27,14 +26,11 @@ int reviewPercent(double chance) {
     return chance < 1.0 ? std::min(p, 99) : 100;
 }
 
+// Whole tenths, so that the person's locale has no say in the sign.
 std::string reviewPoints(double points, Language language) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", points);
-    std::string s = buf;
-    if (language == Language::German)
-        for (char& c : s)
-            if (c == '.') c = ',';
-    return s;
+    const long tenths = std::lround(std::max(0.0, points) * 10);
+    return std::to_string(tenths / 10) + (language == Language::German ? ',' : '.') +
+           std::to_string(tenths % 10);
 }
 
 ReviewTexts reviewTexts(const GameReview& review, std::size_t index, Language language) {

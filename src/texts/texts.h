@@ -327,5 +327,8 @@ inline constexpr Text reviewChartName{"Verlauf der Gewinnchance", "chance to win
 inline constexpr Text reviewChartDescription{"Gewinnchance vor jedem Zug; teure Züge: %1",
                                              "chance to win before each move; costly moves: %1"};
 inline constexpr Text reviewNoCostly{"keine", "none"};
+// The names of the decision's lines and of the summary below them.
+inline constexpr Text reviewLinesName{"Zug", "move"};
+inline constexpr Text reviewSummaryName{"Partie", "game"};
 
 } // namespace quib::texts

@@ -310,6 +310,8 @@ void MainWindow::changeLanguage(Language language) {
     rulesWindow_->applyLanguage(language);
     if (!diceWindow_) diceWindow_ = new DiceWindow(sitting_, this);
     diceWindow_->applyLanguage(language);
+    if (!reviewWindow_) reviewWindow_ = new ReviewWindow(this);
+    reviewWindow_->applyLanguage(language);
     moneyWindows_->applyLanguage(language);
     if (MoneyRulesWindow* rules = moneyWindows_->rulesWindow()) rules->describeLines();
     describeControls();

@@ -3,6 +3,7 @@
 #include "present/pictures.h"
 #include "texts/names.h"
 #include "texts/texts.h"
+#include "ui/accessible.h"
 #include "ui/look.h"
 #include "ui/surface.h"
 
@@ -15,13 +16,15 @@ namespace {
 
 // The window's parts in logical pixels: the board on the left, the chart and the lines right.
 constexpr int kMargin = 10, kBoardSide = 360, kRightWidth = 380, kChartHeight = 170;
+// The lines of a decision (up to seven), then the summary and the keys below them.
+constexpr int kLinesHeight = 125, kHeight = 430;
 
 } // namespace
 
 ReviewWindow::ReviewWindow(QWidget* mainWindow) : QDialog(mainWindow, kFixedDialog) {
     setObjectName(names::reviewWindow);
     setFont(sansFont(9, false));
-    setFixedSize(3 * kMargin + kBoardSide + kRightWidth, 2 * kMargin + kBoardSide);
+    setFixedSize(3 * kMargin + kBoardSide + kRightWidth, kHeight);
 
     board_ = new Surface(this);
     board_->setObjectName(names::reviewBoard);
@@ -42,37 +45,50 @@ ReviewWindow::ReviewWindow(QWidget* mainWindow) : QDialog(mainWindow, kFixedDial
     lines_->setTextFormat(Qt::PlainText);
     lines_->setWordWrap(true);
     lines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lines_->setGeometry(right, 2 * kMargin + kChartHeight, kRightWidth, 120);
+    lines_->setGeometry(right, 2 * kMargin + kChartHeight, kRightWidth, kLinesHeight);
 
     summary_ = new QLabel(this);
     summary_->setObjectName(names::reviewSummary);
     summary_->setTextFormat(Qt::PlainText);
     summary_->setWordWrap(true);
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int summaryTop = 3 * kMargin + kChartHeight + 120;
-    summary_->setGeometry(right, summaryTop, kRightWidth, kMargin + kBoardSide - summaryTop);
+    const int summaryTop = 3 * kMargin + kChartHeight + kLinesHeight;
+    summary_->setGeometry(right, summaryTop, kRightWidth, kHeight - kMargin - summaryTop);
 
+    // A screen reader reads the decision on the board and the costly moves on the chart as
+    // text, as it reads the main window's board.
+    offerDescriptionAsText(board_);
+    offerDescriptionAsText(chart_);
+    // The lines and the summary are heard with what they are, then what they say.
+    nameWithCaption(lines_, [this] { return qs(texts::reviewLinesName(language_)); });
+    nameWithCaption(summary_, [this] { return qs(texts::reviewSummaryName(language_)); });
     setTabOrder(board_, chart_);
     board_->setFocus();
 }
 
 void ReviewWindow::setReview(std::optional<GameReview> review, Language language, bool night) {
     review_ = std::move(review);
-    language_ = language;
     night_ = night;
+    index_ = 0;
+    applyLanguage(language);
+}
+
+void ReviewWindow::applyLanguage(Language language) {
+    language_ = language;
     setWindowTitle(
         qs(texts::caption(names::reviewWindow, texts::windowCaption)->operator()(language)));
-    if (night)
+    if (night_)
         setColours(this, Surface::toQColor(pictures::kNight), QColor(255, 255, 0));
     else
         setPalette(QPalette());
     board_->setAccessibleName(qs(texts::boardName(language)));
     chart_->setAccessibleName(qs(texts::reviewChartName(language)));
+
     const bool any = review_ && !review_->decisions.empty();
     summary_->setText(any ? qs(reviewSummary(*review_, language)) + "\n\n" +
                                 qs(texts::reviewKeys(language))
                           : qs(texts::reviewNoGame(language)));
-    showDecision(0);
+    showDecision(index_);
 }
 
 void ReviewWindow::showDecision(std::size_t index) {

@@ -31,6 +31,9 @@ public:
     // review, that no game has been kept.
     void setReview(std::optional<GameReview> review, Language language, bool night);
 
+    // The language switch: the caption, and what the window shows, in `language`.
+    void applyLanguage(Language language);
+
     // The decision shown (0-based), and a step to another one (held to the game).
     std::size_t current() const { return index_; }
     void showDecision(std::size_t index);
