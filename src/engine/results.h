@@ -42,6 +42,10 @@ struct FileReason {
         NotRenamed,       // it could not be renamed to `name`: `err`
         BackupsTaken,     // every backup name is taken
         Browser,          // the browser's storage refused, with the error named `name`
+        TooLong,          // longer than `name` bytes
+        NotGames,         // a file of kept games whose first line does not say so
+        ScriptLine,       // line `line` of kept games is not what was expected: `name`
+        GameUnfinished,   // kept game number `line` was not played to its end
     };
     Cause cause = Cause::None;
     int err = 0;      // the system's error number
@@ -71,6 +75,8 @@ struct FileProblem {
     // Why a file that could not be used could not be kept aside either: it was left as it is,
     // and (NotSaved) nothing was written over it.
     FileReason notAside;
+    // Which file: the results, or the games kept for a review.
+    enum class Of { Results, Games } of = Of::Results;
     explicit operator bool() const { return kind != Kind::None; }
 };
 

@@ -2,6 +2,7 @@
 
 #include "texts/texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -228,6 +229,68 @@ void statisticsChart(Canvas& b, const ChartValues& results) {
     b.line(1.5, third, 2, third);
     b.line(0, 2 * third, 0.5, 2 * third);
     b.line(1.5, 2 * third, 2, 2 * third);
+}
+
+// --- the review of a game -----------------------------------------------------------------
+
+void reviewBoard(Canvas& board, const GameReview& review, std::size_t index) {
+    boardGrid(board, review.borderless);
+    if (index >= review.decisions.size()) return;
+    const ReviewedDecision& d = review.decisions[index];
+    const BoardGeometry geometry(review.borderless);
+    piece(board, geometry, d.before.quib, Piece::Red);
+    for (int column = 1; column <= kColumns; ++column)
+        piece(board, geometry, {column, d.before.chipRows(column)}, Piece::Blue);
+    board.setFillStyle(Canvas::FillStyle::Transparent);
+    // Both outside the piece (its radius 180 and outline) and inside the cell, the best move's
+    // outer.
+    board.setDrawWidth(3);
+    auto outline = [&](Cell cell, double half, Rgba colour) {
+        const double x = geometry.centreX(cell.column), y = geometry.centreY(cell.row);
+        board.box(x - half, y - half, x + half, y + half, colour);
+    };
+    outline(d.bestTo, 234, kBestOutline);
+    outline(d.madeTo, 208, kMadeOutline);
+}
+
+void reviewChart(Canvas& chart, const GameReview& review, std::size_t index, bool night) {
+    chart.setBackColor(night ? kNight : kChartBackground);
+    chart.cls();
+    const std::size_t n = review.decisions.size();
+    if (n == 0) return;
+    const Rgba fore = night ? rgb(0, 255, 0) : kBlack;
+    const Rgba line = night ? rgb(255, 255, 0) : rgb(0, 0, 255);
+    const double right = std::max<double>(1.0, double(n) - 1);
+    const double pad = 0.05 * right + 0.15;
+    chart.setScaleCorners(-pad, 1.08, right + pad, -0.08);
+    chart.setFillStyle(Canvas::FillStyle::Solid);
+    chart.setDrawWidth(1);
+    // The quarters of the chance, the middle one across.
+    for (double y : {0.25, 0.5, 0.75})
+        chart.line(0, y, right, y, y == 0.5 ? fore : rgb(128, 128, 128));
+    chart.line(0, 0, right, 0, fore);
+    chart.line(0, 1, right, 1, fore);
+    // The decision shown.
+    chart.setDrawWidth(2);
+    chart.line(double(index), 0, double(index), 1, rgb(128, 128, 128));
+    chart.setDrawWidth(2);
+    for (std::size_t i = 1; i < n; ++i) {
+        chart.line(double(i - 1), review.decisions[i - 1].chanceBefore, double(i),
+                   review.decisions[i].chanceBefore, line);
+    }
+    // A dot a decision; a costly move's loss as a red stroke down to what it kept.
+    const double dot = 3 / std::abs(chart.scaleX());
+    for (std::size_t i = 0; i < n; ++i) {
+        const ReviewedDecision& d = review.decisions[i];
+        chart.setFillColor(line);
+        chart.circle(double(i), d.chanceBefore, dot, line);
+        if (!d.costly()) continue;
+        chart.setDrawWidth(3);
+        chart.line(double(i), d.chanceBefore, double(i), d.chanceMade, rgb(255, 0, 0));
+        chart.setFillColor(rgb(255, 0, 0));
+        chart.circle(double(i), d.chanceMade, 1.6 * dot, rgb(255, 0, 0));
+        chart.setDrawWidth(2);
+    }
 }
 
 } // namespace quib::pictures

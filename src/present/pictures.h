@@ -10,6 +10,7 @@
 #include "geometry.h"
 #include "port.h"
 #include "presenter.h"
+#include "review.h"
 
 #include <cstdint>
 
@@ -68,5 +69,18 @@ void night(Canvas& area);
 // over them, every outline and line in the chart's fore colour; cleared when there are no
 // games.
 void statisticsChart(Canvas& chart, const ChartValues& values);
+
+// --- the review of a game -----------------------------------------------------------------
+// The outlines of the move made and of the best move on the review's board.
+inline constexpr Rgba kMadeOutline{255, 255, 0, 255};
+inline constexpr Rgba kBestOutline{0, 160, 0, 255};
+// The board of decision `index`: the position the player moved from, the cell
+// the best move leads to outlined, the one the move made led to just inside
+// that outline's place.
+void reviewBoard(Canvas& board, const GameReview& review, std::size_t index);
+// The chance to win before each decision as a line through the game, the loss
+// of each costly move marked in red below it, and decision `index` as an
+// upright line; by night on the night colour.
+void reviewChart(Canvas& chart, const GameReview& review, std::size_t index, bool night);
 
 } // namespace quib::pictures

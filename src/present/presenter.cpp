@@ -114,6 +114,9 @@ void Presenter::start() {
         write(kStartResults);
         sitting_.start(kStartResults);
     }
+    if (keeper_) {
+        if (const FileProblem p = keeper_->load(); p && port_) port_->reportFileProblem(p);
+    }
     showSetUp();
     if (port_) port_->checkBorderless(false);
     setMessage(texts::rollPrompt(sitting_.language()));
@@ -127,6 +130,8 @@ void Presenter::showSetUp() {
     }
     setMessage("");
     shownDice_ = startDice();
+    const Position& p = sitting_.position();
+    record_ = GameRecord{p.borderless, sitting_.setup(), sitting_.language(), {}, GameEnd::None};
 }
 
 void Presenter::drawPieces() {
@@ -188,7 +193,8 @@ void Presenter::toggleLanguage() {
 
 void Presenter::roll(RandomSource& random) {
     Report steps;
-    const RollResult r = sitting_.roll(random, steps);
+    RecordingRandom recording(random);
+    const RollResult r = sitting_.roll(recording, steps);
     if (r.status == RollResult::Status::BetTooHigh) {
         setMoneyMessage(texts::betTooHigh);
         if (port_) port_->showMoneyWindow();
@@ -197,6 +203,7 @@ void Presenter::roll(RandomSource& random) {
     }
     setMoneyMessage("");
     if (r.status == RollResult::Status::PlayerToMove) return done();
+    record_.turns.push_back({std::move(recording.draws), std::nullopt});
 
     const Roll& roll = sitting_.roll();
     if (port_) {
@@ -233,6 +240,7 @@ void Presenter::press(Cell cell) {
     Report steps;
     const PressResult r = sitting_.press(cell, steps);
     if (!r.taken) return;
+    if (!record_.turns.empty()) record_.turns.back().press = cell;
     showSteps(steps, r.pointsBefore);
     if (r.end == GameEnd::Won)
         endGame(GameEnd::Won, sitting_.position().quib);
@@ -321,6 +329,10 @@ void Presenter::settle(GameEnd end) {
     }
     // Written at once (after a reset, the starting values), so that a game killed later keeps it.
     write(sitting_.results());
+    if (keeper_) {
+        record_.end = end;
+        if (const FileProblem p = keeper_->keep(record_); p && port_) port_->reportFileProblem(p);
+    }
     showSetUp();
     showNewBoard();
 }

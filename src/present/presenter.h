@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/results.h"
 #include "engine/sitting.h"
+#include "game_record.h"
 #include "geometry.h"
 #include "port.h"
 #include "timeline.h"
@@ -42,6 +43,9 @@ public:
     Presenter& operator=(const Presenter&) = delete;
 
     const Sitting& sitting() const { return sitting_; }
+    // Where each finished game goes once it is settled; the start reads what
+    // it kept. None: games are not kept.
+    void keepGamesIn(GamesKeeper* keeper) { keeper_ = keeper; }
     // The decimal separator of the person's locale, for the percent.
     void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
 
@@ -136,6 +140,8 @@ private:
     std::string message_, pointsLabel_, moneyMessage_;
     bool hintShown_ = false;
     Roll shownDice_;
+    GameRecord record_; // the game as it is played so far
+    GamesKeeper* keeper_ = nullptr;
     char decimalSeparator_ = '.';
 };
 

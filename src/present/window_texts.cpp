@@ -114,6 +114,14 @@ std::string fileReasonText(const FileReason& r, Language language) {
         if (r.name == "QuotaExceededError") return text(texts::reasonStorageFull);
         if (r.name == "SecurityError") return text(texts::reasonStorageRefused);
         return r.name;
+    case Cause::TooLong:
+        return withArgs(texts::reasonTooLong(language), {r.name});
+    case Cause::NotGames:
+        return text(texts::reasonNotGames);
+    case Cause::ScriptLine:
+        return withArgs(texts::reasonScriptLine(language), {std::to_string(r.line), r.name});
+    case Cause::GameUnfinished:
+        return atLine(texts::reasonGameUnfinished);
     }
     return {};
 }
@@ -122,27 +130,35 @@ std::string fileProblemDetail(const FileProblem& p, Language language) {
     const std::string why = fileReasonText(p.why, language);
     if (!p.notAside) return why;
     const std::string notAside = fileReasonText(p.notAside, language);
-    return withArgs((p.kind == FileProblem::Kind::NotSaved ? texts::reasonNotAsideNotSaved
-                                                           : texts::reasonNotAside)(language),
-                    {why, notAside});
+    const texts::Text& text = p.kind != FileProblem::Kind::NotSaved ? texts::reasonNotAside
+                              : p.of == FileProblem::Of::Games      ? texts::reasonNotAsideNotKept
+                                                                    : texts::reasonNotAsideNotSaved;
+    return withArgs(text(language), {why, notAside});
 }
 
 std::string fileProblemText(const FileProblem& p, Language language) {
     using Kind = FileProblem::Kind;
     const std::string detail = fileProblemDetail(p, language);
+    const bool games = p.of == FileProblem::Of::Games;
     switch (p.kind) {
     case Kind::Unreadable:
-    case Kind::Unusable:
-        return withArgs((p.kind == Kind::Unreadable ? texts::fileUnreadable
-                                                    : texts::fileUnusable)(language),
-                        {p.path, detail}) +
-               " " +
-               (p.backup.empty() ? std::string(texts::fileNotKeptAside(language))
-                                 : withArgs(texts::fileKeptAside(language), {p.backup}));
+    case Kind::Unusable: {
+        const texts::Text what = p.kind == Kind::Unreadable
+                                     ? (games ? texts::gamesUnreadable : texts::fileUnreadable)
+                                     : (games ? texts::gamesUnusable : texts::fileUnusable);
+        return withArgs(what(language), {p.path, detail}) + " " +
+               (p.backup.empty()
+                    ? std::string(
+                          (games ? texts::gamesNotKeptAside : texts::fileNotKeptAside)(language))
+                    : withArgs((games ? texts::gamesKeptAside : texts::fileKeptAside)(language),
+                               {p.backup}));
+    }
     case Kind::KeptAside:
-        return withArgs(texts::fileKeptAsideLater(language), {p.backup});
+        return withArgs((games ? texts::gamesKeptAsideLater : texts::fileKeptAsideLater)(language),
+                        {p.backup});
     case Kind::NotSaved:
-        return withArgs(texts::fileNotSaved(language), {p.path, detail});
+        return withArgs((games ? texts::gamesNotSaved : texts::fileNotSaved)(language),
+                        {p.path, detail});
     case Kind::None:
         break;
     }

@@ -1,5 +1,7 @@
 #include "records/results_file.h"
 
+#include "records/file_keeping.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -123,7 +125,8 @@ Aside keepAside(const QString& path) {
 }
 
 // Reads at most kMaxBytes + 1 bytes; `complete` tells whether that was the whole file.
-bool readStart(const QFileInfo& info, std::string& bytes, bool& complete, FileReason& why) {
+bool readStart(const QFileInfo& info, std::string& bytes, bool& complete, FileReason& why,
+               long long maxBytes = ResultsFile::kMaxBytes) {
     if (info.isSymLink() && !info.exists()) {
         // A link that leads round to itself, directly or through others, never reaches a file.
         struct stat st;
@@ -148,7 +151,7 @@ bool readStart(const QFileInfo& info, std::string& bytes, bool& complete, FileRe
         why = {FileReason::Cause::System, errno, 0, {}};
         return false;
     }
-    bytes.assign(ResultsFile::kMaxBytes + 1, '\0');
+    bytes.assign(std::size_t(maxBytes) + 1, '\0');
     qint64 got = 0;
     while (got < qint64(bytes.size())) {
         const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - std::size_t(got));
@@ -162,8 +165,8 @@ bool readStart(const QFileInfo& info, std::string& bytes, bool& complete, FileRe
         got += n;
     }
     ::close(fd);
-    complete = got <= ResultsFile::kMaxBytes;
-    bytes.resize(std::min<qint64>(got, ResultsFile::kMaxBytes));
+    complete = got <= maxBytes;
+    bytes.resize(std::size_t(std::min<qint64>(got, maxBytes)));
     return true;
 }
 
@@ -441,6 +444,24 @@ FileProblem ResultsFile::write(const Results& results) {
         failure = replaceFile(target, formatResults(results));
     if (failure) return {FileProblem::Kind::NotSaved, path, result.backup, *failure, {}};
     return result;
+}
+
+// --- the same keeping for the other files beside the results ----------------------------------
+
+KeptAside keepFileAside(const std::string& path) {
+    const Aside aside = keepAside(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
+    return {aside.outcome == Aside::Done, aside.outcome == Aside::Gone, aside.backup, aside.why};
+}
+
+bool readFileStart(const std::string& path, long long maxBytes, std::string& bytes, bool& complete,
+                   FileReason& why) {
+    return readStart(QFileInfo(QString::fromStdString(path)), bytes, complete, why, maxBytes);
+}
+
+std::optional<FileReason> replaceFileContent(const std::string& path, std::string_view bytes) {
+    QByteArray target;
+    if (const int err = writeTarget(QString::fromStdString(path), target)) return systemReason(err);
+    return replaceFile(target, bytes);
 }
 
 } // namespace quib

@@ -14,6 +14,7 @@ inline constexpr const char* moneyWindow = "moneyWindow";
 inline constexpr const char* moneyRulesWindow = "moneyRulesWindow";
 inline constexpr const char* rulesWindow = "rulesWindow";
 inline constexpr const char* diceWindow = "diceWindow";
+inline constexpr const char* reviewWindow = "reviewWindow";
 
 // --- the main window ---------------------------------------------------------------
 // The free area left of the board, where the dice, the squares and the history are drawn.
@@ -27,6 +28,8 @@ inline constexpr const char* messageLabel = "messageLabel";
 inline constexpr const char* gameMenu = "gameMenu";
 inline constexpr const char* newGameAction = "newGameAction";
 inline constexpr const char* exitAction = "exitAction";
+// Opens the review of the last game kept.
+inline constexpr const char* reviewAction = "reviewAction";
 inline constexpr const char* optionsMenu = "optionsMenu";
 inline constexpr const char* borderlessAction = "borderlessAction";
 // Switches between the Y and the T setup; its caption names the setup it switches to.
@@ -65,6 +68,13 @@ inline constexpr const char* moneyRulesLines = "moneyRulesLines";
 
 // --- the rules window ------------------------------------------------------------------
 inline constexpr const char* rulesBox = "rulesBox";
+
+// --- the review window ---------------------------------------------------------------
+inline constexpr const char* reviewBoard = "reviewBoard";
+inline constexpr const char* reviewChart = "reviewChart";
+// The lines of the decision shown, and the summary of the game.
+inline constexpr const char* reviewLines = "reviewLines";
+inline constexpr const char* reviewSummary = "reviewSummary";
 
 // --- buttons that more than one window has -------------------------------------------------
 // OK: in the statistics, the money and the money-rules window.

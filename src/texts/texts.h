@@ -52,10 +52,12 @@ inline constexpr std::string_view windowCaption = "window";
 
 // Exactly the captions the switch sets, nothing more. The German texts are
 // also the captions a window is created with, except those in startCaptions.
-inline constexpr std::array<Caption, 26> captions{{
+inline constexpr std::array<Caption, 28> captions{{
     {names::mainWindow, names::gameMenu, {"&Spiel", "&game"}},
     {names::mainWindow, names::newGameAction, {"&neu", "&new"}},
     {names::mainWindow, names::exitAction, {"&Beenden", "&exit"}},
+    // Looks back at the last game kept, move by move.
+    {names::mainWindow, names::reviewAction, {"&Rückblick", "&review"}},
     {names::mainWindow, names::optionsMenu, {"&Optionen", "&options"}},
     {names::mainWindow, names::borderlessAction, {"&Randlos", "&borderless"}},
     {names::mainWindow, names::statisticsAction, {"&Statistik", "&statistics"}},
@@ -73,6 +75,7 @@ inline constexpr std::array<Caption, 26> captions{{
     {names::statisticsWindow, names::clearButton, {"&löschen", "&Clear"}},
     {names::rulesWindow, windowCaption, {"Regeln", "rules"}},
     {names::diceWindow, windowCaption, {"Lurev'sche Würfel", "Lurev'ian Dice"}},
+    {names::reviewWindow, windowCaption, {"Rückblick", "review"}},
     {names::moneyWindow, names::moneyRulesAction, {"&Spiel-Regeln", "&game-rules"}},
     {names::moneyWindow, names::betLabel, {"Einsatz", "bet"}},
     {names::moneyWindow, names::creditLabel, {"Kredit", "credit"}},
@@ -234,6 +237,19 @@ inline constexpr Text reasonNotAsideNotSaved{
     "Ergebnisse wurden nicht gespeichert",
     "the existing file could not be used (%1) and %2; it was left untouched and the results "
     "were not saved"};
+// For the file of kept games: what was wrong with it, and the fault that left it as it was.
+inline constexpr Text reasonNotAsideNotKept{
+    "die vorhandene Datei war nicht brauchbar (%1) und %2; sie blieb unverändert",
+    "the existing file could not be used (%1) and %2; it was left untouched"};
+// %1 is the size in bytes.
+inline constexpr Text reasonTooLong{"sie ist länger als %1 Bytes", "it is longer than %1 bytes"};
+inline constexpr Text reasonNotGames{"ihre erste Zeile nennt keine aufbewahrten Partien",
+                                     "its first line does not name kept games"};
+// %1 is the line's number, %2 what the line should have been.
+inline constexpr Text reasonScriptLine{"Zeile %1: erwartet wird %2", "line %1: expected %2"};
+// %1 is the game's number in the file.
+inline constexpr Text reasonGameUnfinished{"Partie %1 wurde nicht zu Ende gespielt",
+                                           "game %1 was not played to its end"};
 // What the system says of an error: in English its own words; in German those of the errors a
 // file can meet, and the others with their number and the system's words.
 struct SystemErrorText {
@@ -263,6 +279,29 @@ inline constexpr std::array systemErrorsDe{
 // %1 is the error's number, %2 the system's words.
 inline constexpr std::string_view systemErrorOtherDe = "Fehler %1 des Systems: %2";
 
+// The same for the file of the games kept for a review; %1 and %2 as above.
+inline constexpr Text gamesUnreadable{
+    "Die Datei der aufbewahrten Partien \"%1\" konnte nicht gelesen werden (%2).",
+    "The file of the games kept \"%1\" could not be read (%2)."};
+inline constexpr Text gamesUnusable{
+    "Die Datei der aufbewahrten Partien \"%1\" enthält keine lesbaren Partien (%2).",
+    "The file of the games kept \"%1\" does not hold games that can be read (%2)."};
+inline constexpr Text gamesKeptAside{
+    "Sie wurde unverändert als \"%1\" aufbewahrt. Die Partien werden von neuem aufbewahrt.",
+    "It was kept unchanged as \"%1\". The games are kept afresh from now on."};
+inline constexpr Text gamesNotKeptAside{
+    "Sie bleibt unverändert. Das Spiel bewahrt keine Partie darin auf, solange sie nicht "
+    "beiseite gelegt werden kann.",
+    "It is left untouched. The game keeps no game in it as long as it cannot be set aside."};
+inline constexpr Text gamesNotSaved{
+    "Die Partie konnte nicht in \"%1\" aufbewahrt werden (%2). Eine schon vorhandene Datei "
+    "behält ihren bisherigen Inhalt.",
+    "The game could not be kept in \"%1\" (%2). A file that was already there keeps its "
+    "earlier content."};
+inline constexpr Text gamesKeptAsideLater{
+    "Die alte, unlesbare Datei der Partien wurde als \"%1\" aufbewahrt; die Partie ist "
+    "aufbewahrt.",
+    "The old, unreadable file of the games was kept as \"%1\"; the game is kept."};
 // %1 is the results file. A game killed while it held the results is no reason for this: its
 // lock is taken over at the next start.
 inline constexpr Text resultsInUse{
@@ -355,5 +394,38 @@ inline constexpr Text noRollYet{"Noch nicht gewürfelt", "no throw yet"};
 inline constexpr Text chartName{"Diagramm", "chart"};
 inline constexpr Text chartDescription{"Balken der gewonnenen und der verlorenen Partien",
                                        "bars of the games won and lost"};
+
+// --- the review of a game kept --------------------------------------------------
+// %1 the decision, %2 how many; the roll's three numbers; a column and a row.
+inline constexpr Text reviewStep{"Zug %1 von %2", "move %1 of %2"};
+inline constexpr Text reviewRoll{"Wurf: %1, %2, %3", "throw: %1, %2, %3"};
+inline constexpr Text reviewMade{"Gezogen: ", "made: "};
+inline constexpr Text reviewBest{"Bester Zug: ", "best move: "};
+inline constexpr Text reviewMoveTo{"nach Spalte %1, Reihe %2", "to column %1, row %2"};
+inline constexpr Text reviewPass{"ausgelassen", "passed"};
+// %1 a whole percent.
+inline constexpr Text reviewChanceBefore{"Gewinnchance vor dem Zug: %1 %",
+                                         "chance to win before the move: %1 %"};
+inline constexpr Text reviewWasBest{"Das war der beste Zug.", "That was the best move."};
+// %1 the chance the move kept, %2 the best move's, %3 the points of chance lost.
+inline constexpr Text reviewKept{"Der Zug behielt %1 % statt %2 %: %3 Punkte Chance verloren.",
+                                 "The move kept %1 % instead of %2 %: %3 points of chance lost."};
+inline constexpr Text reviewCostly{" Ein teurer Zug.", " A costly move."};
+inline constexpr Text reviewWon{"Gewonnen.", "Won."};
+inline constexpr Text reviewLost{"Verloren.", "Lost."};
+inline constexpr Text reviewUnfinished{"Nicht zu Ende gespielt.", "Not played to its end."};
+// %1 decisions, %2 costly ones, %3 points of chance lost in all.
+inline constexpr Text reviewTotals{"%1 Züge, davon %2 teuer; %3 Punkte Chance verloren.",
+                                   "%1 moves, %2 of them costly; %3 points of chance lost."};
+inline constexpr Text reviewKeys{"← → Pos1 Ende: durch die Partie", "← → Home End: step through"};
+inline constexpr Text reviewNoGame{"Noch keine Partie aufbewahrt.", "No game kept yet."};
+// What a screen reader says of the review's board and chart; %1 the costly moves.
+inline constexpr Text reviewChartName{"Verlauf der Gewinnchance", "chance to win through the game"};
+inline constexpr Text reviewChartDescription{"Gewinnchance vor jedem Zug; teure Züge: %1",
+                                             "chance to win before each move; costly moves: %1"};
+inline constexpr Text reviewNoCostly{"keine", "none"};
+// The names of the decision's lines and of the summary below them.
+inline constexpr Text reviewLinesName{"Zug", "move"};
+inline constexpr Text reviewSummaryName{"Partie", "game"};
 
 } // namespace quib::texts

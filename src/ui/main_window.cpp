@@ -7,9 +7,11 @@
 #include "look.h"
 #include "money_rules_window.h"
 #include "money_windows.h"
+#include "players/game_review.h"
 #include "players/hint.h"
 #include "present/pictures.h"
 #include "present/window_texts.h"
+#include "review_window.h"
 #include "rules_window.h"
 #include "statistics_window.h"
 #include "surface.h"
@@ -50,10 +52,15 @@ const QColor kBoardBackground = Surface::toQColor(pictures::kBoardBackground);
 } // namespace
 
 MainWindow::MainWindow(const QString& resultsPath)
-    : MainWindow(std::make_unique<ResultsFile>(resultsPath.toStdString())) {}
+    : MainWindow(std::make_unique<ResultsFile>(resultsPath.toStdString()),
+                 std::make_unique<GamesFile>(GamesFile::besideResults(resultsPath.toStdString()))) {
+}
 
 MainWindow::MainWindow(std::unique_ptr<ResultsStore> store)
-    : store_(std::move(store)), presenter_(sitting_, *store_, timeline_),
+    : MainWindow(std::move(store), std::make_unique<MemoryGames>()) {}
+
+MainWindow::MainWindow(std::unique_ptr<ResultsStore> store, std::unique_ptr<GamesKeeper> games)
+    : store_(std::move(store)), games_(std::move(games)), presenter_(sitting_, *store_, timeline_),
       boardLeft_(twipsToPx(2640)) {
     holdTimer_ = new QTimer(this);
     holdTimer_->setSingleShot(true);
@@ -65,6 +72,7 @@ MainWindow::MainWindow(std::unique_ptr<ResultsStore> store)
     const QString separator = QLocale().decimalPoint();
     if (separator.size() == 1 && separator[0].unicode() < 128)
         presenter_.setDecimalSeparator(separator[0].toLatin1());
+    presenter_.keepGamesIn(games_.get());
     presenter_.start();
     describeControls();
     placeWindow();
@@ -74,6 +82,7 @@ MainWindow::~MainWindow() {
     delete statisticsWindow_;
     delete rulesWindow_;
     delete diceWindow_;
+    delete reviewWindow_;
 }
 
 void MainWindow::buildWindow() {
@@ -171,6 +180,8 @@ void MainWindow::buildMenu() {
     auto acting = [this](auto action) { return [this, action] { act(action); }; };
     newGameAction_ = gameMenu_->addAction(cap(names::newGameAction), this,
                                           acting([this] { presenter_.newGame(); }));
+    reviewAction_ =
+        gameMenu_->addAction(cap(names::reviewAction), this, acting([this] { openReview(); }));
     exitAction_ = gameMenu_->addAction(cap(names::exitAction), this, [this] { close(); });
     optionsMenu_ = bar->addMenu(cap(names::optionsMenu));
     borderlessAction_ = optionsMenu_->addAction(cap(names::borderlessAction), this,
@@ -199,6 +210,7 @@ void MainWindow::buildMenu() {
         {gameMenu_->menuAction(), names::gameMenu},
         {newGameAction_, names::newGameAction},
         {exitAction_, names::exitAction},
+        {reviewAction_, names::reviewAction},
         {optionsMenu_->menuAction(), names::optionsMenu},
         {borderlessAction_, names::borderlessAction},
         {setupAction_, names::setupAction},
@@ -209,6 +221,18 @@ void MainWindow::buildMenu() {
         {languageAction_, names::languageAction},
         {hintAction_, names::hintAction}};
     for (auto [a, n] : names) a->setObjectName(n);
+}
+
+ReviewWindow* MainWindow::review() const {
+    return reviewWindow_;
+}
+
+void MainWindow::openReview() {
+    std::optional<GameReview> review;
+    if (!games_->games().empty()) review = reviewGame(games_->games().back());
+    if (!reviewWindow_) reviewWindow_ = new ReviewWindow(this);
+    reviewWindow_->setReview(std::move(review), sitting_.language(), isNight());
+    reviewWindow_->exec();
 }
 
 QAction* MainWindow::menuAction(const QString& name) const {
@@ -286,6 +310,8 @@ void MainWindow::changeLanguage(Language language) {
     rulesWindow_->applyLanguage(language);
     if (!diceWindow_) diceWindow_ = new DiceWindow(sitting_, this);
     diceWindow_->applyLanguage(language);
+    if (!reviewWindow_) reviewWindow_ = new ReviewWindow(this);
+    reviewWindow_->applyLanguage(language);
     moneyWindows_->applyLanguage(language);
     if (MoneyRulesWindow* rules = moneyWindows_->rulesWindow()) rules->describeLines();
     describeControls();

@@ -11,6 +11,7 @@
 #include "present/pictures.h"
 #include "present/port.h"
 #include "present/presenter.h"
+#include "records/games_file.h"
 #include "records/results_file.h"
 
 #include <QMainWindow>
@@ -36,6 +37,7 @@ class StatisticsWindow;
 class RulesWindow;
 class DiceWindow;
 class MoneyWindows;
+class ReviewWindow;
 
 class MainWindow : public QMainWindow, public Port {
     Q_OBJECT
@@ -45,6 +47,8 @@ public:
     // `resultsPath` is the results file (the working directory's by default).
     explicit MainWindow(const QString& resultsPath = QStringLiteral("Quib_.dat"));
     // The same on another store of the results, e.g. in memory only.
+    // The same on another store of the results, e.g. in memory only; the games
+    // played are then kept in memory only as well.
     explicit MainWindow(std::unique_ptr<ResultsStore> store);
     ~MainWindow() override;
 
@@ -68,6 +72,11 @@ public:
     QAction* menuAction(const QString& name) const; // by object name, e.g. names::newGameAction
     StatisticsWindow* statistics() const;
     MoneyWindows* moneyWindows() const { return moneyWindows_; }
+    // The games kept for a review, and the review window of the last one once it was opened.
+    const GamesKeeper& games() const { return *games_; }
+    ReviewWindow* review() const;
+    // The game menu's review: the last game kept, move by move.
+    void openReview();
 
     // The hint on the board while it is shown (hidden otherwise), for tests.
     HintOverlay* hintOverlay() const { return hintOverlay_; }
@@ -109,6 +118,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    MainWindow(std::unique_ptr<ResultsStore> store, std::unique_ptr<GamesKeeper> games);
     void buildWindow();
     void buildMenu();
     void placeWindow();
@@ -134,6 +144,7 @@ private:
 
     QueuedRandom random_;
     std::unique_ptr<ResultsStore> store_;
+    std::unique_ptr<GamesKeeper> games_;
     Sitting sitting_;
     Timeline timeline_; // what the presenter composed and the window has still to show
     Presenter presenter_;
@@ -149,6 +160,7 @@ private:
     QMenu* optionsMenu_ = nullptr;
     QAction* newGameAction_ = nullptr;
     QAction* exitAction_ = nullptr;
+    QAction* reviewAction_ = nullptr;
     QAction* borderlessAction_ = nullptr;
     QAction* setupAction_ = nullptr;
     QAction* statisticsAction_ = nullptr;
@@ -163,6 +175,7 @@ private:
     QPointer<StatisticsWindow> statisticsWindow_;
     QPointer<RulesWindow> rulesWindow_;
     QPointer<DiceWindow> diceWindow_;
+    QPointer<ReviewWindow> reviewWindow_;
     MoneyWindows* moneyWindows_ = nullptr;
 
     std::vector<FileProblem> pendingProblems_; // found before the window was shown, or on leaving

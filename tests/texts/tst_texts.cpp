@@ -123,6 +123,7 @@ void TstTexts::switchCaptions_data() {
         {names::mainWindow, names::gameMenu, "&Spiel", "&game"},
         {names::mainWindow, names::newGameAction, "&neu", "&new"},
         {names::mainWindow, names::exitAction, "&Beenden", "&exit"},
+        {names::mainWindow, names::reviewAction, "&Rückblick", "&review"},
         {names::mainWindow, names::optionsMenu, "&Optionen", "&options"},
         {names::mainWindow, names::borderlessAction, "&Randlos", "&borderless"},
         {names::mainWindow, names::statisticsAction, "&Statistik", "&statistics"},
@@ -139,6 +140,7 @@ void TstTexts::switchCaptions_data() {
         {names::statisticsWindow, names::clearButton, "&löschen", "&Clear"},
         {names::rulesWindow, "window", "Regeln", "rules"},
         {names::diceWindow, "window", "Lurev'sche Würfel", "Lurev'ian Dice"},
+        {names::reviewWindow, "window", "Rückblick", "review"},
         {names::moneyWindow, names::moneyRulesAction, "&Spiel-Regeln", "&game-rules"},
         {names::moneyWindow, names::betLabel, "Einsatz", "bet"},
         {names::moneyWindow, names::creditLabel, "Kredit", "credit"},
@@ -168,7 +170,7 @@ void TstTexts::switchCaptions() {
 
 void TstTexts::switchLeavesOtherTextsAlone() {
     // The rows above are all of the switch: nothing more, nothing twice.
-    QCOMPARE(captions.size(), std::size_t(26));
+    QCOMPARE(captions.size(), std::size_t(28));
     std::set<std::pair<std::string_view, std::string_view>> keys;
     for (const Caption& c : captions) {
         QVERIFY2(keys.insert({c.window, c.control}).second, q(c.control).toUtf8());
@@ -217,7 +219,8 @@ void TstTexts::accessKeys() {
           sw(names::mainWindow, names::moneyAction), sw(names::mainWindow, names::languageAction),
           sw(names::mainWindow, names::hintAction)}},
         {"game menu",
-         {sw(names::mainWindow, names::newGameAction), sw(names::mainWindow, names::exitAction)}},
+         {sw(names::mainWindow, names::newGameAction), sw(names::mainWindow, names::exitAction),
+          sw(names::mainWindow, names::reviewAction)}},
         {"options menu, Y setup",
          {sw(names::mainWindow, names::borderlessAction), toTSetup,
           sw(names::mainWindow, names::statisticsAction)}},

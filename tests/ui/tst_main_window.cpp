@@ -10,6 +10,7 @@
 #include "ui/money_rules_window.h"
 #include "ui/money_window.h"
 #include "ui/money_windows.h"
+#include "ui/review_window.h"
 #include "ui/rules_window.h"
 #include "ui/statistics_window.h"
 #include "ui/surface.h"
@@ -832,6 +833,7 @@ private slots:
             if (name == names::mainWindow) return &w;
             if (name == names::statisticsWindow) return w.statistics();
             if (name == names::moneyWindow) return &w.moneyWindows()->moneyWindow();
+            if (name == names::reviewWindow) return w.review();
             for (QWidget* t : QApplication::topLevelWidgets()) {
                 if (name == names::rulesWindow && qobject_cast<RulesWindow*>(t)) return t;
                 if (name == names::diceWindow && qobject_cast<DiceWindow*>(t)) return t;

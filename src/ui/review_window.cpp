@@ -1,0 +1,154 @@
+#include "ui/review_window.h"
+
+#include "present/pictures.h"
+#include "texts/names.h"
+#include "texts/texts.h"
+#include "ui/accessible.h"
+#include "ui/look.h"
+#include "ui/surface.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace quib {
+
+namespace {
+
+// The window's parts in logical pixels: the board on the left, the chart and the lines right.
+constexpr int kMargin = 10, kBoardSide = 360, kRightWidth = 380, kChartHeight = 170;
+// The lines of a decision (up to seven), then the summary and the keys below them.
+constexpr int kLinesHeight = 125, kHeight = 430;
+
+} // namespace
+
+ReviewWindow::ReviewWindow(QWidget* mainWindow) : QDialog(mainWindow, kFixedDialog) {
+    setObjectName(names::reviewWindow);
+    setFont(sansFont(9, false));
+    setFixedSize(3 * kMargin + kBoardSide + kRightWidth, kHeight);
+
+    board_ = new Surface(this);
+    board_->setObjectName(names::reviewBoard);
+    board_->setGeometry(kMargin, kMargin, kBoardSide, kBoardSide);
+    board_->setBackColor(Surface::toQColor(pictures::kBoardBackground));
+    board_->setFocusPolicy(Qt::StrongFocus);
+    connect(board_, &Surface::paintRequested, this, &ReviewWindow::paintBoard);
+
+    const int right = 2 * kMargin + kBoardSide;
+    chart_ = new Surface(this);
+    chart_->setObjectName(names::reviewChart);
+    chart_->setGeometry(right, kMargin, kRightWidth, kChartHeight);
+    chart_->setFocusPolicy(Qt::TabFocus);
+    connect(chart_, &Surface::paintRequested, this, &ReviewWindow::paintChart);
+
+    lines_ = new QLabel(this);
+    lines_->setObjectName(names::reviewLines);
+    lines_->setTextFormat(Qt::PlainText);
+    lines_->setWordWrap(true);
+    lines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lines_->setGeometry(right, 2 * kMargin + kChartHeight, kRightWidth, kLinesHeight);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(names::reviewSummary);
+    summary_->setTextFormat(Qt::PlainText);
+    summary_->setWordWrap(true);
+    summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int summaryTop = 3 * kMargin + kChartHeight + kLinesHeight;
+    summary_->setGeometry(right, summaryTop, kRightWidth, kHeight - kMargin - summaryTop);
+
+    // A screen reader reads the decision on the board and the costly moves on the chart as
+    // text, as it reads the main window's board.
+    offerDescriptionAsText(board_);
+    offerDescriptionAsText(chart_);
+    // The lines and the summary are heard with what they are, then what they say.
+    nameWithCaption(lines_, [this] { return qs(texts::reviewLinesName(language_)); });
+    nameWithCaption(summary_, [this] { return qs(texts::reviewSummaryName(language_)); });
+    setTabOrder(board_, chart_);
+    board_->setFocus();
+}
+
+void ReviewWindow::setReview(std::optional<GameReview> review, Language language, bool night) {
+    review_ = std::move(review);
+    night_ = night;
+    index_ = 0;
+    applyLanguage(language);
+}
+
+void ReviewWindow::applyLanguage(Language language) {
+    language_ = language;
+    setWindowTitle(
+        qs(texts::caption(names::reviewWindow, texts::windowCaption)->operator()(language)));
+    if (night_)
+        setColours(this, Surface::toQColor(pictures::kNight), QColor(255, 255, 0));
+    else
+        setPalette(QPalette());
+    board_->setAccessibleName(qs(texts::boardName(language)));
+    chart_->setAccessibleName(qs(texts::reviewChartName(language)));
+
+    const bool any = review_ && !review_->decisions.empty();
+    summary_->setText(any ? qs(reviewSummary(*review_, language)) + "\n\n" +
+                                qs(texts::reviewKeys(language))
+                          : qs(texts::reviewNoGame(language)));
+    showDecision(index_);
+}
+
+void ReviewWindow::showDecision(std::size_t index) {
+    const std::size_t n = review_ ? review_->decisions.size() : 0;
+    index_ = n == 0 ? 0 : std::min(index, n - 1);
+    if (n == 0) {
+        lines_->clear();
+        board_->setAccessibleDescription(QString());
+        chart_->setAccessibleDescription(QString());
+    } else {
+        const ReviewTexts t = reviewTexts(*review_, index_, language_);
+        lines_->setText(qs(t.step) + "\n" + qs(t.roll) + "\n" + qs(t.made) + "\n" + qs(t.best) +
+                        "\n" + qs(t.chance) + "\n" + qs(t.kept));
+        // The decision and its board read as one, the moves with it.
+        board_->setAccessibleDescription(qs(t.step) + "; " + qs(t.roll) + "; " + qs(t.board) +
+                                         "; " + qs(t.chance) + "; " + qs(t.kept));
+        chart_->setAccessibleDescription(qs(t.chart));
+    }
+    if (isVisible()) {
+        paintBoard();
+        paintChart();
+    }
+}
+
+QString ReviewWindow::lines() const {
+    return lines_->text();
+}
+
+QString ReviewWindow::summary() const {
+    return summary_->text();
+}
+
+void ReviewWindow::paintBoard() {
+    pictures::reviewBoard(board_->canvas(), review_ ? *review_ : GameReview{}, index_);
+}
+
+void ReviewWindow::paintChart() {
+    pictures::reviewChart(chart_->canvas(), review_ ? *review_ : GameReview{}, index_, night_);
+}
+
+void ReviewWindow::keyPressEvent(QKeyEvent* event) {
+    const std::size_t n = review_ ? review_->decisions.size() : 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        if (index_ > 0) showDecision(index_ - 1);
+        break;
+    case Qt::Key_Right:
+        showDecision(index_ + 1);
+        break;
+    case Qt::Key_Home:
+        showDecision(0);
+        break;
+    case Qt::Key_End:
+        showDecision(n == 0 ? 0 : n - 1);
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+} // namespace quib
