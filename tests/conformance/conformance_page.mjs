@@ -8,23 +8,12 @@
 //   CASES the table (cases.json), SITE the built site (build-web/site), WEB the folder of
 //   web/package.json, whose node_modules `npm ci` filled. Exit status 77 (skipped) when the
 //   site or the driver is missing. With QUIB_CONFORMANCE_PRINT set it prints every look.
-import { existsSync, readFileSync } from "node:fs";
-import { createRequire } from "node:module";
-import { join, resolve } from "node:path";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { serve } from "../web/serve.mjs";
+import { startPageTest } from "../web/page_test.mjs";
 
-const SKIPPED = 77;
-const [casesFile, site, web] = process.argv.slice(2);
-if (!casesFile || !site || !web) {
-    console.error("usage: node conformance_page.mjs CASES SITE WEB");
-    process.exit(2);
-}
-if (!existsSync(join(site, "index.html")) || !existsSync(join(web, "node_modules"))) {
-    console.log(`SKIPPED: ${site}/index.html or ${web}/node_modules missing; ` +
-        "`make web` builds the site and installs the browser driver");
-    process.exit(SKIPPED);
-}
-const { chromium } = createRequire(resolve(web, "package.json"))("playwright-core");
+const { cases: casesFile, site, chromium } = startPageTest("conformance_page.mjs", ["CASES", "SITE", "WEB"]);
 const { cases } = JSON.parse(readFileSync(casesFile, "utf8"));
 const printing = !!process.env.QUIB_CONFORMANCE_PRINT;
 

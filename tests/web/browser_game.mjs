@@ -7,24 +7,13 @@
 // Usage: node browser_game.mjs SITE WEB
 //   SITE  the built site (build-web/site), WEB the folder of web/package.json, whose
 //   node_modules `npm ci` filled. Exit status 77 (skipped) when either is missing.
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
 import { serve } from "./serve.mjs";
+import { startPageTest } from "./page_test.mjs";
 
-const SKIPPED = 77;
-const [site, web] = process.argv.slice(2);
-if (!site || !web) {
-    console.error("usage: node browser_game.mjs SITE WEB");
-    process.exit(2);
-}
-if (!existsSync(join(site, "index.html")) || !existsSync(join(web, "node_modules"))) {
-    console.log(`SKIPPED: ${site}/index.html or ${web}/node_modules missing; ` +
-        "`make web` builds the site and installs the browser driver");
-    process.exit(SKIPPED);
-}
-const { chromium } = createRequire(resolve(web, "package.json"))("playwright-core");
+const { site, chromium } = startPageTest("browser_game.mjs");
 
 const problems = [];
 let stage = "start";
@@ -335,7 +324,7 @@ try {
     await page.setInputFiles("#resultsFile", bad);
     await page.waitForSelector("#messageBox[open]");
     expect("the message", await text(page, "#messageBoxText"),
-        "Die Ergebnisdatei \"Quib_.dat\" enthält keine gültigen Ergebnisse (line 3: not a whole number).");
+        "Die Ergebnisdatei \"Quib_.dat\" enthält keine gültigen Ergebnisse (Zeile 3: keine ganze Zahl).");
     await page.click("#messageBoxOk");
     expect("the stored results", await stored(page), CLEARED);
 

@@ -12,24 +12,13 @@
 // Usage: node browser_money_exit.mjs SITE WEB
 //   SITE  the built site (build-web/site), WEB the folder of web/package.json, whose
 //   node_modules `npm ci` filled. Exit status 77 (skipped) when either is missing.
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
 import { serve } from "./serve.mjs";
+import { startPageTest } from "./page_test.mjs";
 
-const SKIPPED = 77;
-const [site, web] = process.argv.slice(2);
-if (!site || !web) {
-    console.error("usage: node browser_money_exit.mjs SITE WEB");
-    process.exit(2);
-}
-if (!existsSync(join(site, "index.html")) || !existsSync(join(web, "node_modules"))) {
-    console.log(`SKIPPED: ${site}/index.html or ${web}/node_modules missing; ` +
-        "`make web` builds the site and installs the browser driver");
-    process.exit(SKIPPED);
-}
-const { chromium } = createRequire(resolve(web, "package.json"))("playwright-core");
+const { site, chromium } = startPageTest("browser_money_exit.mjs");
 
 const problems = [];
 let stage = "start";

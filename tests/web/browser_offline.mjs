@@ -12,22 +12,11 @@
 //   node_modules `npm ci` filled. Exit status 77 (skipped) when either is missing.
 import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
-import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { extname, join, resolve } from "node:path";
+import { extname, join } from "node:path";
+import { startPageTest } from "./page_test.mjs";
 
-const SKIPPED = 77;
-const [site, web] = process.argv.slice(2);
-if (!site || !web) {
-    console.error("usage: node browser_offline.mjs SITE WEB");
-    process.exit(2);
-}
-if (!existsSync(join(site, "index.html")) || !existsSync(join(web, "node_modules"))) {
-    console.log(`SKIPPED: ${site}/index.html or ${web}/node_modules missing; ` +
-        "`make web` builds the site and installs the browser driver");
-    process.exit(SKIPPED);
-}
-const { chromium } = createRequire(resolve(web, "package.json"))("playwright-core");
+const { site, chromium } = startPageTest("browser_offline.mjs");
 
 const problems = [];
 let stage = "start";

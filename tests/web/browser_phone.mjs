@@ -7,24 +7,10 @@
 // Usage: node browser_phone.mjs SITE WEB
 //   SITE  the built site (build-web/site), WEB the folder of web/package.json, whose
 //   node_modules `npm ci` filled. Exit status 77 (skipped) when either is missing.
-import { existsSync } from "node:fs";
-import { createRequire } from "node:module";
-import { join, resolve } from "node:path";
 import { serve } from "./serve.mjs";
+import { startPageTest } from "./page_test.mjs";
 
-const SKIPPED = 77;
-const [site, web] = process.argv.slice(2);
-if (!site || !web) {
-    console.error("usage: node browser_phone.mjs SITE WEB");
-    process.exit(2);
-}
-const require = createRequire(resolve(web, "package.json"));
-if (!existsSync(join(site, "index.html")) || !existsSync(join(web, "node_modules", "axe-core"))) {
-    console.log(`SKIPPED: ${site}/index.html or ${web}/node_modules/axe-core missing; ` +
-        "`make web` builds the site and installs the browser driver");
-    process.exit(SKIPPED);
-}
-const { chromium } = require("playwright-core");
+const { site, chromium, require } = startPageTest("browser_phone.mjs", ["SITE", "WEB"], ["axe-core"]);
 const AXE = require.resolve("axe-core/axe.min.js");
 
 // The sizes: a phone upright and on its side (a game played on both), a small phone, and the

@@ -416,14 +416,14 @@ function openRules() {
     $("rulesBox").value = game.rulesText();
     $("rulesBox").scrollTop = 0;
     const shown = showModal($("rulesWindow"));
-    $("rulesBox").focus();
+    $("rulesBox").focus({ preventScroll: true });
     return shown;
 }
 
 function openDice() {
     $("diceLines").textContent = game.diceLines().map((l) => (l ? `\t${l}` : "")).join("\n");
     const shown = showModal($("diceWindow"));
-    $("diceLines").focus();
+    $("diceLines").focus({ preventScroll: true });
     return shown;
 }
 
