@@ -183,6 +183,25 @@ bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quib-sim
 	@sh tools/quib-sim/bench.sh $(BUILD)/tools/quib-sim/quib-sim $(BENCH_GAMES) $(BENCH_RUNS)
 
+# --- the kept player (not a test) --------------------------------------------------------------
+# `make bench-player`: each board's share of games won by the kept player (the hint's) and by
+# expect, with 95 % intervals, over BENCH_PLAYER_GAMES games that the tables' learning and the
+# chance maps' games never saw; the hint's slowest answer over the positions of the first
+# 1,000 of them; the kept tables' size. `make bench-review`: the review's chances against the
+# games won, on BENCH_REVIEW_GAMES such games of the kept player and as many of one that errs.
+BENCH_PLAYER_GAMES ?= 100000
+BENCH_REVIEW_GAMES ?= 20000
+
+.PHONY: bench-player bench-review
+
+bench-player: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target bench-player
+	@$(BUILD)/tools/bench-player/bench-player --games $(BENCH_PLAYER_GAMES) --threads $(JOBS)
+
+bench-review: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target bench-player
+	@$(BUILD)/tools/bench-player/bench-player review --games $(BENCH_REVIEW_GAMES) --threads $(JOBS)
+
 # --- expect's kept tables -----------------------------------------------------------------------
 # `make tables` learns the table of expect for each variant and fits the hint's chance map to it
 # again, into data/tables with their hashes in SHA256SUMS: the same bytes each time, unless the

@@ -64,7 +64,6 @@ float bestAfter(const ValueTable& v, const Position& s, Position& after, bool& w
 // 1), so the player tries its moves until their losses teach it otherwise; the
 // step shrinks from 0.1 to 0.003 over the games.
 void train(ValueTable& v, const PlaybookSetup& setup) {
-    constexpr std::uint64_t kTrainSeed = 0x51ab5eed;
     constexpr float kStepFrom = 0.1f, kStepTo = 0.003f;
     Rng rng(kTrainSeed);
     RollSampler sample(setup.rolls);

@@ -62,7 +62,9 @@ private:
 };
 
 // Learns a table from setup.trainGames games against itself, on one thread
-// with a fixed seed: the same setup always gives the same table.
+// with a fixed seed: the same setup always gives the same table. Its rolls
+// are drawn one after another from Rng(kTrainSeed).
+inline constexpr std::uint64_t kTrainSeed = 0x51ab5eed;
 ValueTable learnTable(const PlaybookSetup& setup);
 
 // The fingerprint of the rules and of the learning for the variant of

@@ -5,10 +5,15 @@
 #include "engine/board.h"
 
 #include <optional>
+#include <string_view>
 
 namespace quib {
 
 class Sitting;
+
+// The strategy (strategy.h) whose player the hint is, and the review too:
+// the kept player, the one a benchmark measures against the others.
+inline constexpr std::string_view kHintStrategy = "expect";
 
 struct Hint {
     // The cell to press, in the board's own numbering: the borderless

@@ -31,21 +31,6 @@ constexpr std::uint64_t kPlayerSalt = 0x5851f42d4c957f2dULL; // the player's own
 constexpr std::int64_t kMaxRolls = 10'000'000;               // a game that long is a fault
 constexpr std::int64_t kChunk = 64;                          // games a thread takes at once
 
-// The dice's source of chance in a simulation: splitmix64, which a game's
-// seed sets at no cost, turned into numbers in [0, 1) as QueuedRandom does.
-class PlayRandom final : public RandomSource {
-public:
-    void seed(std::uint64_t s) { s_ = s; }
-    double next() override {
-        // 53 bits fit a signed number, whose conversion is the quicker one.
-        const auto top = static_cast<std::int64_t>(mix64(s_++) >> 11);
-        return static_cast<double>(top) * 0x1.0p-53;
-    }
-
-private:
-    std::uint64_t s_ = 0;
-};
-
 // The same numbers, kept as they are given: a replay script writes them.
 class RecordedRandom final : public RandomSource {
 public:
@@ -217,16 +202,6 @@ PlaybookSetup setupOf(const PlayOptions& o) {
     return setup;
 }
 
-// The 95 % interval of a binomial share after Wilson.
-std::pair<double, double> wilson(std::int64_t k, std::int64_t n) {
-    if (n == 0) return {0, 1};
-    const double z = 1.959963984540054, nn = static_cast<double>(n);
-    const double p = static_cast<double>(k) / nn, z2 = z * z;
-    const double centre = (p + z2 / (2 * nn)) / (1 + z2 / nn);
-    const double half = z / (1 + z2 / nn) * std::sqrt(p * (1 - p) / nn + z2 / (4 * nn * nn));
-    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
-}
-
 // How many games the build's table of the variant learned from.
 std::int64_t keptGames(const PlayOptions& o) {
     const auto header = keptTableHeader(o.ySetup ? Setup::Y : Setup::T, o.borderless);
@@ -246,6 +221,15 @@ Tally& Tally::operator+=(const Tally& o) {
     chipsSentBack += o.chipsSentBack, quibSentBack += o.quibSentBack;
     refused += o.refused, mismatches += o.mismatches;
     return *this;
+}
+
+std::pair<double, double> wilson(std::int64_t k, std::int64_t n) {
+    if (n == 0) return {0, 1};
+    const double z = 1.959963984540054, nn = static_cast<double>(n);
+    const double p = static_cast<double>(k) / nn, z2 = z * z;
+    const double centre = (p + z2 / (2 * nn)) / (1 + z2 / nn);
+    const double half = z / (1 + z2 / nn) * std::sqrt(p * (1 - p) / nn + z2 / (4 * nn * nn));
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
 }
 
 std::uint64_t gameSeed(std::uint64_t seed, std::int64_t index) {

@@ -2,10 +2,14 @@
 // choosing the presses.
 #pragma once
 
+#include "engine/random.h"
+#include "players/strategy.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace quib {
 
@@ -37,6 +41,25 @@ struct Tally {
     std::int64_t mismatches = 0;    // with check: the rules on a copy disagreed with the game
     Tally& operator+=(const Tally& o);
 };
+
+// The dice's source of chance in a simulation: splitmix64, which a game's
+// seed sets at no cost, turned into numbers in [0, 1) as QueuedRandom does.
+// Seeded with s, it draws from mix64(s), mix64(s + 1), and so on.
+class PlayRandom final : public RandomSource {
+public:
+    void seed(std::uint64_t s) { s_ = s; }
+    double next() override {
+        // 53 bits fit a signed number, whose conversion is the quicker one.
+        const auto top = static_cast<std::int64_t>(mix64(s_++) >> 11);
+        return static_cast<double>(top) * 0x1.0p-53;
+    }
+
+private:
+    std::uint64_t s_ = 0;
+};
+
+// The 95 % interval of a share of k in n after Wilson, 0 to 1.
+std::pair<double, double> wilson(std::int64_t k, std::int64_t n);
 
 // The generator seed of game `index` of a run with seed `seed`.
 std::uint64_t gameSeed(std::uint64_t seed, std::int64_t index);
