@@ -196,11 +196,7 @@ std::optional<std::vector<GameRecord>> readScript(std::string_view script, int& 
         const std::size_t eol = script.find('\n');
         std::string line(script.substr(0, eol));
         script.remove_prefix(eol == std::string_view::npos ? script.size() : eol + 1);
-        if (nr == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream ws(line);
-        std::vector<std::string> w;
-        for (std::string t; ws >> t;) w.push_back(t);
+        const std::vector<std::string> w = scriptWords(std::move(line), nr == 1);
         if (w.empty()) continue;
         try {
             reader.run(w);
@@ -214,6 +210,16 @@ std::optional<std::vector<GameRecord>> readScript(std::string_view script, int& 
 }
 
 } // namespace
+
+std::vector<std::string> scriptWords(std::string line, bool first) {
+    // A script saved with a byte-order mark starts with it, as a results file may.
+    if (first && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream ws(line);
+    std::vector<std::string> w;
+    for (std::string t; ws >> t;) w.push_back(t);
+    return w;
+}
 
 std::optional<std::vector<GameRecord>> gamesOfScript(std::string_view script, std::string* why) {
     int line = 0;

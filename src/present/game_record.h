@@ -44,6 +44,10 @@ std::string scriptOf(const GameRecord& game);
 // quib-sim replay would refuse.
 std::optional<std::vector<GameRecord>> gamesOfScript(std::string_view script, std::string* why);
 
+// The words of one line of a replay script, as quib-sim replay reads them: a byte-order mark
+// that starts the script (`first`) and a comment from '#' on are left out.
+std::vector<std::string> scriptWords(std::string line, bool first);
+
 // Keeps the numbers a roll takes from `source` as they are drawn.
 class RecordingRandom final : public RandomSource {
 public:

@@ -2,6 +2,7 @@
 // (kill -9, a crash, a power cut) keeps it. The game runs in a child process, started on its
 // results file as the program starts it, finishes a game, and is killed without saving.
 #include "../engine/recorder.h"
+#include "answer_statistics.h"
 #include "records/results_text.h"
 #include "ui/game_start.h"
 #include "ui/statistics_window.h"
@@ -18,24 +19,13 @@
 #include <cstdio>
 
 using namespace quib;
+using quib::test::answerStatistics;
 
 Q_DECLARE_METATYPE(quib::Results)
 
 namespace {
 
 const char kChildOption[] = "--finish-a-game";
-
-// Hides the statistics window as soon as a game's end shows it.
-void answerStatistics() {
-    QTimer::singleShot(0, [] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* s = qobject_cast<StatisticsWindow*>(t); s && s->isVisible()) {
-                s->hide();
-                return;
-            }
-        answerStatistics();
-    });
-}
 
 // The child: the game on `path` finishes one game ("won" or "lost"), prints its results as
 // they then stand in one line, and waits to be killed.

@@ -1,6 +1,7 @@
 // The main window as a player sees it: the board, the pieces, a roll's
 // display, a move by mouse, the night colours, the end of a game, and exit.
 #include "../engine/recorder.h"
+#include "answer_statistics.h"
 #include "players/hint.h"
 #include "texts/names.h"
 #include "texts/texts.h"
@@ -35,6 +36,7 @@
 #include <memory>
 
 using namespace quib;
+using quib::test::answerStatistics;
 
 Q_DECLARE_METATYPE(quib::Cell)
 
@@ -67,18 +69,6 @@ void queueRoll(MainWindow& w, int a, int b, int c) {
 // waiting for its statistics window.
 bool played(MainWindow& w) {
     return !w.playing() && !w.presenter().awaitsStatistics();
-}
-
-// Hides the statistics window as soon as a game's end shows it.
-void answerStatistics() {
-    QTimer::singleShot(0, [] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* s = qobject_cast<StatisticsWindow*>(t); s && s->isVisible()) {
-                s->hide();
-                return;
-            }
-        answerStatistics();
-    });
 }
 
 // The colour that reached the screen at the centre of a board cell: the main window's image as

@@ -1,6 +1,7 @@
 // The review window as the person meets it: a game finished in the main window, the game
 // menu's review entry, the keys that step through the decisions, the board with both moves
 // outlined, and its texts and screen-reader descriptions in both languages.
+#include "answer_statistics.h"
 #include "present/pictures.h"
 #include "texts/names.h"
 #include "ui/main_window.h"
@@ -9,28 +10,17 @@
 #include "ui/surface.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
 
 using namespace quib;
+using quib::test::answerStatistics;
 
 namespace {
-
-// Hides the statistics window as soon as a game's end shows it.
-void answerStatistics() {
-    QTimer::singleShot(0, [] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* s = qobject_cast<StatisticsWindow*>(t); s && s->isVisible()) {
-                s->hide();
-                return;
-            }
-        answerStatistics();
-    });
-}
 
 // Runs `check` on the review window once it shows, then closes it.
 void whenReviewShows(MainWindow& w, std::function<void(ReviewWindow&)> check) {

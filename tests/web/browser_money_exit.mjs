@@ -49,7 +49,8 @@ function watch(page, base) {
 }
 
 async function ready(page) {
-    await page.waitForSelector("body[data-ready=yes]", { timeout: 30000 });
+    // Generous: a loaded machine has taken more than 30 s here after a reload.
+    await page.waitForSelector("body[data-ready=yes]", { timeout: 90000 });
 }
 
 const work = mkdtempSync(join(tmpdir(), "quib-money-"));

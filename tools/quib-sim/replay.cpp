@@ -1,5 +1,6 @@
 #include "replay.h"
 
+#include "present/game_record.h"
 #include "present/presenter.h"
 
 #include <ios>
@@ -218,12 +219,7 @@ int replay(std::istream& in, std::ostream& out, std::ostream& err) {
                 << " bytes\n";
             return 2;
         }
-        // A script saved with a byte-order mark starts with it, as a results file may.
-        if (nr == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream ws(line);
-        std::vector<std::string> w;
-        for (std::string t; ws >> t;) w.push_back(t);
+        const std::vector<std::string> w = scriptWords(line, nr == 1);
         if (w.empty()) continue;
         try {
             r.run(w);
