@@ -443,7 +443,7 @@ function openReview() {
     dialog.classList.toggle("night", game.night());
     const shown = showModal(dialog);
     showReview(); // once it is laid out, so that its canvases are as sharp as it is shown
-    $("reviewBoardCanvas").focus();
+    $("reviewBoardCanvas").focus({ preventScroll: true }); // a sheet shows from its top
     return shown;
 }
 
