@@ -4,13 +4,21 @@
 
 namespace quib {
 
-namespace {
-
-FileReason storeReason(const std::string& error) {
+FileReason storedItemReason(const std::string& error) {
     return {FileReason::Cause::Browser, 0, 0, error};
 }
 
-} // namespace
+ItemAside keepItemAside(StoredItems& items, const std::string& key, const std::string& text) {
+    for (int n = 0; n < kMaxBackups; ++n) {
+        const std::string name = key + ".bak" + (n ? std::to_string(n) : std::string());
+        const StoredItems::Got there = items.get(name);
+        if (there.value) continue;
+        const std::string error = there.error.empty() ? items.set(name, text) : there.error;
+        if (error.empty()) return {name, {}};
+        return {{}, storedItemReason(error)};
+    }
+    return {{}, {FileReason::Cause::BackupsTaken, 0, 0, {}}};
+}
 
 ResultsStore::Loaded ItemResultsStore::load() {
     guarded_ = false;
@@ -20,7 +28,7 @@ ResultsStore::Loaded ItemResultsStore::load() {
     problem.path = key_;
     if (!got.error.empty()) {
         problem.kind = FileProblem::Kind::Unreadable;
-        problem.why = storeReason(got.error);
+        problem.why = storedItemReason(got.error);
         guarded_ = true;
         guardedWhy_ = problem.why;
         return {false, kStartResults, problem};
@@ -29,22 +37,14 @@ ResultsStore::Loaded ItemResultsStore::load() {
     if (std::optional<Results> r = parseResults(*got.value, &problem.why)) return {true, *r, {}};
 
     problem.kind = FileProblem::Kind::Unusable;
-    FileReason notAside{FileReason::Cause::BackupsTaken, 0, 0, {}};
-    for (int n = 0; n < kMaxBackups; ++n) {
-        const std::string name = key_ + ".bak" + (n ? std::to_string(n) : std::string());
-        const StoredItems::Got there = items_.get(name);
-        if (there.value) continue;
-        const std::string error = there.error.empty() ? items_.set(name, *got.value) : there.error;
-        if (error.empty()) {
-            problem.backup = name;
-            return {false, kStartResults, problem};
-        }
-        notAside = storeReason(error);
-        break;
+    const ItemAside aside = keepItemAside(items_, key_, *got.value);
+    if (!aside.backup.empty()) {
+        problem.backup = aside.backup;
+        return {false, kStartResults, problem};
     }
     guarded_ = true;
     guardedWhy_ = problem.why;
-    guardedNotAside_ = problem.notAside = notAside;
+    guardedNotAside_ = problem.notAside = aside.why;
     return {false, kStartResults, problem};
 }
 
@@ -52,7 +52,7 @@ FileProblem ItemResultsStore::write(const Results& results) {
     if (guarded_) return {FileProblem::Kind::NotSaved, key_, {}, guardedWhy_, guardedNotAside_};
     const std::string error = items_.set(key_, formatResults(results));
     if (error.empty()) return {};
-    return {FileProblem::Kind::NotSaved, key_, {}, storeReason(error), {}};
+    return {FileProblem::Kind::NotSaved, key_, {}, storedItemReason(error), {}};
 }
 
 } // namespace quib

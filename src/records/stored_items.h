@@ -22,6 +22,16 @@ public:
     virtual std::string set(const std::string& key, const std::string& text) = 0;
 };
 
+// Keeps `text`, an item named `key` that could not be used, under the first free name of
+// "<key>.bak", "<key>.bak1" ...: the name it went to, or why it could not be kept aside.
+struct ItemAside {
+    std::string backup; // empty when it could not be kept aside
+    FileReason why;     // why not
+};
+ItemAside keepItemAside(StoredItems& items, const std::string& key, const std::string& text);
+// The store's error as the reason told to the person.
+FileReason storedItemReason(const std::string& error);
+
 // The results as an item named `key`. An item that cannot be understood is kept aside under
 // "<key>.bak" (".bak1" ... the first that is free) and is never written over while it could
 // not be kept aside.

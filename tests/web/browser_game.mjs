@@ -260,7 +260,7 @@ try {
     await page.keyboard.press("Alt+e");
     expect("the message line", await text(page, "#messageLabel"), "Play dice");
     expect("the menu bar", (await text(page, "#menuBar")).replace(/\s+/g, " ").trim(),
-        "game new download results load results ... exit options borderless T-Setting up statistics rules Lurev'ian Dice Money german hint");
+        "game new review download results load results ... exit options borderless T-Setting up statistics rules Lurev'ian Dice Money german hint");
     expect("the roll button", await text(page, "#rollButton"), "Throw Dice");
 
     // A click on the free area: the night colours.

@@ -35,6 +35,7 @@ const WINDOWS = [
     { name: "money", open: ["#moneyAction"], shows: "#moneyWindow", close: "#moneyClose" },
     { name: "money rules", open: ["#moneyAction", "#moneyRulesAction"], shows: "#moneyRulesWindow",
         close: "#moneyRulesClose" },
+    { name: "review", open: ["#gameMenu", "#reviewAction"], shows: "#reviewWindow", close: "#reviewClose" },
     { name: "message box", open: [BAD_FILE], shows: "#messageBox", close: "#messageBoxOk" },
 ];
 

@@ -61,10 +61,12 @@ function applyCaptions() {
 // The module's steps are painted on the canvas of their drawing area.
 // The drawing areas: their canvases and their sizes in logical pixels.
 const surfaces = { area: ["areaCanvas", 497, 405], board: ["boardCanvas", 297, 297], chart: ["chart", 125, 157] };
+// The review's, drawn only while it is open, at the size it is shown at.
+const reviewSurfaces = { reviewBoard: ["reviewBoardCanvas", 360, 360], reviewChart: ["reviewChartCanvas", 380, 170] };
 const painters = {};
 function painter(surface) {
     if (!painters[surface]) {
-        const [id, width, height] = surfaces[surface];
+        const [id, width, height] = surfaces[surface] || reviewSurfaces[surface];
         painters[surface] = new QuibPainter.CanvasPainter($(id), width, height);
     }
     return painters[surface];
@@ -303,13 +305,18 @@ function showTableState() {
     note.textContent = ` (${game.text(missing.offline ? "hintOffline" : "hintLoading")})`;
 }
 
+// The table `name` asked for, unless it is on its way or was found out of reach a moment ago:
+// what is known of it while it is missing (`loading` settles as the last request does).
+function askTable(name) {
+    if (!tables.has(name)) tables.set(name, { offline: false, asking: false, failed: -Infinity, loading: null });
+    const missing = tables.get(name);
+    if (!missing.asking && performance.now() - missing.failed >= TABLE_RETRY_MS) missing.loading = loadTable(name, missing);
+    return missing;
+}
+
 function fetchTable() {
     const name = game.tableWanted();
-    if (name) {
-        if (!tables.has(name)) tables.set(name, { offline: false, asking: false, failed: -Infinity });
-        const missing = tables.get(name);
-        if (!missing.asking && performance.now() - missing.failed >= TABLE_RETRY_MS) loadTable(name, missing);
-    }
+    if (name) askTable(name);
     showTableState();
 }
 
@@ -427,6 +434,64 @@ function openDice() {
     return shown;
 }
 
+// The review of the last game kept, modal; returns when it is closed. It needs the hint's table
+// of that game's board: while the table is on its way or out of reach, it says so as the
+// hint's entry does, and shows the review once the table is there.
+let reviewCount = 0, reviewAt = 0;
+function openReview() {
+    const dialog = $("reviewWindow");
+    dialog.classList.toggle("night", game.night());
+    const shown = showModal(dialog);
+    showReview(); // once it is laid out, so that its canvases are as sharp as it is shown
+    $("reviewBoardCanvas").focus({ preventScroll: true }); // a sheet shows from its top
+    return shown;
+}
+
+function showReview() {
+    const name = game.reviewTableWanted();
+    if (name) {
+        const missing = askTable(name);
+        if (missing.asking) missing.loading.then(() => {
+            if ($("reviewWindow").open && reviewCount === 0) showReview();
+        });
+        reviewCount = 0;
+        $("reviewSummary").textContent = game.text(missing.offline ? "hintOffline" : "hintLoading");
+        showReviewDecision(null);
+        return;
+    }
+    const review = game.openReview();
+    reviewCount = review.count;
+    $("reviewSummary").textContent = review.summary;
+    showReviewDecision(0);
+}
+
+// Decision `index` (held to the game), or nothing while the review waits for its table.
+function showReviewDecision(index) {
+    const d = index === null ? { index: 0, lines: "", board: "", chart: "", entries: [] } : game.reviewDecision(index);
+    reviewAt = d.index;
+    $("reviewLines").textContent = d.lines;
+    $("reviewBoardCanvas").setAttribute("aria-description", d.board);
+    $("reviewChartCanvas").setAttribute("aria-description", d.chart);
+    // Each canvas blank, at the device's pixels of the size it is shown at.
+    for (const [id, width, height] of Object.values(reviewSurfaces)) {
+        const canvas = $(id), ratio = (window.devicePixelRatio || 1) * (canvas.getBoundingClientRect().width / width || 1);
+        canvas.width = Math.round(width * ratio);
+        canvas.height = Math.round(height * ratio);
+    }
+    for (const e of d.entries) {
+        if (e.op === "clear") painter(e.surface).clear(e.back);
+        else if (e.op === "paint") painter(e.surface).paint(e.step);
+    }
+}
+
+// The arrow keys, Home and End step through the game.
+function reviewKey(e) {
+    const to = { ArrowLeft: reviewAt - 1, ArrowRight: reviewAt + 1, Home: 0, End: reviewCount - 1 }[e.key];
+    if (to === undefined || e.shiftKey || reviewCount === 0) return;
+    e.preventDefault();
+    showReviewDecision(Math.max(0, to));
+}
+
 // --- the results as a file -----------------------------------------------------------------------
 function downloadResults() {
     const blob = new Blob([game.resultsText()], { type: "application/octet-stream" });
@@ -454,6 +519,7 @@ async function loadResults(file) {
 // --- menus and keys --------------------------------------------------------------------------------
 const menuActions = {
     newGameAction: () => run(() => game.newGame()),
+    reviewAction: () => run(() => { openReview(); return []; }),
     downloadAction: () => downloadResults(),
     loadAction: () => $("resultsFile").click(),
     exitAction: () => leave(),
@@ -614,6 +680,7 @@ function dialogKey(dialog, e) {
         $("moneyRulesOk").click();
         return;
     }
+    if (dialog.id === "reviewWindow") return reviewKey(e);
     if (dialog.id !== "moneyWindow") return;
     if (e.key === "+") run(() => game.raiseBet());
     else if (e.key === "-") run(() => game.lowerBet());
@@ -750,6 +817,7 @@ function wire() {
     $("startAgain").addEventListener("click", () => location.reload());
     $("rulesClose").addEventListener("click", () => $("rulesWindow").close());
     $("diceClose").addEventListener("click", () => $("diceWindow").close());
+    $("reviewClose").addEventListener("click", () => $("reviewWindow").close());
     $("messageBoxOk").addEventListener("click", () => $("messageBox").close());
     $("resultsFile").addEventListener("change", (e) => {
         const file = e.target.files[0];

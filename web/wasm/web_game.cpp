@@ -3,10 +3,13 @@
 // returns the list of what is to be shown, in the presenter's order, with the flash's holds as
 // entries; the page plays the list with its own timer. The statistics window ends a list: the
 // page reports its close (statisticsClosed), which returns what follows.
+// The review of the last game kept is a modal dialog of the page: reviewDecision gives the
+// texts of one decision and the steps of its board and chart.
 // The page composes no text and decides nothing of the game: texts, keys and cells come from
 // here.
 #include "engine/random.h"
 #include "engine/sitting.h"
+#include "players/game_review.h"
 #include "players/hint.h"
 #include "players/kept_tables.h"
 #include "players/offered_tables.h"
@@ -14,8 +17,10 @@
 #include "present/keys.h"
 #include "present/pictures.h"
 #include "present/presenter.h"
+#include "present/review.h"
 #include "present/window_texts.h"
 #include "records/results_text.h"
+#include "records/stored_games.h"
 #include "records/stored_items.h"
 #include "texts/names.h"
 #include "texts/texts.h"
@@ -46,6 +51,8 @@ namespace {
 
 // The results live in local storage under the results file's name, as its six lines.
 constexpr std::string_view kResultsKey = "Quib_.dat";
+// The games kept for the review beside them, as the kept games' file's text.
+constexpr std::string_view kGamesKey = "Quib_games.txt";
 
 const char* fieldName(TextField field) {
     switch (field) {
@@ -249,6 +256,29 @@ private:
     std::function<void()> statisticsShown_;
 };
 
+// The review's two drawing areas, at the desktop review window's sizes: each decision's board
+// and the chart through the game, drawn by the game's pictures.
+class ReviewPictures {
+public:
+    // The steps of decision `index` on both areas, as the page's entries.
+    val draw(const GameReview& review, std::size_t index, bool night) {
+        entries_ = val::array();
+        pictures::reviewBoard(board_, review, index);
+        pictures::reviewChart(chart_, review, index, night);
+        val out = entries_;
+        entries_ = val::array();
+        return out;
+    }
+
+private:
+    val entries_ = val::array();
+    WebPainter boardPainter_{"reviewBoard", 360, 360, [this](val e) { add(std::move(e)); }};
+    WebPainter chartPainter_{"reviewChart", 380, 170, [this](val e) { add(std::move(e)); }};
+    Canvas board_{boardPainter_, pictures::kBoardBackground};
+    Canvas chart_{chartPainter_, pictures::kChartBackground};
+    void add(val e) { entries_.call<void>("push", e); }
+};
+
 // The steps of the board's keys, in the order they lie around the Quib: 0 is up and left,
 // 4 the Quib's own cell (the pass), 8 down and right.
 constexpr int kRollKey = 9;
@@ -258,13 +288,18 @@ constexpr int kNoKey = -1;
 
 class WebGame {
 public:
-    // `keepResults` false: another tab keeps the results, and this one plays without them.
+    // `keepResults` false: another tab keeps the results and the games, and this one plays
+    // without them (its own games are kept for its review while it is open).
     WebGame(val storage, bool keepResults)
         : items_(std::move(storage)),
           store_(keepResults ? std::unique_ptr<ResultsStore>(
                                    new ItemResultsStore(items_, std::string(kResultsKey)))
                              : std::make_unique<MemoryStore>()),
+          games_(keepResults
+                     ? std::unique_ptr<GamesKeeper>(new ItemGames(items_, std::string(kGamesKey)))
+                     : std::make_unique<MemoryGames>()),
           port_(sitting_), presenter_(sitting_, *store_, timeline_) {
+        presenter_.keepGamesIn(games_.get());
         random_.seedFromClock();
         port_.setStatisticsShown([this] { port_.paintChart(presenter_.chartValues()); });
     }
@@ -394,6 +429,53 @@ public:
         return (c.step.dr + 1) * 3 + c.step.dc + 1;
     }
 
+    // --- the review ------------------------------------------------------------------------
+    // The name of the kept table the review of the last game kept needs and the page has not
+    // offered yet, or "".
+    std::string reviewTableWanted() const {
+        if (games_->games().empty()) return {};
+        const GameRecord& last = games_->games().back();
+        if (keptTable(last.setup, last.borderless)) return {};
+        return std::string(keptTableName(last.setup, last.borderless));
+    }
+    // The review of the last game kept, from its first decision: how many decisions it has and
+    // the summary under them (without a game, that none has been kept).
+    val openReview() {
+        review_.reset();
+        if (!games_->games().empty()) review_ = reviewGame(games_->games().back());
+        const Language language = sitting_.language();
+        const bool any = review_ && !review_->decisions.empty();
+        val v = val::object();
+        v.set("count", any ? int(review_->decisions.size()) : 0);
+        v.set("summary", any ? reviewSummary(*review_, language) + "\n\n" +
+                                   std::string(texts::reviewKeys(language))
+                             : std::string(texts::reviewNoGame(language)));
+        return v;
+    }
+    // Decision `index` (held to the game): its lines, what a screen reader says of its board
+    // and of the chart, and the steps of both.
+    val reviewDecision(int index) {
+        const std::size_t n = review_ ? review_->decisions.size() : 0;
+        const std::size_t at = n == 0 ? 0 : std::min<std::size_t>(std::max(index, 0), n - 1);
+        val v = val::object();
+        v.set("index", int(at));
+        std::string lines, board, chart;
+        if (n > 0) {
+            const ReviewTexts t = reviewTexts(*review_, at, sitting_.language());
+            lines = t.step + "\n" + t.roll + "\n" + t.made + "\n" + t.best + "\n" + t.chance +
+                    "\n" + t.kept;
+            // The decision and its board read as one, the moves with it.
+            board = t.step + "; " + t.roll + "; " + t.board + "; " + t.chance + "; " + t.kept;
+            chart = t.chart;
+        }
+        v.set("lines", lines);
+        v.set("board", board);
+        v.set("chart", chart);
+        v.set("entries",
+              reviewPictures_.draw(review_ ? *review_ : GameReview{}, at, port_.isNight()));
+        return v;
+    }
+
     // --- the statistics window -----------------------------------------------------------
     val statisticsValues() const {
         val v = val::array();
@@ -519,6 +601,9 @@ public:
             {"closeBoxName", texts::closeBoxName(l)},
             {"messageDraft", texts::messageDraft},
             {"okButton", texts::okButton},
+            {"reviewChartName", texts::reviewChartName(l)},
+            {"reviewLinesName", texts::reviewLinesName(l)},
+            {"reviewSummaryName", texts::reviewSummaryName(l)},
         };
         for (auto [n, t] : all)
             if (n == name) return std::string(t);
@@ -563,10 +648,13 @@ private:
     QueuedRandom random_;
     PageStorage items_;
     std::unique_ptr<ResultsStore> store_;
+    std::unique_ptr<GamesKeeper> games_;
     Sitting sitting_;
     WebPort port_;
     Timeline timeline_;
     Presenter presenter_;
+    std::optional<GameReview> review_;
+    ReviewPictures reviewPictures_;
 };
 
 } // namespace quib
@@ -599,6 +687,9 @@ EMSCRIPTEN_BINDINGS(quib) {
         .function("tableWanted", &WebGame::tableWanted)
         .class_function("offerTable", &WebGame::offerTable)
         .class_function("keyOf", &WebGame::keyOf)
+        .function("reviewTableWanted", &WebGame::reviewTableWanted)
+        .function("openReview", &WebGame::openReview)
+        .function("reviewDecision", &WebGame::reviewDecision)
         .function("statisticsValues", &WebGame::statisticsValues)
         .function("chartValues", &WebGame::chartValues)
         .function("clearStatistics", &WebGame::clearStatistics)
