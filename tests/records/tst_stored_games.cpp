@@ -1,6 +1,7 @@
 // The kept games as an item of the browser's storage: each settled game goes in as the
 // presenter played it, the item keeps the last fifty and gives them back exactly, and an item
 // that cannot be used is kept aside and told, never written over while it could not be.
+#include "memory_items.h"
 #include "present/presenter.h"
 #include "present/window_texts.h"
 #include "records/stored_games.h"
@@ -16,25 +17,7 @@ using Kind = FileProblem::Kind;
 
 namespace {
 
-// Local storage as a map; it can refuse reads, and writes to some names ("*": all).
-class Items : public StoredItems {
-public:
-    std::map<std::string, std::string> kept;
-    std::string readError;
-    std::set<std::string> refused;
-
-    Got get(const std::string& key) override {
-        if (!readError.empty()) return {std::nullopt, readError};
-        const auto it = kept.find(key);
-        if (it == kept.end()) return {};
-        return {it->second, {}};
-    }
-    std::string set(const std::string& key, const std::string& text) override {
-        if (refused.count(key) || refused.count("*")) return "QuotaExceededError";
-        kept[key] = text;
-        return {};
-    }
-};
+using Items = test::MemoryItems;
 
 const std::string kKey = "Quib_games.txt";
 const std::string kHeader(kGamesHeader);

@@ -1,5 +1,6 @@
 // The results kept as a stored item, as the browser keeps them: read, kept aside when they
 // cannot be understood, never written over while they could not be kept aside.
+#include "memory_items.h"
 #include "present/window_texts.h"
 #include "records/results_text.h"
 #include "records/stored_items.h"
@@ -14,26 +15,7 @@ using namespace quib;
 
 namespace {
 
-// Local storage as a map; it can refuse a read, and writes to some names.
-class Items : public StoredItems {
-public:
-    std::map<std::string, std::string> kept;
-    std::string readError;         // every read fails with it
-    std::set<std::string> refused; // writes to these names fail
-    std::string writeError = "QuotaExceededError";
-
-    Got get(const std::string& key) override {
-        if (!readError.empty()) return {std::nullopt, readError};
-        const auto it = kept.find(key);
-        if (it == kept.end()) return {};
-        return {it->second, {}};
-    }
-    std::string set(const std::string& key, const std::string& text) override {
-        if (refused.count(key) || refused.count("*")) return writeError;
-        kept[key] = text;
-        return {};
-    }
-};
+using Items = test::MemoryItems;
 
 const std::string kKey = "Quib_.dat";
 const std::string kSample = "3\r\n5\r\n8\r\n20\r\n4000\r\n-2\r\n";
