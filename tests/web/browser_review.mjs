@@ -10,23 +10,17 @@
 //   `npm ci` filled, QUIB_SIM the native quib-sim. Exit status 77 (skipped) when one is missing.
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
 import { serve } from "./serve.mjs";
+import { SKIPPED, startPageTest } from "./page_test.mjs";
 
-const SKIPPED = 77;
-const [site, web, quibSim] = process.argv.slice(2);
-if (!site || !web || !quibSim) {
-    console.error("usage: node browser_review.mjs SITE WEB QUIB_SIM");
-    process.exit(2);
-}
-if (!existsSync(join(site, "index.html")) || !existsSync(join(web, "node_modules")) || !existsSync(quibSim)) {
-    console.log(`SKIPPED: ${site}/index.html, ${web}/node_modules or ${quibSim} missing; ` +
-        "`make web` builds the site and installs the browser driver");
+const { site, quib_sim: quibSim, chromium } =
+    startPageTest("browser_review.mjs", ["SITE", "WEB", "QUIB_SIM"]);
+if (!existsSync(quibSim)) {
+    console.log(`SKIPPED: ${quibSim} missing; the native build makes it`);
     process.exit(SKIPPED);
 }
-const { chromium } = createRequire(resolve(web, "package.json"))("playwright-core");
 
 const problems = [];
 let stage = "start";
