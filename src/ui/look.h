@@ -2,9 +2,12 @@
 // texts from the text tables, and colours of a label or an area.
 #pragma once
 
+#include "present/areas.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -15,6 +18,11 @@ namespace quib {
 // A text of the tables (UTF-8) as a QString.
 inline QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A place of the game's window as a rectangle of logical pixels.
+inline QRect rectOf(const areas::Place& p) {
+    return {p.left, p.top, p.width, p.height};
 }
 
 // A window with a fixed single border: a caption and a close box, nothing to

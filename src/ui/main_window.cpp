@@ -17,7 +17,6 @@
 #include "surface.h"
 #include "texts/names.h"
 #include "texts/texts.h"
-#include "twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,7 +60,7 @@ MainWindow::MainWindow(std::unique_ptr<ResultsStore> store)
 
 MainWindow::MainWindow(std::unique_ptr<ResultsStore> store, std::unique_ptr<GamesKeeper> games)
     : store_(std::move(store)), games_(std::move(games)), presenter_(sitting_, *store_, timeline_),
-      boardLeft_(twipsToPx(2640)) {
+      boardLeft_(areas::boardAtStart.left) {
     holdTimer_ = new QTimer(this);
     holdTimer_->setSingleShot(true);
     holdTimer_->setTimerType(Qt::PreciseTimer);
@@ -92,10 +91,10 @@ void MainWindow::buildWindow() {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(sansFont(8.25, true));
 
-    // The inner area: 7455 x 6075 twips with a scale of 495 x 400 window units.
+    // The inner area, with a scale of 495 x 400 window units.
     area_ = new Surface(this);
     area_->setObjectName(names::diceArea);
-    area_->setFixedSize(twipsSize(7455, 6075));
+    area_->setFixedSize(rectOf(areas::freeArea).size());
     area_->setFont(sansFont(8.25, true));
     area_->setFontSize(8.25);
     area_->setFontBold(true);
@@ -109,14 +108,14 @@ void MainWindow::buildWindow() {
     rollButton_ =
         new QPushButton(qs(texts::caption(names::mainWindow, names::rollButton)->de), area_);
     rollButton_->setObjectName(names::rollButton);
-    rollButton_->setGeometry(twipsRect(240, 4320, 1935, 735));
+    rollButton_->setGeometry(rectOf(areas::rollButton));
     rollButton_->setFont(sansFont(12, true));
     connect(rollButton_, &QPushButton::clicked, this,
             [this] { act([this] { presenter_.roll(random_); }); });
 
     board_ = new Surface(area_);
     board_->setObjectName(names::board);
-    board_->setGeometry(twipsRect(2640, 360, 4455, 4455));
+    board_->setGeometry(rectOf(areas::boardAtStart));
     board_->setFont(sansFont(8.25, false));
     board_->setBackColor(kBoardBackground);
     board_->setForeColor(Qt::black);
@@ -134,7 +133,7 @@ void MainWindow::buildWindow() {
 
     pointsLabel_ = new QLabel(area_);
     pointsLabel_->setObjectName(names::pointsLabel);
-    pointsLabel_->setGeometry(twipsRect(240, 5160, 1935, 375));
+    pointsLabel_->setGeometry(rectOf(areas::points));
     pointsLabel_->setFont(sansFont(12, true));
     pointsLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
     pointsLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -142,7 +141,7 @@ void MainWindow::buildWindow() {
 
     messageLabel_ = new QLabel(qs(texts::messageDraft), area_);
     messageLabel_->setObjectName(names::messageLabel);
-    messageLabel_->setGeometry(twipsRect(240, 5640, 1935, 255));
+    messageLabel_->setGeometry(rectOf(areas::message));
     messageLabel_->setFont(sansFont(9.75, false));
     // The label reaches towards the board as far as its longest message needs.
     int labelWidth = messageLabel_->width();
@@ -323,7 +322,7 @@ void MainWindow::drawBoardGrid(bool borderless) {
     area_->update();
     area_->setPersistent(true);
     boardLeft_ = pictures::kBoardLeft;
-    board_->move(area_->toPixels(pictures::kBoardLeft, pictures::kBoardTop).toPoint());
+    board_->move(rectOf(areas::boardDrawn()).topLeft());
     pictures::boardGrid(board_->canvas(), borderless);
 }
 

@@ -15,7 +15,8 @@ namespace quib {
 namespace {
 
 // The window's parts in logical pixels: the board on the left, the chart and the lines right.
-constexpr int kMargin = 10, kBoardSide = 360, kRightWidth = 380, kChartHeight = 170;
+constexpr int kMargin = areas::reviewBoard.left, kBoardSide = areas::reviewBoard.width,
+              kRightWidth = areas::reviewChart.width, kChartHeight = areas::reviewChart.height;
 // The lines of a decision (up to seven), then the summary and the keys below them.
 constexpr int kLinesHeight = 125, kHeight = 430;
 
@@ -28,7 +29,7 @@ ReviewWindow::ReviewWindow(QWidget* mainWindow) : QDialog(mainWindow, kFixedDial
 
     board_ = new Surface(this);
     board_->setObjectName(names::reviewBoard);
-    board_->setGeometry(kMargin, kMargin, kBoardSide, kBoardSide);
+    board_->setGeometry(rectOf(areas::reviewBoard));
     board_->setBackColor(Surface::toQColor(pictures::kBoardBackground));
     board_->setFocusPolicy(Qt::StrongFocus);
     connect(board_, &Surface::paintRequested, this, &ReviewWindow::paintBoard);
@@ -36,7 +37,7 @@ ReviewWindow::ReviewWindow(QWidget* mainWindow) : QDialog(mainWindow, kFixedDial
     const int right = 2 * kMargin + kBoardSide;
     chart_ = new Surface(this);
     chart_->setObjectName(names::reviewChart);
-    chart_->setGeometry(right, kMargin, kRightWidth, kChartHeight);
+    chart_->setGeometry(rectOf(areas::reviewChart));
     chart_->setFocusPolicy(Qt::TabFocus);
     connect(chart_, &Surface::paintRequested, this, &ReviewWindow::paintChart);
 

@@ -59,10 +59,15 @@ function applyCaptions() {
 
 // --- the drawing ---------------------------------------------------------------------------------
 // The module's steps are painted on the canvas of their drawing area.
-// The drawing areas: their canvases and their sizes in logical pixels.
-const surfaces = { area: ["areaCanvas", 497, 405], board: ["boardCanvas", 297, 297], chart: ["chart", 125, 157] };
+// The drawing areas: their canvases and their sizes in logical pixels. The places of the areas
+// (quibAreas) are the game module's, written into the page at build, as the first board is.
+const place = quibAreas;
+const sized = (id, { width, height }) => [id, width, height];
+const surfaces = { area: sized("areaCanvas", place.freeArea), board: sized("boardCanvas", place.board),
+    chart: sized("chart", place.chart) };
 // The review's, drawn only while it is open, at the size it is shown at.
-const reviewSurfaces = { reviewBoard: ["reviewBoardCanvas", 360, 360], reviewChart: ["reviewChartCanvas", 380, 170] };
+const reviewSurfaces = { reviewBoard: sized("reviewBoardCanvas", place.reviewBoard),
+    reviewChart: sized("reviewChartCanvas", place.reviewChart) };
 const painters = {};
 function painter(surface) {
     if (!painters[surface]) {
@@ -105,7 +110,7 @@ function fitToScreen() {
         fitPhone();
     } else {
         const width = document.documentElement.clientWidth - 16;
-        layoutScale = Math.min(1, width / 497);
+        layoutScale = Math.min(1, width / place.freeArea.width);
         document.documentElement.style.setProperty("--scale", String(layoutScale));
         Object.assign(shownScale, { area: layoutScale, board: layoutScale, chart: layoutScale });
     }
@@ -130,31 +135,33 @@ function fitPhone() {
     // it from the start, before the captions are there, so that nothing moves as they come; a
     // narrower screen may need more.
     const menu = Math.max($("menuBar").offsetHeight, (W - menuLeft < 640 ? 2 : 1) * 44);
+    const { freeArea, board: hole } = place;
     let boardLeft, boardTop, area, areaLeft, areaTop;
     if (landscape) {
         [boardLeft, boardTop] = [PAD, Math.floor((H - board) / 2)];
         areaTop = menu + PAD;
-        area = Math.min((W - menuLeft - PAD) / 497, (H - areaTop - PAD) / 405);
-        areaLeft = menuLeft + Math.floor((W - menuLeft - PAD - 497 * area) / 2);
+        area = Math.min((W - menuLeft - PAD) / freeArea.width, (H - areaTop - PAD) / freeArea.height);
+        areaLeft = menuLeft + Math.floor((W - menuLeft - PAD - freeArea.width * area) / 2);
     } else {
         // The picture keeps at least half its size: the board gives way on a short screen.
         const room = H - menu - 3 * PAD;
-        board = Math.floor(Math.min(board, room - 405 / 2));
+        board = Math.floor(Math.min(board, room - freeArea.height / 2));
         [boardLeft, boardTop] = [Math.floor((W - board) / 2), menu + PAD];
         areaTop = boardTop + board + PAD;
-        area = Math.min((W - 2 * PAD) / 497, (H - areaTop - PAD) / 405);
-        areaLeft = Math.floor((W - 497 * area) / 2);
+        area = Math.min((W - 2 * PAD) / freeArea.width, (H - areaTop - PAD) / freeArea.height);
+        areaLeft = Math.floor((W - freeArea.width * area) / 2);
     }
     set("board", board);
+    style.setProperty("--board-scale", String(board / hole.width));
     set("board-left", boardLeft);
     set("board-top", boardTop);
     style.setProperty("--area", String(area));
     set("area-left", areaLeft);
     set("area-top", areaTop);
-    set("hole", 297 * area);
-    set("hole-left", areaLeft + 169 * area);
-    set("hole-top", areaTop + 41 * area);
-    Object.assign(shownScale, { area, board: board / 297, chart: 1 });
+    set("hole", hole.width * area);
+    set("hole-left", areaLeft + hole.left * area);
+    set("hole-top", areaTop + hole.top * area);
+    Object.assign(shownScale, { area, board: board / hole.width, chart: 1 });
 }
 
 // --- playing what the module tells ---------------------------------------------------------------
@@ -265,7 +272,7 @@ function showHint(e) {
         if (!box) continue;
         const div = document.createElement("div");
         div.className = kind;
-        const [l, t, r, b] = box.map((v) => (v / e.extent) * 297);
+        const [l, t, r, b] = box.map((v) => (v / e.extent) * place.board.width);
         Object.assign(div.style, { left: `${l}px`, top: `${t}px`, width: `${r - l - 4}px`, height: `${b - t - 4}px` });
         overlay.append(div);
     }

@@ -5,15 +5,19 @@
 // it is ready. No stored results reach the board's picture, and it holds no text: the
 // typeface is not needed for it, and the free area's texts composed here too are left out.
 //
-// Usage: node first_board.mjs MODULE OUT
-//   MODULE  the module built for Node (quib-first-board.js), OUT the script to write
+// With them go the places of the window's drawing areas and controls, as the module has them:
+// into the script as `quibAreas`, and into a stylesheet as properties (--layout-board-left, ...).
+//
+// Usage: node first_board.mjs MODULE OUT STYLE
+//   MODULE  the module built for Node (quib-first-board.js), OUT the script to write, STYLE the
+//   stylesheet
 import { writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { resolve } from "node:path";
 
-const [modulePath, out] = process.argv.slice(2);
-if (!out) {
-    console.error("usage: node first_board.mjs MODULE OUT");
+const [modulePath, out, style] = process.argv.slice(2);
+if (!style) {
+    console.error("usage: node first_board.mjs MODULE OUT STYLE");
     process.exit(2);
 }
 // The free area's column numbers are composed along with the board and measure the typeface
@@ -30,6 +34,14 @@ const entries = [...game.start(""), ...game.paintBoard()];
 const board = entries.filter((e) => (e.op === "clear" || e.op === "paint") && e.surface === "board");
 if (board[0]?.op !== "clear" || board.length < 2 || board.some((e) => e.step?.kind === "text"))
     throw new Error(`the first board is not what the page can paint alone: ${JSON.stringify(board)}`);
+const areas = quib.areas();
 writeFileSync(out, `// The first board's drawing steps, as the game's module composes them (first_board.mjs).\n` +
-    `var quibFirstBoard = ${JSON.stringify(board.map(({ op, back, step }) => (op === "clear" ? { back } : step)))};\n`);
+    `var quibFirstBoard = ${JSON.stringify(board.map(({ op, back, step }) => (op === "clear" ? { back } : step)))};\n` +
+    `// The places of the window's drawing areas and controls, in logical pixels.\n` +
+    `var quibAreas = ${JSON.stringify(areas)};\n`);
+const kebab = (name) => name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`);
+writeFileSync(style, `/* The places of the window's drawing areas and controls, as the game's module has them ` +
+    `(first_board.mjs). */\n:root {\n` + Object.entries(areas).map(([name, p]) =>
+    ["left", "top", "width", "height"].map((k) => `  --layout-${kebab(name)}-${k}: ${p[k]}px;\n`).join("")).join("") +
+    "}\n");
 game.delete();

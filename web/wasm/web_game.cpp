@@ -13,6 +13,7 @@
 #include "players/hint.h"
 #include "players/kept_tables.h"
 #include "players/offered_tables.h"
+#include "present/areas.h"
 #include "present/flash_pacing.h"
 #include "present/keys.h"
 #include "present/pictures.h"
@@ -247,9 +248,9 @@ private:
     std::string boardTold_, areaTold_;
     val entries_ = val::array();
     bool switched_ = false;
-    WebPainter areaPainter_{"area", 497, 405, [this](val e) { add(std::move(e)); }};
-    WebPainter boardPainter_{"board", 297, 297, [this](val e) { add(std::move(e)); }};
-    WebPainter chartPainter_{"chart", 125, 157, [this](val e) { add(std::move(e)); }};
+    WebPainter areaPainter_{"area", areas::freeArea, [this](val e) { add(std::move(e)); }};
+    WebPainter boardPainter_{"board", areas::boardDrawn(), [this](val e) { add(std::move(e)); }};
+    WebPainter chartPainter_{"chart", areas::chart, [this](val e) { add(std::move(e)); }};
     Canvas area_{areaPainter_, pictures::kDay};
     Canvas board_{boardPainter_, pictures::kBoardBackground};
     Canvas chart_{chartPainter_, pictures::kChartBackground};
@@ -272,8 +273,10 @@ public:
 
 private:
     val entries_ = val::array();
-    WebPainter boardPainter_{"reviewBoard", 360, 360, [this](val e) { add(std::move(e)); }};
-    WebPainter chartPainter_{"reviewChart", 380, 170, [this](val e) { add(std::move(e)); }};
+    WebPainter boardPainter_{"reviewBoard", areas::reviewBoard,
+                             [this](val e) { add(std::move(e)); }};
+    WebPainter chartPainter_{"reviewChart", areas::reviewChart,
+                             [this](val e) { add(std::move(e)); }};
     Canvas board_{boardPainter_, pictures::kBoardBackground};
     Canvas chart_{chartPainter_, pictures::kChartBackground};
     void add(val e) { entries_.call<void>("push", e); }
@@ -711,6 +714,20 @@ EMSCRIPTEN_BINDINGS(quib) {
         .function("moneyRulesLines", &WebGame::moneyRulesLines)
         .function("text", &WebGame::text)
         .class_function("resultsInUse", &WebGame::resultsInUse);
+    // The drawing areas' places, for the page's stylesheet and script (written at build).
+    function(
+        "areas", +[] {
+            val all = val::object();
+            for (const quib::areas::Named& n : quib::areas::all) {
+                val place = val::object();
+                place.set("left", n.place.left);
+                place.set("top", n.place.top);
+                place.set("width", n.place.width);
+                place.set("height", n.place.height);
+                all.set(std::string(n.name), place);
+            }
+            return all;
+        });
     constant("rollKey", quib::kRollKey);
     constant("noKey", quib::kNoKey);
 }

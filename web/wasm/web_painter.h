@@ -5,6 +5,7 @@
 // them while it composes.
 #pragma once
 
+#include "present/areas.h"
 #include "present/painter.h"
 
 #include <emscripten/em_js.h>
@@ -50,9 +51,11 @@ class WebPainter : public Painter {
 public:
     using Sink = std::function<void(emscripten::val)>;
 
-    // `surface` names the page's drawing area: "area", "board" or "chart".
-    WebPainter(std::string surface, double width, double height, Sink sink)
-        : surface_(std::move(surface)), width_(width), height_(height), sink_(std::move(sink)) {}
+    // `surface` names the page's drawing area ("area", "board", "chart", ...), of the size of
+    // `place`.
+    WebPainter(std::string surface, const areas::Place& place, Sink sink)
+        : surface_(std::move(surface)), width_(place.width), height_(place.height),
+          sink_(std::move(sink)) {}
 
     double width() const override { return width_; }
     double height() const override { return height_; }
