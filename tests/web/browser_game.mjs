@@ -136,6 +136,17 @@ try {
         args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync"],
     });
+    // The zlib streams the page's own thread inflates, counted: the tables' go to a worker.
+    await context.addInitScript(() => {
+        const Inflate = globalThis.DecompressionStream;
+        window.inflatedOnPage = 0;
+        globalThis.DecompressionStream = class extends Inflate {
+            constructor(...args) {
+                super(...args);
+                ++window.inflatedOnPage;
+            }
+        };
+    });
     const page = context.pages()[0] ?? await context.newPage();
     watch(page, base);
 
@@ -235,6 +246,7 @@ try {
     // in the message line's place and its outline on the board, until the next action.
     stage = "roll and hint";
     await page.waitForSelector("body[data-tables~=y_border]", { timeout: 20000 });
+    expect("the streams inflated on the page's thread", await page.evaluate(() => window.inflatedOnPage), 0);
     await page.click("#rollButton");
     expect("the message line", await text(page, "#messageLabel"), "Sie müssen ziehen");
     expect("the hint entry on", await page.isDisabled("#hintAction"), false);
