@@ -163,8 +163,9 @@ let rolling = false; // a roll's dice are announced
 let flashBeat = 0;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
-// A task of its own for what follows, so that the browser may paint and take input between.
-const nextTask = () => new Promise((r) => setTimeout(r));
+// A task of its own for what follows, so that the browser may paint and take input between
+// (ahead of other tasks where the browser can say so).
+const nextTask = () => (globalThis.scheduler?.yield ? scheduler.yield() : new Promise((r) => setTimeout(r)));
 
 const fields = {
     messageLabel: (t) => { $("messageLabel").textContent = t; },
@@ -955,10 +956,14 @@ async function main() {
     const [module, keepsResults] = await Promise.all([loadModule().then(reached("module-ready")),
         quibBoot.keepsResults, QuibPainter.loadFonts(quibBoot.fonts).then(reached("fonts-ready"))]);
     quib = module;
+    // The module's runtime has started; the game and its captions, the page's wiring and the
+    // first pictures follow in tasks of their own, so that none holds the page for long.
+    await nextTask();
     game = new quib.Game(storage, keepsResults);
     const seed = new URLSearchParams(location.search).get("seed");
     if (seed !== null) game.seed(Number(seed));
     applyCaptions();
+    await nextTask();
     wire();
     if (!keepsResults) { // told before the game starts, as the second desktop window is
         const told = quib.Game.resultsInUse();
@@ -967,9 +972,20 @@ async function main() {
     reached("composing")();
     busy++;
     try {
-        await play(game.start(""));
-        await nextTask(); // the start's pictures and the board's as tasks of their own
-        await play(game.paintBoard());
+        // The start and the board composed, then drawn, each in a task of its own; the free
+        // area's texts, which follow the board's steps, in one more.
+        const started = game.start("");
+        await nextTask();
+        await play(started);
+        await nextTask();
+        const board = game.paintBoard();
+        await nextTask();
+        const texts = board.findIndex((e) => e.op === "paint" && e.surface !== "board");
+        await play(texts < 0 ? board : board.slice(0, texts));
+        if (texts >= 0) {
+            await nextTask();
+            await play(board.slice(texts));
+        }
         requestAnimationFrame(() => {
             performance.mark("quib-module-board-painted");
             setTimeout(afterFirstBoard);
