@@ -79,7 +79,9 @@ function painter(surface) {
 let layoutScale = 1;
 const shownScale = { area: 1, board: 1, chart: 1 };
 let repaintDue = false;
+let firstBoardShown = false; // the board's canvas holds the first board, as the build recorded it
 function sharpen() {
+    let boardAnew = false;
     for (const [surface, [id, width, height]] of Object.entries(surfaces)) {
         const canvas = $(id);
         if (!canvas) continue; // a window that the page has not reached yet (at the first board)
@@ -89,9 +91,13 @@ function sharpen() {
             canvas.width = w;
             canvas.height = h;
             repaintDue = true;
+            boardAnew ||= surface === "board";
         }
     }
-    if (repaintDue && !game && typeof quibFirstBoard !== "undefined") paintFirstBoard();
+    if (boardAnew) firstBoardShown = false;
+    // Until the module has taken over, a board's canvas made anew shows the first board again
+    // (once the window shows: before, its start paints it).
+    if (boardAnew && !game && !$("stage").hidden) paintFirstBoard();
     if (repaintDue && game && !busy) run(() => []);
 }
 
@@ -183,7 +189,10 @@ async function play(entries) {
         case "text": fields[e.field](e.text); break;
         case "check": $(e.control).setAttribute("aria-checked", String(e.on)); break;
         case "language": applyCaptions(); showTableState(); break;
-        case "clear": painter(e.surface).clear(e.back); break;
+        case "clear":
+            painter(e.surface).clear(e.back);
+            if (e.surface === "board") firstBoardShown = false;
+            break;
         case "paint": painter(e.surface).paint(e.step); break;
         case "describe":
             if (e.control === "diceArea" && rolling) announce(e.text);
@@ -923,6 +932,16 @@ function paintFirstBoard() {
     const board = painter("board");
     board.clear(quibFirstBoard[0].back);
     for (const step of quibFirstBoard.slice(1)) board.paint(step);
+    firstBoardShown = true;
+}
+
+// The module's first board: its entries but the board's drawing steps where those are the first
+// board's and its canvas still shows it (the same steps draw the same pixels).
+function withoutFirstBoard(entries) {
+    const steps = entries.filter((e) => (e.op === "clear" || e.op === "paint") && e.surface === "board");
+    const same = firstBoardShown && JSON.stringify(steps.map(({ op, back, step }) => (op === "clear" ? { back } : step))) ===
+        JSON.stringify(quibFirstBoard);
+    return same ? entries.filter((e) => !steps.includes(e)) : entries;
 }
 
 function showStarting() {
@@ -978,7 +997,7 @@ async function main() {
         await nextTask();
         await play(started);
         await nextTask();
-        const board = game.paintBoard();
+        const board = withoutFirstBoard(game.paintBoard());
         await nextTask();
         const texts = board.findIndex((e) => e.op === "paint" && e.surface !== "board");
         await play(texts < 0 ? board : board.slice(0, texts));
