@@ -911,8 +911,12 @@ function wire() {
 function loadModule() {
     return createQuib({
         instantiateWasm(imports, receive) {
+            // The instance made, and its runtime started in a task of its own.
             quibBoot.module.then((m) => WebAssembly.instantiate(m, imports))
-                .then((instance) => receive(instance))
+                .then(async (instance) => {
+                    await nextTask();
+                    receive(instance);
+                })
                 .catch((e) => console.error(`the game's module: ${e.message || e}`));
             return {};
         },
