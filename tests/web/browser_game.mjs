@@ -76,6 +76,16 @@ async function firstBoard(base) {
             stage = `first board at ratio ${ratio}`;
             const context = await browser.newContext({ viewport: { width: 800, height: 600 },
                 deviceScaleFactor: ratio });
+            // The board's canvas cleared whole: each time a board is painted on it afresh.
+            await context.addInitScript(() => {
+                const fill = CanvasRenderingContext2D.prototype.fillRect;
+                window.boardsPainted = 0;
+                CanvasRenderingContext2D.prototype.fillRect = function (x, y, w, h) {
+                    const c = this.canvas;
+                    if (c.id === "boardCanvas" && x === 0 && y === 0 && w === c.width && h === c.height) ++window.boardsPainted;
+                    return fill.call(this, x, y, w, h);
+                };
+            });
             const page = await context.newPage();
             watch(page, base);
             let release;
@@ -90,13 +100,13 @@ async function firstBoard(base) {
                 const c = document.getElementById("boardCanvas");
                 window.firstBoardPixels = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
                 const w = document.getElementById("window");
-                return { size: `${c.width}x${c.height}`, shown: !document.getElementById("stage").hidden,
+                return { size: `${c.width}x${c.height}`, painted: window.boardsPainted, shown: !document.getElementById("stage").hidden,
                     inert: w.inert, busy: w.getAttribute("aria-busy"), cursor: getComputedStyle(document.body).cursor,
                     ready: document.body.dataset.ready ?? "no" };
             });
             const size = `${Math.round(297 * ratio)}x${Math.round(297 * ratio)}`;
             expect("the board while the module is held", JSON.stringify(before), JSON.stringify(
-                { size, shown: true, inert: true, busy: "true", cursor: "progress", ready: "no" }));
+                { size, painted: 1, shown: true, inert: true, busy: "true", cursor: "progress", ready: "no" }));
             // A click on the roll button meanwhile is not taken: no roll follows.
             const roll = await page.evaluate(() => {
                 const r = document.getElementById("rollButton").getBoundingClientRect();
@@ -112,10 +122,12 @@ async function firstBoard(base) {
                 for (let k = 0; k < now.length; k += 4)
                     differing += now[k] !== was[k] || now[k + 1] !== was[k + 1] || now[k + 2] !== was[k + 2] || now[k + 3] !== was[k + 3];
                 const w = document.getElementById("window");
-                return { size: `${c.width}x${c.height}`, differing, inert: w.inert, cursor: getComputedStyle(document.body).cursor };
+                return { size: `${c.width}x${c.height}`, differing, painted: window.boardsPainted, inert: w.inert,
+                    cursor: getComputedStyle(document.body).cursor };
             });
+            // The module's board is the first one: it is not painted again.
             expect("the module's board against the first", JSON.stringify(after),
-                JSON.stringify({ size, differing: 0, inert: false, cursor: "auto" }));
+                JSON.stringify({ size, differing: 0, painted: 1, inert: false, cursor: "auto" }));
             expect("the message line", await text(page, "#messageLabel"), "Würfeln Sie endlich");
             await context.close();
         }
