@@ -76,6 +76,16 @@ async function firstBoard(base) {
             stage = `first board at ratio ${ratio}`;
             const context = await browser.newContext({ viewport: { width: 800, height: 600 },
                 deviceScaleFactor: ratio });
+            // The board's canvas cleared whole: each time a board is painted on it afresh.
+            await context.addInitScript(() => {
+                const fill = CanvasRenderingContext2D.prototype.fillRect;
+                window.boardsPainted = 0;
+                CanvasRenderingContext2D.prototype.fillRect = function (x, y, w, h) {
+                    const c = this.canvas;
+                    if (c.id === "boardCanvas" && x === 0 && y === 0 && w === c.width && h === c.height) ++window.boardsPainted;
+                    return fill.call(this, x, y, w, h);
+                };
+            });
             const page = await context.newPage();
             watch(page, base);
             let release;
@@ -90,13 +100,13 @@ async function firstBoard(base) {
                 const c = document.getElementById("boardCanvas");
                 window.firstBoardPixels = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
                 const w = document.getElementById("window");
-                return { size: `${c.width}x${c.height}`, shown: !document.getElementById("stage").hidden,
+                return { size: `${c.width}x${c.height}`, painted: window.boardsPainted, shown: !document.getElementById("stage").hidden,
                     inert: w.inert, busy: w.getAttribute("aria-busy"), cursor: getComputedStyle(document.body).cursor,
                     ready: document.body.dataset.ready ?? "no" };
             });
             const size = `${Math.round(297 * ratio)}x${Math.round(297 * ratio)}`;
             expect("the board while the module is held", JSON.stringify(before), JSON.stringify(
-                { size, shown: true, inert: true, busy: "true", cursor: "progress", ready: "no" }));
+                { size, painted: 1, shown: true, inert: true, busy: "true", cursor: "progress", ready: "no" }));
             // A click on the roll button meanwhile is not taken: no roll follows.
             const roll = await page.evaluate(() => {
                 const r = document.getElementById("rollButton").getBoundingClientRect();
@@ -112,10 +122,12 @@ async function firstBoard(base) {
                 for (let k = 0; k < now.length; k += 4)
                     differing += now[k] !== was[k] || now[k + 1] !== was[k + 1] || now[k + 2] !== was[k + 2] || now[k + 3] !== was[k + 3];
                 const w = document.getElementById("window");
-                return { size: `${c.width}x${c.height}`, differing, inert: w.inert, cursor: getComputedStyle(document.body).cursor };
+                return { size: `${c.width}x${c.height}`, differing, painted: window.boardsPainted, inert: w.inert,
+                    cursor: getComputedStyle(document.body).cursor };
             });
+            // The module's board is the first one: it is not painted again.
             expect("the module's board against the first", JSON.stringify(after),
-                JSON.stringify({ size, differing: 0, inert: false, cursor: "auto" }));
+                JSON.stringify({ size, differing: 0, painted: 1, inert: false, cursor: "auto" }));
             expect("the message line", await text(page, "#messageLabel"), "Würfeln Sie endlich");
             await context.close();
         }
@@ -135,6 +147,17 @@ try {
         viewport: { width: 800, height: 600 },
         args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+    });
+    // The zlib streams the page's own thread inflates, counted: the tables' go to a worker.
+    await context.addInitScript(() => {
+        const Inflate = globalThis.DecompressionStream;
+        window.inflatedOnPage = 0;
+        globalThis.DecompressionStream = class extends Inflate {
+            constructor(...args) {
+                super(...args);
+                ++window.inflatedOnPage;
+            }
+        };
     });
     const page = context.pages()[0] ?? await context.newPage();
     watch(page, base);
@@ -235,6 +258,7 @@ try {
     // in the message line's place and its outline on the board, until the next action.
     stage = "roll and hint";
     await page.waitForSelector("body[data-tables~=y_border]", { timeout: 20000 });
+    expect("the streams inflated on the page's thread", await page.evaluate(() => window.inflatedOnPage), 0);
     await page.click("#rollButton");
     expect("the message line", await text(page, "#messageLabel"), "Sie müssen ziehen");
     expect("the hint entry on", await page.isDisabled("#hintAction"), false);

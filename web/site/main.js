@@ -84,7 +84,9 @@ function painter(surface) {
 let layoutScale = 1;
 const shownScale = { area: 1, board: 1, chart: 1 };
 let repaintDue = false;
+let firstBoardShown = false; // the board's canvas holds the first board, as the build recorded it
 function sharpen() {
+    let boardAnew = false;
     for (const [surface, [id, width, height]] of Object.entries(surfaces)) {
         const canvas = $(id);
         if (!canvas) continue; // a window that the page has not reached yet (at the first board)
@@ -94,9 +96,13 @@ function sharpen() {
             canvas.width = w;
             canvas.height = h;
             repaintDue = true;
+            boardAnew ||= surface === "board";
         }
     }
-    if (repaintDue && !game && typeof quibFirstBoard !== "undefined") paintFirstBoard();
+    if (boardAnew) firstBoardShown = false;
+    // Until the module has taken over, a board's canvas made anew shows the first board again
+    // (once the window shows: before, its start paints it).
+    if (boardAnew && !game && !$("stage").hidden) paintFirstBoard();
     if (repaintDue && game && !busy) run(() => []);
 }
 
@@ -170,8 +176,9 @@ let rolling = false; // a roll's dice are announced
 let flashBeat = 0;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
-// A task of its own for what follows, so that the browser may paint and take input between.
-const nextTask = () => new Promise((r) => setTimeout(r));
+// A task of its own for what follows, so that the browser may paint and take input between
+// (ahead of other tasks where the browser can say so).
+const nextTask = () => (globalThis.scheduler?.yield ? scheduler.yield() : new Promise((r) => setTimeout(r)));
 
 const fields = {
     messageLabel: (t) => { $("messageLabel").textContent = t; },
@@ -189,7 +196,10 @@ async function play(entries) {
         case "text": fields[e.field](e.text); break;
         case "check": $(e.control).setAttribute("aria-checked", String(e.on)); break;
         case "language": applyCaptions(); showTableState(); break;
-        case "clear": painter(e.surface).clear(e.back); break;
+        case "clear":
+            painter(e.surface).clear(e.back);
+            if (e.surface === "board") firstBoardShown = false;
+            break;
         case "paint": painter(e.surface).paint(e.step); break;
         case "describe":
             if (e.control === "diceArea" && rolling) announce(e.text);
@@ -284,7 +294,8 @@ function showHint(e) {
 
 // --- the hint's tables ---------------------------------------------------------------------------
 // The hint's table of a board is fetched when that board is first played, its weights inflated
-// with the browser's own zlib and offered to the module. Until then the hint finds no move, and
+// with the browser's own zlib (in a worker, off the page's thread, where the browser gives one)
+// and offered to the module once the page is idle. Until then the hint finds no move, and
 // its entry says why: the table is on its way, or out of reach without a network (it is asked
 // for again at a move half a minute later, or as the browser finds its network again). The
 // service worker keeps every board's table once the first board's has come (afterFirstBoard),
@@ -327,6 +338,59 @@ function fetchTable() {
     showTableState();
 }
 
+// A moment when the page has nothing to do, or a second on.
+const idle = () => new Promise((resolve) =>
+    (window.requestIdleCallback ? requestIdleCallback(() => resolve(), { timeout: 1000 }) : setTimeout(resolve)));
+
+// The bytes of a zlib stream inflated: by the page's worker, or here where it has none (or it
+// fails). The worker is made with the first table, from its source here, so that the page
+// keeps no other file.
+const INFLATER = `"use strict";
+onmessage = async ({ data: { id, deflated } }) => {
+    try {
+        const stream = new Blob([deflated]).stream().pipeThrough(new DecompressionStream("deflate"));
+        const inflated = await new Response(stream).arrayBuffer();
+        postMessage({ id, inflated }, [inflated]);
+    } catch (e) {
+        postMessage({ id, error: String(e.message || e) });
+    }
+};`;
+let inflater;
+const inflating = new Map(); // the worker's requests: id -> { resolve, reject }
+let inflateCount = 0;
+function inflateHere(deflated) {
+    const stream = new Blob([deflated]).stream().pipeThrough(new DecompressionStream("deflate"));
+    return new Response(stream).arrayBuffer();
+}
+function inflate(deflated) {
+    if (inflater === undefined) {
+        try {
+            inflater = new Worker(URL.createObjectURL(new Blob([INFLATER], { type: "text/javascript" })));
+            inflater.onmessage = ({ data: { id, inflated, error } }) => {
+                const asked = inflating.get(id);
+                inflating.delete(id);
+                if (error === undefined) asked?.resolve(inflated);
+                else asked?.reject(new Error(error));
+            };
+            inflater.onerror = () => { // the worker could not start: the page inflates from now on
+                inflater = null;
+                for (const asked of inflating.values()) asked.reject(new Error("no worker"));
+                inflating.clear();
+            };
+        } catch {
+            inflater = null;
+        }
+    }
+    if (!inflater) return inflateHere(deflated);
+    const id = ++inflateCount;
+    // The bytes are copied to the worker (the page keeps them), so that the page can inflate
+    // them itself where the worker fails.
+    return new Promise((resolve, reject) => {
+        inflating.set(id, { resolve, reject });
+        inflater.postMessage({ id, deflated });
+    }).catch(() => inflateHere(deflated));
+}
+
 async function loadTable(name, missing) {
     missing.asking = true;
     try {
@@ -334,9 +398,8 @@ async function loadTable(name, missing) {
         const response = await fetch(`tables/${name}.qkt`);
         if (!response.ok) throw new Error(`HTTP ${response.status}`);
         const file = new Uint8Array(await response.arrayBuffer());
-        const inflated = new Blob([file.subarray(TABLE_HEADER)]).stream()
-            .pipeThrough(new DecompressionStream("deflate"));
-        const planes = new Uint8Array(await new Response(inflated).arrayBuffer());
+        const planes = new Uint8Array(await inflate(file.subarray(TABLE_HEADER)));
+        await idle(); // the weights' reading is a long task: not while the person plays
         if (!quib.Game.offerTable(name, file.subarray(0, TABLE_HEADER), planes))
             throw new Error("not a table of the game's");
         tables.delete(name);
@@ -855,8 +918,12 @@ function wire() {
 function loadModule() {
     return createQuib({
         instantiateWasm(imports, receive) {
+            // The instance made, and its runtime started in a task of its own.
             quibBoot.module.then((m) => WebAssembly.instantiate(m, imports))
-                .then((instance) => receive(instance))
+                .then(async (instance) => {
+                    await nextTask();
+                    receive(instance);
+                })
                 .catch((e) => console.error(`the game's module: ${e.message || e}`));
             return {};
         },
@@ -876,6 +943,16 @@ function paintFirstBoard() {
     const board = painter("board");
     board.clear(quibFirstBoard[0].back);
     for (const step of quibFirstBoard.slice(1)) board.paint(step);
+    firstBoardShown = true;
+}
+
+// The module's first board: its entries but the board's drawing steps where those are the first
+// board's and its canvas still shows it (the same steps draw the same pixels).
+function withoutFirstBoard(entries) {
+    const steps = entries.filter((e) => (e.op === "clear" || e.op === "paint") && e.surface === "board");
+    const same = firstBoardShown && JSON.stringify(steps.map(({ op, back, step }) => (op === "clear" ? { back } : step))) ===
+        JSON.stringify(quibFirstBoard);
+    return same ? entries.filter((e) => !steps.includes(e)) : entries;
 }
 
 function showStarting() {
@@ -909,10 +986,14 @@ async function main() {
     const [module, keepsResults] = await Promise.all([loadModule().then(reached("module-ready")),
         quibBoot.keepsResults, QuibPainter.loadFonts(quibBoot.fonts).then(reached("fonts-ready"))]);
     quib = module;
+    // The module's runtime has started; the game and its captions, the page's wiring and the
+    // first pictures follow in tasks of their own, so that none holds the page for long.
+    await nextTask();
     game = new quib.Game(storage, keepsResults);
     const seed = new URLSearchParams(location.search).get("seed");
     if (seed !== null) game.seed(Number(seed));
     applyCaptions();
+    await nextTask();
     wire();
     if (!keepsResults) { // told before the game starts, as the second desktop window is
         const told = quib.Game.resultsInUse();
@@ -921,9 +1002,20 @@ async function main() {
     reached("composing")();
     busy++;
     try {
-        await play(game.start(""));
-        await nextTask(); // the start's pictures and the board's as tasks of their own
-        await play(game.paintBoard());
+        // The start and the board composed, then drawn, each in a task of its own; the free
+        // area's texts, which follow the board's steps, in one more.
+        const started = game.start("");
+        await nextTask();
+        await play(started);
+        await nextTask();
+        const board = withoutFirstBoard(game.paintBoard());
+        await nextTask();
+        const texts = board.findIndex((e) => e.op === "paint" && e.surface !== "board");
+        await play(texts < 0 ? board : board.slice(0, texts));
+        if (texts >= 0) {
+            await nextTask();
+            await play(board.slice(texts));
+        }
         requestAnimationFrame(() => {
             performance.mark("quib-module-board-painted");
             setTimeout(afterFirstBoard);
