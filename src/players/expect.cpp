@@ -62,9 +62,10 @@ float bestAfter(const ValueTable& v, const Position& s, Position& after, bool& w
 // worth moves towards the worth of the next one the player reaches, or to 1
 // for a win and 0 for a loss. The table starts hopeful (every position worth
 // 1), so the player tries its moves until their losses teach it otherwise; the
-// step shrinks from 0.1 to 0.003 over the games.
-void train(ValueTable& v, const PlaybookSetup& setup) {
-    constexpr float kStepFrom = 0.1f, kStepTo = 0.003f;
+// step shrinks as `learning` says (from 0.1 to 0.003 over the games for the
+// kept tables). With a lambda, each error also moves the positions before.
+void train(ValueTable& v, const PlaybookSetup& setup, const Learning& learning) {
+    const float stepFrom = learning.stepFrom, stepTo = learning.stepTo;
     Rng rng(kTrainSeed);
     RollSampler sample(setup.rolls);
     // The steps of a roll matter not here, only whether it loses.
@@ -72,22 +73,37 @@ void train(ValueTable& v, const PlaybookSetup& setup) {
         NoSteps steps;
         return advanceChips(p, roll, steps);
     };
+    // The positions before, for lambda: as far back as lambda^k is worth it.
+    std::vector<Position> earlier;
+    std::size_t reach = 0;
+    for (float f = learning.lambda; f > 1e-3f && reach < 64; f *= learning.lambda) ++reach;
     const std::int64_t games = setup.trainGames;
     for (std::int64_t g = 0; g < games; ++g) {
         if (setup.progress && g % 65536 == 0) setup.progress(g);
         const float step =
-            kStepFrom + (kStepTo - kStepFrom) * static_cast<float>(g) / static_cast<float>(games);
+            stepFrom + (stepTo - stepFrom) * static_cast<float>(g) / static_cast<float>(games);
         Position s = setup.start;
         if (loses(s, sample(rng))) continue;
         Position a;
         bool won;
         bestAfter(v, s, a, won);
+        earlier.clear();
         while (!won) {
             Position next = a;
             const bool lost = loses(next, sample(rng));
             Position b;
             const float target = lost ? 0.0f : bestAfter(v, next, b, won);
-            v.learn(a, step * (target - v(a)));
+            const float error = target - v(a);
+            v.learn(a, step * error);
+            if (reach) {
+                float f = step * error;
+                for (std::size_t i = earlier.size(); i-- > 0;) {
+                    f *= learning.lambda;
+                    v.learn(earlier[i], f);
+                }
+                if (earlier.size() == reach) earlier.erase(earlier.begin());
+                earlier.push_back(a);
+            }
             if (lost) break;
             a = b;
         }
@@ -115,9 +131,9 @@ Position unpack(std::uint64_t k, bool borderless) {
 
 } // namespace
 
-ValueTable learnTable(const PlaybookSetup& setup) {
+ValueTable learnTable(const PlaybookSetup& setup, const Learning& learning) {
     ValueTable table(1.0f); // hopeful: see train
-    train(table, setup);
+    train(table, setup, learning);
     return table;
 }
 

@@ -65,7 +65,15 @@ private:
 // with a fixed seed: the same setup always gives the same table. Its rolls
 // are drawn one after another from Rng(kTrainSeed).
 inline constexpr std::uint64_t kTrainSeed = 0x51ab5eed;
-ValueTable learnTable(const PlaybookSetup& setup);
+// How the learning steps (see train in expect.cpp): the step shrinks
+// linearly from stepFrom to stepTo over the games; with lambda above 0 each
+// error also reaches the positions before, each lambda times less than the
+// one after it (TD(lambda)). The defaults make the kept tables.
+struct Learning {
+    float stepFrom = 0.1f, stepTo = 0.003f;
+    float lambda = 0;
+};
+ValueTable learnTable(const PlaybookSetup& setup, const Learning& learning = {});
 
 // The fingerprint of the rules and of the learning for the variant of
 // `setup`: a hash of the table that 20,000 games teach, which any change of a

@@ -2,10 +2,12 @@
 // data/tables holds (`make tables` runs it for the four variants), and checks a
 // map against games it was not fitted on.
 //
-//   quib-train learn   --setup Y|T [--borderless] [--games G] --out FILE
+//   quib-train learn   --setup Y|T [--borderless] [--games G] [--step-from A]
+//                      [--step-to B] [--lambda L] [--grid Q] --out FILE
 //   quib-train chances --setup Y|T [--borderless] --table FILE [--threads K] --out FILE
 //   quib-train check   --setup Y|T [--borderless] --table FILE --chances FILE
 //                      [--games N] [--threads K]
+//   quib-train rate    --setup Y|T [--borderless] --table FILE [--games N] [--threads K]
 //
 // The same arguments always give the same bytes.
 #include "chance_fit.h"
@@ -28,8 +30,13 @@ using namespace quib;
 
 namespace {
 
-// The games a check plays by default.
+// The games a check and a rate play by default.
 constexpr std::int64_t kCheckGames = 40'000;
+
+// The games of a rate: game i rolls from mix64(mix64(kRateSeed) ^ i), as the
+// chance maps' games do from theirs; the learning's one stream never meets
+// them.
+constexpr std::uint64_t kRateSeed = 0x4a7e5eedULL;
 
 struct Options {
     std::string command;
@@ -38,18 +45,28 @@ struct Options {
     std::int64_t games = -1; // the command's own default
     int threads = 0;
     std::string out, table, chances;
+    Learning learning; // learn's steps; the defaults make the kept tables
+    int grid = 0;      // learn: each weight kept to a multiple of 2^-grid; 0: as it is
 };
 
 int usage() {
     std::cerr
-        << "usage: quib-train learn   --setup Y|T [--borderless] [--games G] --out FILE\n"
+        << "usage: quib-train learn   --setup Y|T [--borderless] [--games G] [--step-from A]\n"
+           "                          [--step-to B] [--lambda L] [--grid Q] --out FILE\n"
            "       quib-train chances --setup Y|T [--borderless] --table FILE [--threads K]\n"
            "                          --out FILE\n"
            "       quib-train check   --setup Y|T [--borderless] --table FILE --chances FILE\n"
            "                          [--games N] [--threads K]\n"
-           "learn: learns the variant's table of expect from G games (default 2000000)\n"
+           "       quib-train rate    --setup Y|T [--borderless] --table FILE [--games N]\n"
+           "                          [--threads K]\n"
+           "learn: learns the variant's table of expect from G games (default 2000000); to\n"
+           "      try other learnings: the step shrinking from A (default 0.1) to B (0.003),\n"
+           "      TD(L) (default 0), each weight kept to a multiple of 2^-Q (default: as it is)\n"
            "chances: fits the hint's chance map to games of expect with the table\n"
-           "check: the map against N other games (default 40000), bin by bin\n";
+           "check: the map against N other games (default 40000), bin by bin\n"
+           "rate: the share of N games (default 40000) that expect wins with the table, on\n"
+           "      games that the learning and the chance maps never saw; the same N games\n"
+           "      for every table, to compare tables\n";
     return 2;
 }
 
@@ -90,8 +107,10 @@ int learn(const Options& o) {
     const auto start = std::chrono::steady_clock::now();
     PlaybookSetup learning = playbookSetup(o.setup, o.borderless);
     learning.trainGames = o.games < 0 ? kDefaultTrainGames : o.games;
-    const TableFile table{learningFingerprint(learning), learning.trainGames,
-                          learnTable(learning).weights()};
+    std::vector<float> weights = learnTable(learning, o.learning).weights();
+    if (o.grid > 0)
+        for (float& w : weights) w = std::ldexp(std::nearbyint(std::ldexp(w, o.grid)), -o.grid);
+    const TableFile table{learningFingerprint(learning), learning.trainGames, std::move(weights)};
     const std::vector<std::uint8_t> bytes = packTable(table);
     writeFile(o.out, bytes.data(), bytes.size());
     std::printf("quib-train: %s: %lld games learned in %.1f s, %zu bytes\n", o.out.c_str(),
@@ -182,6 +201,68 @@ int check(const Options& o) {
     return ok ? 0 : 1;
 }
 
+// Whether the dice of the first `games` games of kRateSeed draw no number that
+// the learning (one stream from kTrainSeed, far fewer than 2^36 draws) or the
+// chance maps' games (at most 2^20 draws each) drew.
+bool unseenByOthers(std::int64_t games) {
+    auto seedOf = [](std::uint64_t seed, std::int64_t g) {
+        return mix64(mix64(seed) ^ static_cast<std::uint64_t>(g));
+    };
+    auto near = [](std::uint64_t a, std::uint64_t b, std::uint64_t reach) {
+        return a - b < reach || b - a < reach; // as unsigned: across the wrap too
+    };
+    std::vector<std::uint64_t> mapped;
+    for (std::uint64_t s : {kFitSeed, kCheckSeed})
+        for (std::int64_t g = 0; g < 10 * kChanceGames; ++g) mapped.push_back(seedOf(s, g));
+    std::sort(mapped.begin(), mapped.end());
+    constexpr std::uint64_t kGameDraws = std::uint64_t{1} << 20;
+    for (std::int64_t g = 0; g < games; ++g) {
+        const std::uint64_t s = seedOf(kRateSeed, g);
+        if (near(s, kTrainSeed, std::uint64_t{1} << 36)) return false;
+        auto at = std::lower_bound(mapped.begin(), mapped.end(), s - kGameDraws);
+        if (at != mapped.end() && near(*at, s, kGameDraws)) return false;
+        if (at != mapped.begin() && near(*(at - 1), s, kGameDraws)) return false;
+    }
+    return true;
+}
+
+// The share of games won, with its 95 % interval after Wilson; and the same
+// chance with most of the dice's luck taken out (Decision::outcome of each
+// game's first decision), with its standard error: a smaller difference
+// between two tables shows in it on the same games.
+int rate(const Options& o) {
+    const auto start = std::chrono::steady_clock::now();
+    const ValueTable table = readTable(o.table);
+    const PlaybookSetup setup = playbookSetup(o.setup, o.borderless);
+    const std::int64_t games = o.games < 0 ? kCheckGames : o.games;
+    if (!unseenByOthers(games))
+        throw std::runtime_error("the games' dice meet the learning's or the chance maps'");
+    const std::vector<Decision> decisions =
+        expectDecisions(table, setup, kRateSeed, 0, games, threadsOf(o));
+    std::int64_t won = 0;
+    double sum = 0, squares = 0;
+    std::int32_t last = -1;
+    for (const Decision& d : decisions) {
+        if (d.game == last) continue; // a game's first decision only
+        last = d.game;
+        won += d.gameWon;
+        sum += d.outcome, squares += d.outcome * d.outcome;
+    }
+    // A game lost on its first roll has no decision: it is lost, with no luck to take out.
+    const double n = static_cast<double>(games), k = static_cast<double>(won);
+    const double z = 1.959963984540054, p = k / n;
+    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+    const double half = z / (1 + z * z / n) * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n));
+    const double mean = sum / n, spread = std::sqrt((squares / n - mean * mean) / n);
+    std::printf("quib-train rate: %s, %s: %s: won %.2f %% [%.2f-%.2f] of %lld games; less the "
+                "luck %.2f %% +- %.2f; %.1f s\n",
+                o.setup == Setup::Y ? "Y setup" : "T setup",
+                o.borderless ? "borderless" : "with the border", o.table.c_str(), 100 * p,
+                100 * (centre - half), 100 * (centre + half), static_cast<long long>(games),
+                100 * mean, 100 * spread, secondsSince(start));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -205,6 +286,14 @@ int main(int argc, char** argv) {
             o.borderless = true;
         } else if (a == "--games") {
             if (!number(o.games)) return usage();
+        } else if (a == "--step-from") {
+            if (!number(o.learning.stepFrom)) return usage();
+        } else if (a == "--step-to") {
+            if (!number(o.learning.stepTo)) return usage();
+        } else if (a == "--lambda") {
+            if (!number(o.learning.lambda) || o.learning.lambda >= 1) return usage();
+        } else if (a == "--grid") {
+            if (!number(o.grid)) return usage();
         } else if (a == "--threads") {
             if (!number(o.threads)) return usage();
         } else if ((a == "--out" || a == "--table" || a == "--chances") && v) {
@@ -219,6 +308,7 @@ int main(int argc, char** argv) {
         if (o.command == "learn" && !o.out.empty()) return learn(o);
         if (o.command == "chances" && !o.table.empty() && !o.out.empty()) return chances(o);
         if (o.command == "check" && !o.table.empty() && !o.chances.empty()) return check(o);
+        if (o.command == "rate" && !o.table.empty()) return rate(o);
         return usage();
     } catch (const std::exception& e) {
         std::cerr << "quib-train: " << e.what() << '\n';
