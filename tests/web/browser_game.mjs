@@ -31,6 +31,13 @@ const colourAt = (page, canvas, x, y) => page.evaluate(([id, x, y]) => {
     return [...c.getContext("2d").getImageData(Math.floor(x * ratio), Math.floor(y * ratio), 1, 1).data]
         .slice(0, 3).join(",");
 }, [canvas, x, y]);
+// The points label's and the message line's colours, text on background, as the desktop's
+// window sets them.
+const labelColours = (page) => page.evaluate(() => ["pointsLabel", "messageLabel"].map((id) => {
+    const style = getComputedStyle(document.getElementById(id));
+    return `${id === "pointsLabel" ? "points" : "message"} ${style.color} on ${style.backgroundColor}`;
+}).join("; "));
+const LABEL_COLOURS_BY_DAY = "points rgb(0, 255, 255) on rgb(0, 0, 0); message rgb(255, 0, 0) on rgb(0, 255, 0)";
 // The centre of a cell of the bordered board, in the board's logical pixels.
 const cellCentre = (column, row) => [(column - 0.5) * 297 / 9, (row - 0.5) * 297 / 9];
 
@@ -171,6 +178,7 @@ try {
     expect("the message line", await text(page, "#messageLabel"), "Würfeln Sie endlich");
     expect("the stored results", await stored(page), START_LINES);
     expect("the hint entry off", await page.isDisabled("#hintAction"), true);
+    expect("the labels' colours", await labelColours(page), LABEL_COLOURS_BY_DAY);
     expect("the board", await page.getAttribute("#board", "aria-description"),
         "Quib in Spalte 5, Reihe 9; Steine: Spalte 1 Reihe 1, Spalte 2 Reihe 2, Spalte 3 Reihe 3, " +
         "Spalte 4 Reihe 4, Spalte 5 Reihe 5, Spalte 6 Reihe 4, Spalte 7 Reihe 3, Spalte 8 Reihe 2, Spalte 9 Reihe 1");
@@ -291,6 +299,9 @@ try {
     stage = "night";
     await page.click("#areaCanvas", { position: { x: 200, y: 390 } });
     expect("the free area", await colourAt(page, "areaCanvas", 200, 390), "0,0,128");
+    // The points label keeps its colours; the message line takes the night's background.
+    expect("the labels' colours", await labelColours(page),
+        LABEL_COLOURS_BY_DAY.replace("message rgb(255, 0, 0) on rgb(0, 255, 0)", "message rgb(255, 0, 0) on rgb(0, 0, 128)"));
 
     // The money window by its access key: the bet raised twice, lowered once; OK closes it.
     stage = "money";
