@@ -778,10 +778,23 @@ async function leave() {
     left = true;
     document.removeEventListener("keydown", onKey);
     for (const dialog of document.querySelectorAll("dialog")) if (dialog.open) dialog.close();
+    await releaseResults();
     $("stage").hidden = true;
     $("ended").hidden = false;
     $("startAgain").focus();
-    quibBoot.releaseResults?.();
+}
+
+// The lock on the results given up, and the browser's lock manager done with it (within a
+// second), so that a tab opened once the game has ended here keeps them.
+async function releaseResults() {
+    if (!quibBoot.releaseResults) return; // another tab keeps them
+    quibBoot.releaseResults();
+    if (!navigator.locks?.query) return;
+    for (let tries = 0; tries < 50; ++tries) {
+        const { held } = await navigator.locks.query();
+        if (!held.some((lock) => lock.name === "Quib_.dat")) return;
+        await sleep(20);
+    }
 }
 
 // --- start ---------------------------------------------------------------------------------------
