@@ -135,8 +135,8 @@ web/bench/node_modules/.package-lock.json: web/bench/package.json web/bench/pack
 # `make fuzz` fuzzes the results-file reader and the replay-script reader for FUZZ_SECONDS each
 # (clang's libFuzzer); what it finds lands in tests/fuzz/crashes/, which `make test` replays.
 # `make test-asan` builds everything with the address and undefined-behaviour sanitizers and
-# runs the whole suite but its long tests (label `long`: a table learned afresh from two million
-# games, thousands of games of the best player), which would take many minutes there.
+# runs the whole suite but its long tests (label `long`: a table learned afresh from eight
+# million games, thousands of games of the best player), which would take many minutes there.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 ASAN_BUILD ?= build-asan

@@ -2,12 +2,29 @@
 
 #include "engine/advance.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
 namespace quib {
 
+// Each feature's key and that of its mirror image (the feature of the other
+// side's column in the mirrored position): the smaller of the two stands for
+// both.
 ValueTable::Keys ValueTable::keys(const Position& p) {
+    Position m = p;
+    m.quib.column = kColumns + 1 - p.quib.column;
+    for (int c = 1; c <= kColumns; ++c) m.chipRows(c) = p.chipRows(kColumns + 1 - c);
+    const Keys a = oneSideKeys(p), b = oneSideKeys(m);
+    Keys k;
+    for (std::size_t i = 0; i < 9; ++i) {
+        k[i] = std::min(a[i], b[8 - i]);
+        k[9 + i] = std::min(a[9 + i], b[17 - i]);
+    }
+    return k;
+}
+
+ValueTable::Keys ValueTable::oneSideKeys(const Position& p) {
     auto row = [&](int c) {
         if (c >= 1 && c <= kColumns) return p.chipRows(c);
         if (!p.borderless) return 0; // the wall

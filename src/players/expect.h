@@ -17,7 +17,11 @@ namespace quib {
 // weight stands for the Quib's cell with the rows of the chips of columns
 // k - 1, k and k + 1 (a column beyond the border counts as a wall), and one
 // for the Quib's cell with the row of chip k and that of the lowest of the
-// others, the one nearest the base row.
+// others, the one nearest the base row. The game looks the same in a mirror
+// (the rules, the setups, and the dice, whose faces turn into one another's),
+// so a position and its mirror image are worth the same: each weight stands
+// for a feature and its mirror image alike, and the weights of the mirrored
+// features that another one stands for are never used.
 class ValueTable {
 public:
     static constexpr int kTuples = 18;
@@ -43,6 +47,7 @@ public:
 private:
     using Keys = std::array<std::uint32_t, kTuples>;
     static Keys keys(const Position& p);
+    static Keys oneSideKeys(const Position& p); // keys without the mirror
 
     std::vector<float> w_;
 };

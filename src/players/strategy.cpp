@@ -17,10 +17,11 @@ namespace {
 constexpr StrategyInfo kStrategies[] = {
     {"expect",
      "looks one roll ahead with a table learned from games against itself. The program "
-     "holds each variant's table ready made, learned beforehand from 2,000,000 games; "
+     "holds each variant's table ready made, learned beforehand from 8,000,000 games; "
      "--train G learns one afresh from G games before the run. The table estimates the chance "
      "to win from a position: weights for the Quib's cell together with the chips of each "
-     "three neighbouring columns, and with each chip and the lowest of the others; after each "
+     "three neighbouring columns, and with each chip and the lowest of the others, a position "
+     "and its mirror image alike; after each "
      "roll the estimate for the position before it moves towards that for the position after "
      "(temporal-difference learning). In the games, for each move: every roll of the dice "
      "with its exact chance, the best reply to it by the table, and the table's worth of "

@@ -80,6 +80,6 @@ std::unique_ptr<Playbook> makePlaybook(std::string_view name, const PlaybookSetu
 // as the game itself has them after its load step; nothing learned yet.
 PlaybookSetup playbookSetup(Setup setup, bool borderless);
 
-inline constexpr std::int64_t kDefaultTrainGames = 2'000'000;
+inline constexpr std::int64_t kDefaultTrainGames = 8'000'000;
 
 } // namespace quib

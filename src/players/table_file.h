@@ -1,7 +1,8 @@
 // The form in which a learned table is kept: each weight in half precision,
 // the high bytes of all weights before their low bytes (weights near each
 // other in size then share long runs of equal bytes), compressed with zlib.
-// Two million games' table of 590,490 weights keeps in about 420 KB.
+// Eight million games' table of 590,490 weights (half of them never used:
+// see ValueTable) keeps in about 220 KB.
 #pragma once
 
 #include <cstdint>

@@ -20,8 +20,9 @@ using namespace quib;
 
 namespace {
 
-// Rolls of 1, 1, 2 on the default board: each pass on the base row then costs several points,
-// a move up and to the left being the best.
+// Rolls of 1, 1, 2 on the default board: each pass on the base row then costs several points.
+// The first roll's best move is up and to the right; after a second such roll, up and to the
+// left.
 constexpr std::string_view kRolls = "draws 0.1 0.4 0.01 0.01 0.01\n";
 
 // A costly pass, then the best move.
@@ -93,7 +94,7 @@ private slots:
         if (!costly.isEmpty()) {
             const ReviewedDecision& d = r->decisions[std::size_t(costly.front()) - 1];
             QCOMPARE(d.made, (Cell{5, 9}));
-            QCOMPARE(d.best, (Cell{4, 8}));
+            QCOMPARE(d.best, (Cell{6, 8}));
             QVERIFY(d.cost() >= kCostlyPoints);
         }
     }
@@ -105,11 +106,11 @@ private slots:
         QTest::newRow("German") << int(Language::German)
                                 << QStringList{
                                        "Zug 1 von 2",          "Wurf: 1, 1, 2",
-                                       "Gezogen: ausgelassen", "Bester Zug: nach Spalte 4, Reihe 8",
+                                       "Gezogen: ausgelassen", "Bester Zug: nach Spalte 6, Reihe 8",
                                        "Ein teurer Zug.",      "teure Züge: 1"};
         QTest::newRow("English") << int(Language::English)
                                  << QStringList{"move 1 of 2",    "throw: 1, 1, 2",
-                                                "made: passed",   "best move: to column 4, row 8",
+                                                "made: passed",   "best move: to column 6, row 8",
                                                 "A costly move.", "costly moves: 1"};
     }
     void texts() {
@@ -192,7 +193,7 @@ private slots:
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0]["move"].toInt(), 1);
         QCOMPARE(lines[0]["made"].toArray(), (QJsonArray{5, 9}));
-        QCOMPARE(lines[0]["best"].toArray(), (QJsonArray{4, 8}));
+        QCOMPARE(lines[0]["best"].toArray(), (QJsonArray{6, 8}));
         QCOMPARE(lines[0]["roll"].toArray(), (QJsonArray{1, 1, 2}));
         QVERIFY(lines[0]["costly"].toBool());
         QVERIFY(lines[0]["chanceBefore"].toDouble() > lines[0]["chanceMade"].toDouble());

@@ -52,13 +52,13 @@ private slots:
         QTest::newRow("German") << false << "&Rückblick"
                                 << "Rückblick"
                                 << "Zug 1 von 3\nWurf: 1, 1, 2\nGezogen: ausgelassen\n"
-                                   "Bester Zug: nach Spalte 4, Reihe 8"
+                                   "Bester Zug: nach Spalte 6, Reihe 8"
                                 << "Zug 3 von 3"
                                 << "Spielbrett";
         QTest::newRow("English") << true << "&review"
                                  << "review"
                                  << "move 1 of 3\nthrow: 1, 1, 2\nmade: passed\n"
-                                    "best move: to column 4, row 8"
+                                    "best move: to column 6, row 8"
                                  << "move 3 of 3"
                                  << "board";
     }
@@ -101,7 +101,7 @@ private slots:
             QVERIFY(r.chart()->accessibleDescription().contains("1, 2, 3"));
             // The best move's cell outlined in its colour, the pass's inside it on the Quib's.
             const BoardGeometry geometry(false);
-            QCOMPARE(r.board()->pixelAt(geometry.centreX(4) - 234, geometry.centreY(8)),
+            QCOMPARE(r.board()->pixelAt(geometry.centreX(6) - 234, geometry.centreY(8)),
                      Surface::toQColor(pictures::kBestOutline));
             QCOMPARE(r.board()->pixelAt(geometry.centreX(5) - 208, geometry.centreY(9)),
                      Surface::toQColor(pictures::kMadeOutline));

@@ -66,7 +66,7 @@ struct Column {
 constexpr Column kColumns[] = {{"kept player", kHintStrategy}, {"expect", "expect"}};
 
 // Draws a game or a learning may take, at most: far more than a game of a
-// few dozen rolls takes, and than two million games of learning took.
+// few dozen rolls takes, and than eight million games of learning take.
 constexpr std::uint64_t kGameDraws = std::uint64_t{1} << 24;
 constexpr std::uint64_t kLearningDraws = std::uint64_t{1} << 36;
 

@@ -59,7 +59,7 @@ int usage() {
            "                          [--games N] [--threads K]\n"
            "       quib-train rate    --setup Y|T [--borderless] --table FILE [--games N]\n"
            "                          [--threads K]\n"
-           "learn: learns the variant's table of expect from G games (default 2000000); to\n"
+           "learn: learns the variant's table of expect from G games (default 8000000); to\n"
            "      try other learnings: the step shrinking from A (default 0.1) to B (0.003),\n"
            "      TD(L) (default 0), each weight kept to a multiple of 2^-Q (default: as it is)\n"
            "chances: fits the hint's chance map to games of expect with the table\n"
