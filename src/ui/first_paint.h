@@ -25,7 +25,8 @@ namespace quib {
 namespace detail {
 class FirstPaintWatch : public QObject {
 public:
-    explicit FirstPaintWatch(std::function<void(QWidget*)> action) : action_(std::move(action)) {}
+    FirstPaintWatch(std::function<void(QWidget*)> action, QObject* parent)
+        : QObject(parent), action_(std::move(action)) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -46,9 +47,10 @@ private:
 } // namespace detail
 
 // Runs `action` with the window once the first paint cycle of a visible window is over. Of two
-// of them, the one asked for last runs first.
+// of them, the one asked for last runs first. A watch whose window never painted (the game
+// ended by a signal as it started) goes with the application.
 inline void afterFirstPaint(QApplication& app, std::function<void(QWidget* window)> action) {
-    app.installEventFilter(new detail::FirstPaintWatch(std::move(action)));
+    app.installEventFilter(new detail::FirstPaintWatch(std::move(action), &app));
 }
 
 // For the start-up benchmark: when QUIB_BENCH_FIRST_PAINT is set, the process ends as soon as

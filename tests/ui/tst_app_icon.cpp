@@ -97,6 +97,15 @@ private slots:
         QWidget later;
         QCOMPARE(later.windowIcon().cacheKey(), quib::appIcon().cacheKey());
     }
+
+    // A game ended before its first picture leaves nothing behind: the watch that waits for
+    // the picture belongs to the application (the sanitizers' build checks, at this test's
+    // end, that nothing was lost). Last here, so that no window paints after it.
+    void aWatchNeverRunGoesWithTheApplication() {
+        const auto before = qApp->children().size();
+        quib::afterFirstPaint(*qApp, [](QWidget*) {});
+        QCOMPARE(qApp->children().size(), before + 1);
+    }
 };
 
 QTEST_MAIN(TstAppIcon)
