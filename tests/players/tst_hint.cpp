@@ -9,6 +9,8 @@
 #include "players/hint.h"
 #include "players/kept_tables.h"
 
+#include "variants.h"
+
 #include <QtTest>
 
 using namespace quib;
@@ -16,14 +18,7 @@ using namespace quib;
 class TstHint : public QObject {
     Q_OBJECT
 private slots:
-    void hintIsExpectsChoice_data() {
-        QTest::addColumn<bool>("ySetup");
-        QTest::addColumn<bool>("borderless");
-        QTest::newRow("Y, border") << true << false;
-        QTest::newRow("Y, borderless") << true << true;
-        QTest::newRow("T, border") << false << false;
-        QTest::newRow("T, borderless") << false << true;
-    }
+    void hintIsExpectsChoice_data() { variants(); }
     void hintIsExpectsChoice() {
         QFETCH(bool, ySetup);
         QFETCH(bool, borderless);

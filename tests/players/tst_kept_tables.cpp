@@ -6,6 +6,7 @@
 #include "chance_fit.h"
 #include "players/expect.h"
 #include "players/kept_tables.h"
+#include "variants.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -24,15 +25,6 @@ QByteArray readKept(const QString& name) {
 
 QByteArray bytesOf(std::span<const std::uint8_t> span) {
     return QByteArray(reinterpret_cast<const char*>(span.data()), qsizetype(span.size()));
-}
-
-void variants() {
-    QTest::addColumn<bool>("ySetup");
-    QTest::addColumn<bool>("borderless");
-    QTest::newRow("Y, border") << true << false;
-    QTest::newRow("Y, borderless") << true << true;
-    QTest::newRow("T, border") << false << false;
-    QTest::newRow("T, borderless") << false << true;
 }
 
 } // namespace

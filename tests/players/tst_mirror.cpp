@@ -8,6 +8,8 @@
 #include "players/expect.h"
 #include "players/kept_tables.h"
 
+#include "variants.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -44,15 +46,6 @@ std::vector<std::pair<int, int>> steps(const Position& p, bool mirror) {
     }
     std::sort(out.begin(), out.end());
     return out;
-}
-
-void variants() {
-    QTest::addColumn<bool>("ySetup");
-    QTest::addColumn<bool>("borderless");
-    QTest::newRow("Y, border") << true << false;
-    QTest::newRow("Y, borderless") << true << true;
-    QTest::newRow("T, border") << false << false;
-    QTest::newRow("T, borderless") << false << true;
 }
 
 // The positions of a few games of random moves, before each roll.

@@ -65,31 +65,6 @@ struct Column {
 };
 constexpr Column kColumns[] = {{"kept player", kHintStrategy}, {"expect", "expect"}};
 
-// Draws a game or a learning may take, at most: far more than a game of a
-// few dozen rolls takes, and than eight million games of learning take.
-constexpr std::uint64_t kGameDraws = std::uint64_t{1} << 24;
-constexpr std::uint64_t kLearningDraws = std::uint64_t{1} << 36;
-
-bool near(std::uint64_t a, std::uint64_t b, std::uint64_t reach) {
-    return a - b < reach || b - a < reach; // as unsigned: across the wrap too
-}
-
-// Whether the dice of games [first, first + count) of kBenchSeed draw no
-// number that the learning or the chance maps' games drew.
-bool unseen(std::int64_t first, std::int64_t count) {
-    std::vector<std::uint64_t> mapped; // the chance maps' games' seeds, sorted
-    for (std::uint64_t s : {kFitSeed, kCheckSeed})
-        for (std::int64_t g = 0; g < 10 * kChanceGames; ++g) mapped.push_back(gameSeed(s, g));
-    std::sort(mapped.begin(), mapped.end());
-    for (std::int64_t i = first; i < first + count; ++i) {
-        const std::uint64_t s = gameSeed(kBenchSeed, i);
-        if (near(s, kTrainSeed, kLearningDraws)) return false;
-        auto at = std::lower_bound(mapped.begin(), mapped.end(), s - kGameDraws);
-        if (at != mapped.end() && near(*at, s, kGameDraws)) return false;
-    }
-    return true;
-}
-
 template <typename T> bool parse(const char* s, T& v) {
     const char* end = s + std::strlen(s);
     auto [p, ec] = std::from_chars(s, end, v);
@@ -143,7 +118,7 @@ int benchPlayers(std::int64_t games, std::int64_t hintGames, int threads) {
     std::printf("bench-player: %lld games of each board, seed %#llx, %d threads\n",
                 static_cast<long long>(games), static_cast<unsigned long long>(kBenchSeed),
                 threads);
-    if (!unseen(0, games)) {
+    if (!unseenByLearningAndMaps(kBenchSeed, 0, games)) {
         std::fprintf(stderr, "bench-player: the games' dice meet the learning's\n");
         return 1;
     }
@@ -384,7 +359,8 @@ void printFigure(const Figure& f, const std::vector<GameDecisions>& games, bool 
 }
 
 int benchReview(std::int64_t games, int threads, bool bins) {
-    if (!unseen(0, games) || !unseen(kErringFrom, games)) {
+    if (!unseenByLearningAndMaps(kBenchSeed, 0, games) ||
+        !unseenByLearningAndMaps(kBenchSeed, kErringFrom, games)) {
         std::fprintf(stderr, "bench-player: the games' dice meet the learning's\n");
         return 1;
     }

@@ -266,4 +266,28 @@ std::uint64_t playFingerprint(const ValueTable& table, const PlaybookSetup& setu
     return bytesFingerprint(bytes);
 }
 
+bool unseenByLearningAndMaps(std::uint64_t seed, std::int64_t first, std::int64_t count) {
+    // Draws a game or a learning may take, at most: far more than a game of a few dozen
+    // rolls takes, and than eight million games of learning take.
+    constexpr std::uint64_t kGameDraws = std::uint64_t{1} << 24;
+    constexpr std::uint64_t kLearningDraws = std::uint64_t{1} << 36;
+    auto gameSeed = [](std::uint64_t s, std::int64_t g) {
+        return mix64(mix64(s) ^ static_cast<std::uint64_t>(g));
+    };
+    auto near = [](std::uint64_t a, std::uint64_t b, std::uint64_t reach) {
+        return a - b < reach || b - a < reach; // as unsigned: across the wrap too
+    };
+    std::vector<std::uint64_t> mapped; // the chance maps' games' seeds, sorted
+    for (std::uint64_t s : {kFitSeed, kCheckSeed})
+        for (std::int64_t g = 0; g < 10 * kChanceGames; ++g) mapped.push_back(gameSeed(s, g));
+    std::sort(mapped.begin(), mapped.end());
+    for (std::int64_t i = first; i < first + count; ++i) {
+        const std::uint64_t s = gameSeed(seed, i);
+        if (near(s, kTrainSeed, kLearningDraws)) return false;
+        auto at = std::lower_bound(mapped.begin(), mapped.end(), s - kGameDraws);
+        if (at != mapped.end() && near(*at, s, kGameDraws)) return false;
+    }
+    return true;
+}
+
 } // namespace quib

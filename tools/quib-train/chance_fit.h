@@ -45,6 +45,12 @@ inline constexpr std::uint64_t kFitSeed = 0xf17c4a9ce5ULL;
 inline constexpr std::uint64_t kCheckSeed = 0xc4ec6c4a9ce5ULL;
 inline constexpr std::int64_t kChanceGames = 40'000;
 
+// Whether the dice of games [first, first + count) of `seed` (game i rolls from
+// mix64(mix64(seed) ^ i), as the chance maps' games do) draw no number that the
+// learning (one stream from kTrainSeed) or the chance maps' games drew: the games a
+// measure of the player may play.
+bool unseenByLearningAndMaps(std::uint64_t seed, std::int64_t first, std::int64_t count);
+
 // The map that comes nearest, in least squares, to the outcomes (see
 // Decision) of the decisions whose moves do not win: knots about `spacing`
 // apart in worth, from the lowest 0.2 % of the worths to the highest, each

@@ -11,6 +11,7 @@
 //
 // The same arguments always give the same bytes.
 #include "chance_fit.h"
+#include "play.h"
 #include "players/expect.h"
 #include "players/table_file.h"
 
@@ -201,31 +202,6 @@ int check(const Options& o) {
     return ok ? 0 : 1;
 }
 
-// Whether the dice of the first `games` games of kRateSeed draw no number that
-// the learning (one stream from kTrainSeed, far fewer than 2^36 draws) or the
-// chance maps' games (at most 2^20 draws each) drew.
-bool unseenByOthers(std::int64_t games) {
-    auto seedOf = [](std::uint64_t seed, std::int64_t g) {
-        return mix64(mix64(seed) ^ static_cast<std::uint64_t>(g));
-    };
-    auto near = [](std::uint64_t a, std::uint64_t b, std::uint64_t reach) {
-        return a - b < reach || b - a < reach; // as unsigned: across the wrap too
-    };
-    std::vector<std::uint64_t> mapped;
-    for (std::uint64_t s : {kFitSeed, kCheckSeed})
-        for (std::int64_t g = 0; g < 10 * kChanceGames; ++g) mapped.push_back(seedOf(s, g));
-    std::sort(mapped.begin(), mapped.end());
-    constexpr std::uint64_t kGameDraws = std::uint64_t{1} << 20;
-    for (std::int64_t g = 0; g < games; ++g) {
-        const std::uint64_t s = seedOf(kRateSeed, g);
-        if (near(s, kTrainSeed, std::uint64_t{1} << 36)) return false;
-        auto at = std::lower_bound(mapped.begin(), mapped.end(), s - kGameDraws);
-        if (at != mapped.end() && near(*at, s, kGameDraws)) return false;
-        if (at != mapped.begin() && near(*(at - 1), s, kGameDraws)) return false;
-    }
-    return true;
-}
-
 // The share of games won, with its 95 % interval after Wilson; and the same
 // chance with most of the dice's luck taken out (Decision::outcome of each
 // game's first decision), with its standard error: a smaller difference
@@ -235,7 +211,7 @@ int rate(const Options& o) {
     const ValueTable table = readTable(o.table);
     const PlaybookSetup setup = playbookSetup(o.setup, o.borderless);
     const std::int64_t games = o.games < 0 ? kCheckGames : o.games;
-    if (!unseenByOthers(games))
+    if (!unseenByLearningAndMaps(kRateSeed, 0, games))
         throw std::runtime_error("the games' dice meet the learning's or the chance maps'");
     const std::vector<Decision> decisions =
         expectDecisions(table, setup, kRateSeed, 0, games, threadsOf(o));
@@ -249,17 +225,15 @@ int rate(const Options& o) {
         sum += d.outcome, squares += d.outcome * d.outcome;
     }
     // A game lost on its first roll has no decision: it is lost, with no luck to take out.
-    const double n = static_cast<double>(games), k = static_cast<double>(won);
-    const double z = 1.959963984540054, p = k / n;
-    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
-    const double half = z / (1 + z * z / n) * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n));
+    const double n = static_cast<double>(games), p = static_cast<double>(won) / n;
+    const auto [lo, hi] = wilson(won, games);
     const double mean = sum / n, spread = std::sqrt((squares / n - mean * mean) / n);
     std::printf("quib-train rate: %s, %s: %s: won %.2f %% [%.2f-%.2f] of %lld games; less the "
                 "luck %.2f %% +- %.2f; %.1f s\n",
                 o.setup == Setup::Y ? "Y setup" : "T setup",
-                o.borderless ? "borderless" : "with the border", o.table.c_str(), 100 * p,
-                100 * (centre - half), 100 * (centre + half), static_cast<long long>(games),
-                100 * mean, 100 * spread, secondsSince(start));
+                o.borderless ? "borderless" : "with the border", o.table.c_str(), 100 * p, 100 * lo,
+                100 * hi, static_cast<long long>(games), 100 * mean, 100 * spread,
+                secondsSince(start));
     return 0;
 }
 
