@@ -16,6 +16,14 @@ KeyCommand step(int around) {
 
 } // namespace
 
+int stepNumber(BoardStep step) {
+    return (step.dr + 1) * 3 + step.dc + 1;
+}
+
+BoardStep stepOfNumber(int number) {
+    return number >= 0 && number < 9 ? kAround[number] : BoardStep{};
+}
+
 KeyCommand keyCommand(const KeyPress& press) {
     if (press.shift || press.ctrl || press.alt || press.meta) return {};
     if (press.code == "Enter" || press.code == "NumpadEnter") return {KeyCommand::Kind::Roll, {}};
@@ -31,6 +39,31 @@ KeyCommand keyCommand(const KeyPress& press) {
     static constexpr std::string_view letters = "qweasdzxc";
     const std::size_t at = letters.find(c);
     return at == std::string_view::npos ? KeyCommand{} : step(static_cast<int>(at));
+}
+
+DialogKey dialogKey(KeyedWindow window, const KeyPress& press, bool onBetButton, bool onCloseBox) {
+    if (press.ctrl || press.alt || press.meta) return DialogKey::None;
+    const std::string_view key = press.key;
+    const bool enter = (press.code == "Enter" || press.code == "NumpadEnter" || key == "Enter") &&
+                       !press.shift && !onCloseBox;
+    switch (window) {
+    case KeyedWindow::Money:
+        if (key == "+") return DialogKey::RaiseBet;
+        if (key == "-") return DialogKey::LowerBet;
+        if (key == "ContextMenu" && onBetButton) return DialogKey::LowerBet;
+        if (enter || (key == "Escape" && !press.shift)) return DialogKey::Confirm;
+        return DialogKey::None;
+    case KeyedWindow::MoneyRules: // left by its OK or its close box only: Esc does nothing
+        return enter ? DialogKey::Confirm : DialogKey::None;
+    case KeyedWindow::Review:
+        if (press.shift) return DialogKey::None;
+        if (key == "Home") return DialogKey::First;
+        if (key == "ArrowLeft") return DialogKey::Previous;
+        if (key == "ArrowRight") return DialogKey::Next;
+        if (key == "End") return DialogKey::Last;
+        return DialogKey::None;
+    }
+    return DialogKey::None;
 }
 
 } // namespace quib

@@ -33,4 +33,28 @@ struct KeyCommand {
 // Ctrl, Alt or Meta is held: the menus' access keys stay theirs.
 KeyCommand keyCommand(const KeyPress& press);
 
+// The nine steps numbered as they lie around the Quib, row by row from the top left: 0 is up
+// and left, 4 the Quib's own cell (the pass), 8 down and right. A page passes steps so.
+int stepNumber(BoardStep step);
+BoardStep stepOfNumber(int number); // the pass for a number outside 0 to 8
+
+// What a key does in the windows with keys of their own. A key held with Ctrl, Alt or Meta
+// does nothing there: those are the menus' and the system's.
+enum class DialogKey {
+    None,
+    RaiseBet, // the money window: + raises the bet,
+    LowerBet, // - lowers it (and the context-menu key on the bet button),
+    Confirm,  // Enter and Esc are its OK
+    First,    // the review: Home, End and the arrows step through the game
+    Previous,
+    Next,
+    Last,
+};
+enum class KeyedWindow { Money, MoneyRules, Review };
+// `onBetButton`: the bet button has the focus; `onCloseBox`: a close box has it, which takes
+// Enter as any button does. Shift is allowed with + and - (some keyboards need it) but not with
+// Enter, Esc or the review's keys, which step only unshifted.
+DialogKey dialogKey(KeyedWindow window, const KeyPress& press, bool onBetButton = false,
+                    bool onCloseBox = false);
+
 } // namespace quib

@@ -65,4 +65,52 @@ KeyCommand keyCommandOf(int key, Qt::KeyboardModifiers modifiers) {
     return keyCommand(press);
 }
 
+// The keys the windows with keys of their own know, by the page's names of them; with NumLock
+// off the keypad's arrows, Home and End are the same keys.
+DialogKey dialogKeyOf(KeyedWindow window, int key, Qt::KeyboardModifiers modifiers,
+                      bool onBetButton) {
+    KeyPress press;
+    press.shift = modifiers & Qt::ShiftModifier;
+    press.ctrl = modifiers & Qt::ControlModifier;
+    press.alt = modifiers & Qt::AltModifier;
+    press.meta = modifiers & Qt::MetaModifier;
+    switch (key) {
+    case Qt::Key_Plus:
+        press.key = "+";
+        break;
+    case Qt::Key_Minus:
+        press.key = "-";
+        break;
+    case Qt::Key_Menu:
+        press.key = "ContextMenu";
+        break;
+    case Qt::Key_Escape:
+        press.key = "Escape";
+        break;
+    case Qt::Key_Return:
+        press.code = "Enter";
+        press.key = "Enter";
+        break;
+    case Qt::Key_Enter:
+        press.code = "NumpadEnter";
+        press.key = "Enter";
+        break;
+    case Qt::Key_Left:
+        press.key = "ArrowLeft";
+        break;
+    case Qt::Key_Right:
+        press.key = "ArrowRight";
+        break;
+    case Qt::Key_Home:
+        press.key = "Home";
+        break;
+    case Qt::Key_End:
+        press.key = "End";
+        break;
+    default:
+        return DialogKey::None;
+    }
+    return dialogKey(window, press, onBetButton);
+}
+
 } // namespace quib

@@ -8,9 +8,7 @@
 #include "money_rules_window.h"
 #include "money_windows.h"
 #include "players/game_review.h"
-#include "players/hint.h"
 #include "present/pictures.h"
-#include "present/window_texts.h"
 #include "review_window.h"
 #include "rules_window.h"
 #include "statistics_window.h"
@@ -34,6 +32,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 namespace quib {
@@ -59,20 +58,15 @@ MainWindow::MainWindow(std::unique_ptr<ResultsStore> store)
     : MainWindow(std::move(store), std::make_unique<MemoryGames>()) {}
 
 MainWindow::MainWindow(std::unique_ptr<ResultsStore> store, std::unique_ptr<GamesKeeper> games)
-    : store_(std::move(store)), games_(std::move(games)), presenter_(sitting_, *store_, timeline_),
-      boardLeft_(areas::boardAtStart.left) {
+    : model_(*this, std::move(store), std::move(games)) {
     holdTimer_ = new QTimer(this);
     holdTimer_->setSingleShot(true);
     holdTimer_->setTimerType(Qt::PreciseTimer);
     connect(holdTimer_, &QTimer::timeout, this, &MainWindow::playTimeline);
-    timeline_.onComposed([this] { playTimeline(); });
     buildWindow();
     buildMenu();
-    const QString separator = QLocale().decimalPoint();
-    if (separator.size() == 1 && separator[0].unicode() < 128)
-        presenter_.setDecimalSeparator(separator[0].toLatin1());
-    presenter_.keepGamesIn(games_.get());
-    presenter_.start();
+    model_.setDecimalSeparator(QLocale().decimalPoint().toStdString());
+    model_.start();
     describeControls();
     placeWindow();
 }
@@ -103,15 +97,14 @@ void MainWindow::buildWindow() {
     area_->setForeColor(Qt::black);
     area_->setPersistent(false); // until the first board paint
     setCentralWidget(area_);
-    connect(area_, &Surface::clicked, this, [this] { act([this] { clickFreeArea(); }); });
+    connect(area_, &Surface::clicked, this, [this] { model_.clickFreeArea(); });
 
     rollButton_ =
         new QPushButton(qs(texts::caption(names::mainWindow, names::rollButton)->de), area_);
     rollButton_->setObjectName(names::rollButton);
     rollButton_->setGeometry(rectOf(areas::rollButton));
     rollButton_->setFont(sansFont(12, true));
-    connect(rollButton_, &QPushButton::clicked, this,
-            [this] { act([this] { presenter_.roll(random_); }); });
+    connect(rollButton_, &QPushButton::clicked, this, [this] { model_.roll(); });
 
     board_ = new Surface(area_);
     board_->setObjectName(names::board);
@@ -122,9 +115,9 @@ void MainWindow::buildWindow() {
     board_->setPersistent(false);
     board_->setFocusPolicy(Qt::TabFocus);
     // The board's paint only draws: the game stays as it is.
-    connect(board_, &Surface::paintRequested, this, [this] { presenter_.paintBoard(); });
+    connect(board_, &Surface::paintRequested, this, [this] { model_.paintBoard(); });
     connect(board_, &Surface::mousePressed, this,
-            [this](Qt::MouseButton, double x, double y) { act([&] { pressBoard(x, y); }); });
+            [this](Qt::MouseButton, double x, double y) { model_.pressAt(x, y); });
     hintOverlay_ = new HintOverlay(board_);
     // The pictures say in words where things stand, as text a screen reader can move through.
     for (QWidget* picture : {static_cast<QWidget*>(area_), static_cast<QWidget*>(board_),
@@ -157,13 +150,13 @@ void MainWindow::buildWindow() {
     messageLabel_->resize(labelWidth, messageLabel_->height());
     setColours(messageLabel_, kDay, rgb(255, 0, 0));
     messageLabel_->installEventFilter(this);
-    nameWithCaption(pointsLabel_, [this] { return qs(texts::pointsName(sitting_.language())); });
-    nameWithCaption(messageLabel_, [this] { return qs(texts::messageName(sitting_.language())); });
+    nameWithCaption(pointsLabel_, [this] { return qs(texts::pointsName(sitting().language())); });
+    nameWithCaption(messageLabel_, [this] { return qs(texts::messageName(sitting().language())); });
 
     setTabOrder(rollButton_, board_);
     rollButton_->setFocus();
 
-    moneyWindows_ = new MoneyWindows(presenter_, this);
+    moneyWindows_ = new MoneyWindows(model_.presenter(), this);
     qApp->installEventFilter(this);
 }
 
@@ -175,35 +168,40 @@ void MainWindow::buildMenu() {
     bar->setFont(sansFont(8.25, false));
     gameMenu_ = bar->addMenu(cap(names::gameMenu));
     gameMenu_->setObjectName(names::gameMenu);
-    // Each entry is an action of the person: see act().
-    auto acting = [this](auto action) { return [this, action] { act(action); }; };
-    newGameAction_ = gameMenu_->addAction(cap(names::newGameAction), this,
-                                          acting([this] { presenter_.newGame(); }));
+    // Each entry is an action of the person, refused while a flash holds the screen.
+    auto acting = [this](auto action) {
+        return [this, action] {
+            if (model_.beginAction()) action();
+        };
+    };
+    newGameAction_ =
+        gameMenu_->addAction(cap(names::newGameAction), this, [this] { model_.newGame(); });
     reviewAction_ =
         gameMenu_->addAction(cap(names::reviewAction), this, acting([this] { openReview(); }));
     exitAction_ = gameMenu_->addAction(cap(names::exitAction), this, [this] { close(); });
     optionsMenu_ = bar->addMenu(cap(names::optionsMenu));
     borderlessAction_ = optionsMenu_->addAction(cap(names::borderlessAction), this,
-                                                acting([this] { presenter_.toggleBorderless(); }));
+                                                [this] { model_.toggleBorderless(); });
     borderlessAction_->setCheckable(true);
-    setupAction_ = optionsMenu_->addAction(qs(texts::toTSetup.de), this,
-                                           acting([this] { presenter_.toggleSetup(); }));
+    setupAction_ =
+        optionsMenu_->addAction(qs(texts::toTSetup.de), this, [this] { model_.toggleSetup(); });
     statisticsAction_ = optionsMenu_->addAction(cap(names::statisticsAction), this,
-                                                acting([this] { presenter_.openStatistics(); }));
+                                                [this] { model_.openStatistics(); });
     rulesAction_ = bar->addAction(cap(names::rulesAction), this, acting([this] {
                                       if (!rulesWindow_)
-                                          rulesWindow_ = new RulesWindow(sitting_, this);
+                                          rulesWindow_ = new RulesWindow(sitting(), this);
                                       rulesWindow_->exec();
                                   }));
     diceAction_ = bar->addAction(cap(names::diceAction), this, acting([this] {
-                                     if (!diceWindow_) diceWindow_ = new DiceWindow(sitting_, this);
+                                     if (!diceWindow_)
+                                         diceWindow_ = new DiceWindow(sitting(), this);
                                      diceWindow_->exec();
                                  }));
     moneyAction_ = bar->addAction(cap(names::moneyAction), this,
                                   acting([this] { moneyWindows_->showModal(); }));
-    languageAction_ = bar->addAction(cap(names::languageAction), this,
-                                     acting([this] { presenter_.toggleLanguage(); }));
-    hintAction_ = bar->addAction(cap(names::hintAction), this, acting([this] { askHint(); }));
+    languageAction_ =
+        bar->addAction(cap(names::languageAction), this, [this] { model_.toggleLanguage(); });
+    hintAction_ = bar->addAction(cap(names::hintAction), this, [this] { model_.askHint(); });
 
     const std::pair<QAction*, const char*> names[] = {
         {gameMenu_->menuAction(), names::gameMenu},
@@ -227,10 +225,8 @@ ReviewWindow* MainWindow::review() const {
 }
 
 void MainWindow::openReview() {
-    std::optional<GameReview> review;
-    if (!games_->games().empty()) review = reviewGame(games_->games().back());
     if (!reviewWindow_) reviewWindow_ = new ReviewWindow(this);
-    reviewWindow_->setReview(std::move(review), sitting_.language(), isNight());
+    reviewWindow_->setReview(model_.reviewLastGame(), sitting().language(), isNight());
     reviewWindow_->exec();
 }
 
@@ -240,7 +236,7 @@ QAction* MainWindow::menuAction(const QString& name) const {
     return nullptr;
 }
 
-// The window's outer frame stands at a quarter of the screen's width from the
+// The window's outer frame stands at 1/4.4 of the screen's width from the
 // left and a fifth of its height from the top. Its inner area is fixed rather
 // than its outer size, since frames and menu bars differ between window
 // systems. The size is settled before the place is given: move() names the
@@ -258,12 +254,21 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!pendingProblems_.empty()) QTimer::singleShot(0, this, &MainWindow::showFileProblems);
 }
 
-// --- the game's view: the main window ------------------------------------------
+// --- the window's shell: what the model hands it --------------------------------------
 
-void MainWindow::clearArea() {
-    area_->cls();
-    shownRoll_.reset();
-    describeDiceArea();
+Canvas& MainWindow::areaCanvas() {
+    return area_->canvas();
+}
+
+Canvas& MainWindow::boardCanvas() {
+    return board_->canvas();
+}
+
+// The free area keeps its drawing from the first board on, which stands in its own place.
+void MainWindow::placeBoard() {
+    area_->update();
+    area_->setPersistent(true);
+    board_->move(rectOf(areas::boardDrawn()).topLeft());
 }
 
 void MainWindow::showText(TextField field, const std::string& text) {
@@ -305,9 +310,9 @@ void MainWindow::changeLanguage(Language language) {
     }
     // The other windows with captions of the switch exist from now on.
     ensureStatisticsWindow().applyLanguage(language);
-    if (!rulesWindow_) rulesWindow_ = new RulesWindow(sitting_, this);
+    if (!rulesWindow_) rulesWindow_ = new RulesWindow(sitting(), this);
     rulesWindow_->applyLanguage(language);
-    if (!diceWindow_) diceWindow_ = new DiceWindow(sitting_, this);
+    if (!diceWindow_) diceWindow_ = new DiceWindow(sitting(), this);
     diceWindow_->applyLanguage(language);
     if (!reviewWindow_) reviewWindow_ = new ReviewWindow(this);
     reviewWindow_->applyLanguage(language);
@@ -316,27 +321,19 @@ void MainWindow::changeLanguage(Language language) {
     describeControls();
 }
 
-// --- the board -------------------------------------------------------------------
-
-void MainWindow::drawBoardGrid(bool borderless) {
-    area_->update();
-    area_->setPersistent(true);
-    boardLeft_ = pictures::kBoardLeft;
-    board_->move(rectOf(areas::boardDrawn()).topLeft());
-    pictures::boardGrid(board_->canvas(), borderless);
+void MainWindow::describe(Described control, const std::string& text) {
+    QWidget* described = control == Described::Board      ? static_cast<QWidget*>(board_)
+                         : control == Described::DiceArea ? static_cast<QWidget*>(area_)
+                                                          : hintOverlay_;
+    described->setAccessibleDescription(QString::fromStdString(text));
 }
 
-void MainWindow::drawPiece(Cell cell, Piece how) {
-    pictures::piece(board_->canvas(), presenter_.geometry(), cell, how);
-    if (how != Piece::Erase) describeBoard();
+void MainWindow::showNight() {
+    setColours(messageLabel_, kNight, rgb(255, 0, 0));
 }
 
-// The game has ended on the screen: the hint's entry is off and the message line invites no
-// move until the next game.
-void MainWindow::flashStarts() {
-    hintOverlay_->hide();
-    hintAction_->setEnabled(false);
-    messageLabel_->clear();
+void MainWindow::enableHint(bool on) {
+    hintAction_->setEnabled(on);
 }
 
 bool MainWindow::playing() const {
@@ -345,76 +342,24 @@ bool MainWindow::playing() const {
 
 // A flash shows as blinks a person can follow (see FlashPacing): each held state is put on the
 // screen and stays there for its time while the window goes on painting, and the person's
-// input is refused. The holds of one flash keep a beat, so that the time the painting takes
-// does not add up; a hold long after the last one starts a new beat. Once everything is shown
-// the hint's entry follows the turn, and a close that came meanwhile is carried out.
+// input is refused. Once everything is shown a close that came meanwhile is carried out.
 void MainWindow::playTimeline() {
     using namespace std::chrono;
     if (playing() || inPlay_) return; // the timer, or the loop below, plays what is new
     inPlay_ = true;
-    while (const std::optional<Timeline::Hold> hold = timeline_.playUntilHold(*this)) {
+    while (const std::optional<Timeline::Hold> hold = model_.play()) {
         if (flashHoldMs_ <= 0 || !board_->isVisible()) continue;
         board_->repaint(); // on the screen now, not at the next paint
         heldOnScreen(hold->state);
-        const milliseconds pause(flashHoldMs_);
-        if (steady_clock::now() > flashBeat_ + pause) flashBeat_ = steady_clock::now();
-        flashBeat_ += pause;
-        const milliseconds left = ceil<milliseconds>(flashBeat_ - steady_clock::now());
-        holdTimer_->start(std::max(left, milliseconds(0)));
+        const double now =
+            duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+        const double left = model_.holdEnd(now, flashHoldMs_) - now;
+        holdTimer_->start(static_cast<int>(std::max(std::ceil(left), 0.0)));
         inPlay_ = false;
         return;
     }
     inPlay_ = false;
-    hintAction_->setEnabled(sitting_.playerToMove() && !presenter_.awaitsStatistics());
     if (std::exchange(closeWhenPlayed_, false)) close();
-}
-
-void MainWindow::drawColumnNumbers() {
-    pictures::columnNumbers(area_->canvas());
-}
-
-// --- the roll display ----------------------------------------------------------
-
-bool MainWindow::isNight() const {
-    return pictures::isNight(area_->canvas());
-}
-
-void MainWindow::drawDice(const Roll& erased, const Roll& drawn) {
-    pictures::dice(area_->canvas(), erased, drawn);
-    shownRoll_ = drawn;
-    describeDiceArea();
-}
-
-void MainWindow::drawSquares(const PerRollPlace<int>& d, const Roll& roll) {
-    pictures::squares(area_->canvas(), d, roll);
-}
-
-void MainWindow::drawHistoryBar(int i, HistoryBar bar, int height, bool erase) {
-    pictures::historyBar(area_->canvas(), i, bar, height, erase);
-}
-
-void MainWindow::drawHistoryFrame() {
-    pictures::historyFrame(area_->canvas());
-}
-
-void MainWindow::drawRollMarkers(const Roll& roll, int pairNumber) {
-    pictures::rollMarkers(area_->canvas(), boardLeft_, sitting_.position().borderless, roll,
-                          pairNumber);
-}
-
-// --- night colours and the emblem ------------------------------------------------
-
-void MainWindow::clickFreeArea() {
-    pictures::night(area_->canvas());
-    setColours(messageLabel_, kNight, rgb(255, 0, 0));
-}
-
-void MainWindow::clickMessageLabel() {
-    pictures::messageEmblem(area_->canvas());
-}
-
-void MainWindow::drawPassEmblem() {
-    pictures::passEmblem(area_->canvas());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -423,19 +368,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == messageLabel_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         messageLabel_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        act([this] { clickMessageLabel(); });
+        model_.clickMessageLabel();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 // --- keys, the hint and what a screen reader says ------------------------------------
-
-template <typename Action> void MainWindow::act(Action&& action) {
-    if (playing()) return; // a flash is showing: the person's input is refused
-    presenter_.clearHint();
-    action(); // what the presenter composes is played as it is composed
-}
 
 bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {
     // Only keys meant for this window's board and button: not those of a
@@ -453,34 +392,10 @@ bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {
     }
     if (key.isAutoRepeat()) return true; // a held key presses once
     if (command.kind == KeyCommand::Kind::Step)
-        act([&] { pressStep(command.step); });
+        model_.pressStep(command.step);
     else
         rollButton_->click();
     return true;
-}
-
-// What a click at the centre of that cell does. Beyond the bordered board's
-// edge such a press lies outside the board, and nothing happens; the
-// borderless board's margins take it round to the other side.
-void MainWindow::pressStep(BoardStep step) {
-    const Cell quib = sitting_.position().quib;
-    presenter_.press({quib.column + step.dc, quib.row + step.dr});
-}
-
-// The board reports presses in its units; the cell under one is the press.
-void MainWindow::pressBoard(double x, double y) {
-    const std::optional<Cell> cell =
-        presenter_.geometry().cellAt(static_cast<float>(x), static_cast<float>(y));
-    if (cell) presenter_.press(*cell);
-}
-
-// The best player's move now: an outline on the layer over the board, its
-// chance to win in the message line's place, and both for a screen reader.
-void MainWindow::askHint() {
-    if (!sitting_.playerToMove()) return;
-    const std::optional<Hint> found = hintFor(sitting_);
-    if (!found) return; // only a broken build has no table to ask
-    presenter_.showHint(found->press, found->arrival, found->chanceToWin);
 }
 
 void MainWindow::showHint(const HintView& hint) {
@@ -490,16 +405,14 @@ void MainWindow::showHint(const HintView& hint) {
     std::optional<QRectF> arrival;
     if (hint.arrival) arrival = cellRect(*hint.arrival);
     hintOverlay_->showCells(cellRect(hint.press), arrival);
-    hintOverlay_->setAccessibleDescription(QString::fromStdString(hint.description));
-    messageLabel_->setText(QString::fromStdString(hint.chance));
 }
 
-void MainWindow::clearHint() {
+void MainWindow::hideHint() {
     hintOverlay_->hide();
 }
 
 void MainWindow::describeControls() {
-    const Language language = sitting_.language();
+    const Language language = sitting().language();
     rollButton_->setAccessibleDescription(qs(texts::rollDescription(language)));
     board_->setAccessibleName(qs(texts::boardName(language)));
     board_->setToolTip(qs(texts::boardKeys(language)));
@@ -509,20 +422,6 @@ void MainWindow::describeControls() {
     // A menu is named as its entry in the menu bar.
     for (QMenu* menu : {gameMenu_, optionsMenu_})
         menu->setAccessibleName(QString(menu->title()).remove(QLatin1Char('&')));
-    describeBoard();
-    describeDiceArea();
-}
-
-// Where the Quib and every chip stand. Each drawn piece calls it; the text
-// only changes, and a screen reader only hears of it, when a piece moved.
-void MainWindow::describeBoard() {
-    board_->setAccessibleDescription(
-        QString::fromStdString(boardDescription(sitting_.position(), sitting_.language())));
-}
-
-void MainWindow::describeDiceArea() {
-    area_->setAccessibleDescription(
-        QString::fromStdString(diceAreaDescription(shownRoll_, sitting_.language())));
 }
 
 // --- other windows ---------------------------------------------------------------
@@ -533,10 +432,10 @@ StatisticsWindow* MainWindow::statistics() const {
 
 StatisticsWindow& MainWindow::ensureStatisticsWindow() {
     if (!statisticsWindow_) {
-        statisticsWindow_ = new StatisticsWindow(presenter_, this);
+        statisticsWindow_ = new StatisticsWindow(model_.presenter(), this);
         statisticsWindow_->setWindowModality(Qt::ApplicationModal);
         connect(statisticsWindow_, &StatisticsWindow::closed, this,
-                [this] { presenter_.statisticsClosed(); });
+                [this] { model_.statisticsClosed(); });
     }
     return *statisticsWindow_;
 }
@@ -554,28 +453,24 @@ void MainWindow::showMoneyWindow() {
 
 // Told at once in a window of its own, without waiting for it in the middle of what the game
 // shows; before the window is shown, and on leaving, the problems wait for showFileProblems.
-void MainWindow::reportFileProblem(const FileProblem& p) {
+void MainWindow::tellFileProblem(const std::string& title, const std::string& text) {
     if (!isVisible() || quitting_) {
-        pendingProblems_.push_back(p);
+        pendingProblems_.emplace_back(title, text);
         return;
     }
-    const Language language = sitting_.language();
-    auto* box = new QMessageBox(QMessageBox::Warning, qs(texts::fileTitle(language)),
-                                QString::fromStdString(fileProblemText(p, language)),
-                                QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromStdString(title),
+                                QString::fromStdString(text), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
 }
 
 void MainWindow::showFileProblems() {
-    const Language language = sitting_.language();
     while (!pendingProblems_.empty()) {
-        const FileProblem p = pendingProblems_.front();
+        const auto [title, text] = pendingProblems_.front();
         pendingProblems_.erase(pendingProblems_.begin());
-        if (!p) continue;
-        const QString text = QString::fromStdString(fileProblemText(p, language));
-        QMessageBox::warning(isVisible() ? this : nullptr, qs(texts::fileTitle(language)), text);
+        QMessageBox::warning(isVisible() ? this : nullptr, QString::fromStdString(title),
+                             QString::fromStdString(text));
     }
 }
 
@@ -594,7 +489,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::saveAndQuit() {
     if (quitting_) return;
     quitting_ = true;
-    presenter_.save();
+    model_.save();
     showFileProblems();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this) w->hide();

@@ -4,6 +4,7 @@
 #include "texts/names.h"
 #include "texts/texts.h"
 #include "ui/accessible.h"
+#include "ui/board_keys.h"
 #include "ui/look.h"
 #include "ui/twips.h"
 
@@ -221,24 +222,19 @@ void MoneyWindow::showEvent(QShowEvent* event) {
 }
 
 void MoneyWindow::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
-        switch (event->key()) {
-        case Qt::Key_Plus:
-            presenter_.raiseBet();
-            return;
-        case Qt::Key_Minus:
-            presenter_.lowerBet();
-            return;
-        case Qt::Key_Menu: // the context-menu key, on the bet button
-            if (focusWidget() == betButton_) presenter_.lowerBet();
-            return;
-        case Qt::Key_Escape:
-            if (modifiers == Qt::NoModifier) confirmAndHide();
-            return;
-        default:
-            break;
-        }
+    switch (dialogKeyOf(KeyedWindow::Money, event->key(), event->modifiers(),
+                        focusWidget() == betButton_)) {
+    case DialogKey::RaiseBet:
+        presenter_.raiseBet();
+        return;
+    case DialogKey::LowerBet:
+        presenter_.lowerBet();
+        return;
+    case DialogKey::Confirm:
+        confirmAndHide();
+        return;
+    default:
+        break;
     }
     MoneyDialog::keyPressEvent(event);
 }

@@ -4,6 +4,7 @@
 #include "texts/names.h"
 #include "texts/texts.h"
 #include "ui/accessible.h"
+#include "ui/board_keys.h"
 #include "ui/look.h"
 #include "ui/surface.h"
 
@@ -132,17 +133,17 @@ void ReviewWindow::paintChart() {
 
 void ReviewWindow::keyPressEvent(QKeyEvent* event) {
     const std::size_t n = review_ ? review_->decisions.size() : 0;
-    switch (event->key()) {
-    case Qt::Key_Left:
+    switch (dialogKeyOf(KeyedWindow::Review, event->key(), event->modifiers())) {
+    case DialogKey::Previous:
         if (index_ > 0) showDecision(index_ - 1);
         break;
-    case Qt::Key_Right:
+    case DialogKey::Next:
         showDecision(index_ + 1);
         break;
-    case Qt::Key_Home:
+    case DialogKey::First:
         showDecision(0);
         break;
-    case Qt::Key_End:
+    case DialogKey::Last:
         showDecision(n == 0 ? 0 : n - 1);
         break;
     default:

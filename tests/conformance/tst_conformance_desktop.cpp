@@ -224,9 +224,13 @@ class TstConformanceDesktop : public QObject {
         else if (parts[1] == "Rules")
             window->findChild<QAction*>(names::moneyRulesAction)->trigger();
         else {
+            // A key, with Shift+ or Ctrl+ before it where the case holds one.
             QWidget* to = QApplication::focusWidget();
             if (!to || to->window() != window) to = window;
-            QTest::keyClick(to, parts[1] == "Esc" ? Qt::Key_Escape : Qt::Key_Return);
+            Qt::KeyboardModifiers held;
+            if (parts[1].startsWith("Shift+")) held = Qt::ShiftModifier;
+            if (parts[1].startsWith("Ctrl+")) held = Qt::ControlModifier;
+            QTest::keyClick(to, parts[1].endsWith("Esc") ? Qt::Key_Escape : Qt::Key_Return, held);
         }
     }
 
@@ -262,6 +266,9 @@ class TstConformanceDesktop : public QObject {
                 menu(step["menu"].toString());
             } else if (step.contains("answer")) {
                 answer(step["answer"].toString());
+            } else if (step.contains("storeFails")) {
+                // The file's name taken by a folder: no write can replace it, whoever runs.
+                QVERIFY(QFile::remove("Quib_.dat") && QDir().mkdir("Quib_.dat"));
             } else if (step.contains("wait")) {
                 // the page's hint tables: nothing to wait for here
             } else if (step.contains("expect")) {

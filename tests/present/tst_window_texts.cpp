@@ -144,6 +144,66 @@ private slots:
         QCOMPARE(shown, command);
     }
 
+    // The windows with keys of their own: the same table for the desktop and the page. Ctrl,
+    // Alt and Meta leave every key to the menus and the system; Shift is allowed only where a
+    // keyboard may need it to type the key (+ and -).
+    void dialogKeys_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("held"); // s c a m; b: on the bet button; x: on a close box
+        QTest::addColumn<int>("want");
+        const int money = int(KeyedWindow::Money), rules = int(KeyedWindow::MoneyRules),
+                  review = int(KeyedWindow::Review);
+        auto row = [](const char* name, int w, const char* code, const char* key, const char* held,
+                      DialogKey want) {
+            QTest::newRow(name) << w << code << key << held << int(want);
+        };
+        row("money +", money, "Equal", "+", "s", DialogKey::RaiseBet);
+        row("money keypad -", money, "NumpadSubtract", "-", "", DialogKey::LowerBet);
+        row("money Ctrl +", money, "Equal", "+", "c", DialogKey::None);
+        row("money menu key on the bet button", money, "ContextMenu", "ContextMenu", "b",
+            DialogKey::LowerBet);
+        row("money menu key elsewhere", money, "ContextMenu", "ContextMenu", "", DialogKey::None);
+        row("money Enter", money, "Enter", "Enter", "", DialogKey::Confirm);
+        row("money keypad Enter", money, "NumpadEnter", "Enter", "", DialogKey::Confirm);
+        row("money Enter on the close box", money, "Enter", "Enter", "x", DialogKey::None);
+        row("money Shift Enter", money, "Enter", "Enter", "s", DialogKey::None);
+        row("money Ctrl Enter", money, "Enter", "Enter", "c", DialogKey::None);
+        row("money Esc", money, "Escape", "Escape", "", DialogKey::Confirm);
+        row("money Shift Esc", money, "Escape", "Escape", "s", DialogKey::None);
+        row("money rules Enter", rules, "Enter", "Enter", "", DialogKey::Confirm);
+        row("money rules Esc", rules, "Escape", "Escape", "", DialogKey::None);
+        row("review Left", review, "ArrowLeft", "ArrowLeft", "", DialogKey::Previous);
+        row("review Right", review, "ArrowRight", "ArrowRight", "", DialogKey::Next);
+        row("review Home", review, "Home", "Home", "", DialogKey::First);
+        row("review End", review, "End", "End", "", DialogKey::Last);
+        row("review Shift Left", review, "ArrowLeft", "ArrowLeft", "s", DialogKey::None);
+        row("review Ctrl Right", review, "ArrowRight", "ArrowRight", "c", DialogKey::None);
+        row("review Alt Left", review, "ArrowLeft", "ArrowLeft", "a", DialogKey::None);
+        row("review Enter", review, "Enter", "Enter", "", DialogKey::None);
+    }
+    void dialogKeys() {
+        QFETCH(int, window);
+        QFETCH(QString, code);
+        QFETCH(QString, key);
+        QFETCH(QString, held);
+        QFETCH(int, want);
+        const std::string c = code.toStdString(), k = key.toStdString();
+        const KeyPress press{
+            c, k, held.contains('s'), held.contains('c'), held.contains('a'), held.contains('m')};
+        QCOMPARE(int(dialogKey(KeyedWindow(window), press, held.contains('b'), held.contains('x'))),
+                 want);
+    }
+
+    // The page numbers the steps around the Quib; each number is its step and back.
+    void stepNumbers() {
+        for (int n = 0; n < 9; ++n) QCOMPARE(stepNumber(stepOfNumber(n)), n);
+        QCOMPARE(stepOfNumber(4), BoardStep{});
+        QCOMPARE(stepOfNumber(0), (BoardStep{-1, -1}));
+        QCOMPARE(stepOfNumber(8), (BoardStep{1, 1}));
+    }
+
     // A path may hold "%2": it is shown as it is, not filled in again.
     void argumentsAreNotReadAgain() {
         QCOMPARE(withArgs("%1 (%2)", {"a%2b", "why"}), std::string("a%2b (why)"));

@@ -1,23 +1,18 @@
-// The game in the browser: the sitting and its presenter, a port that hands what the presenter
-// shows to the page, and the results in the browser's local storage. Each command of the page
-// returns the list of what is to be shown, in the presenter's order, with the flash's holds as
-// entries; the page plays the list with its own timer. The statistics window ends a list: the
+// The game in the browser: the window's model (window/window_model.h) with a shell that hands
+// what it shows to the page, and the results in the browser's local storage. Each command of
+// the page returns the list of what is to be shown, in the game's order, with the flash's holds
+// as entries; the page plays the list with its own timer. The statistics window ends a list: the
 // page reports its close (statisticsClosed), which returns what follows.
 // The review of the last game kept is a modal dialog of the page: reviewDecision gives the
 // texts of one decision and the steps of its board and chart.
 // The page composes no text and decides nothing of the game: texts, keys and cells come from
 // here.
-#include "engine/random.h"
-#include "engine/sitting.h"
 #include "players/game_review.h"
-#include "players/hint.h"
 #include "players/kept_tables.h"
 #include "players/offered_tables.h"
 #include "present/areas.h"
-#include "present/flash_pacing.h"
 #include "present/keys.h"
 #include "present/pictures.h"
-#include "present/presenter.h"
 #include "present/review.h"
 #include "present/window_texts.h"
 #include "records/results_text.h"
@@ -26,6 +21,7 @@
 #include "texts/names.h"
 #include "texts/texts.h"
 #include "web_painter.h"
+#include "window/window_model.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -97,12 +93,12 @@ private:
     val storage_;
 };
 
-// Each call of the presenter becomes an entry of the list the page plays: {op, ...}. The
+// Each call of the window's model becomes an entry of the list the page plays: {op, ...}. The
 // pictures are composed on the three drawing areas of the page, as the desktop's windows set
 // them up: the free area in window units, the board, the statistics chart.
-class WebPort : public Port {
+class WebShell : public WindowShell {
 public:
-    explicit WebPort(const Sitting& sitting) : sitting_(sitting) {
+    WebShell() {
         area_.setScale(pictures::kAreaWidth, pictures::kAreaHeight);
         area_.setFontSize(8.25);
         area_.setFontBold(true);
@@ -123,10 +119,6 @@ public:
         return e;
     }
 
-    // The free area's pictures outside the presenter's sequences, and the chart.
-    void night() { pictures::night(area_); }
-    bool isNight() const { return pictures::isNight(area_); }
-    void messageEmblem() { pictures::messageEmblem(area_); }
     void paintChart(const ChartValues& values) { pictures::statisticsChart(chart_, values); }
     // Every drawing area again from its record, for canvases the page made anew (another
     // pixel ratio).
@@ -147,7 +139,9 @@ public:
         add(e);
     }
 
-    // --- Port ------------------------------------------------------------------------
+    // --- WindowShell -----------------------------------------------------------------------
+    Canvas& areaCanvas() override { return area_; }
+    Canvas& boardCanvas() override { return board_; }
     void showText(TextField field, const std::string& text) override {
         val e = entry("text");
         e.set("field", std::string(fieldName(field)));
@@ -161,40 +155,24 @@ public:
         add(e);
     }
     void changeLanguage(Language language) override {
-        switched_ = true;
         val e = entry("language");
         e.set("language", languageName(language));
         add(e);
     }
-    void clearArea() override {
-        area_.cls();
-        describe("diceArea", diceAreaDescription(std::nullopt, sitting_.language()));
+    void describe(Described control, const std::string& text) override {
+        val e = entry("describe");
+        e.set("control", std::string(control == Described::Board      ? names::board
+                                     : control == Described::DiceArea ? names::diceArea
+                                                                      : names::hintOverlay));
+        e.set("text", text);
+        add(e);
     }
-    void drawDice(const Roll& erased, const Roll& drawn) override {
-        pictures::dice(area_, erased, drawn);
-        describe("diceArea", diceAreaDescription(drawn, sitting_.language()));
+    void showNight() override { add("night"); }
+    void enableHint(bool on) override {
+        val e = entry("hintEnabled");
+        e.set("on", on);
+        add(e);
     }
-    void drawSquares(const PerRollPlace<int>& dieOrder, const Roll& roll) override {
-        pictures::squares(area_, dieOrder, roll);
-    }
-    void drawColumnNumbers() override { pictures::columnNumbers(area_); }
-    void drawHistoryBar(int column, HistoryBar bar, int height, bool erase) override {
-        pictures::historyBar(area_, column, bar, height, erase);
-    }
-    void drawHistoryFrame() override { pictures::historyFrame(area_); }
-    void drawRollMarkers(const Roll& roll, int pair) override {
-        pictures::rollMarkers(area_, pictures::kBoardLeft, sitting_.position().borderless, roll,
-                              pair);
-    }
-    void drawPassEmblem() override { pictures::passEmblem(area_); }
-    void drawBoardGrid(bool borderless) override { pictures::boardGrid(board_, borderless); }
-    void drawPiece(Cell cell, Piece piece) override {
-        pictures::piece(board_, BoardGeometry(sitting_.position().borderless), cell, piece);
-        if (piece != Piece::Erase) describeBoard();
-    }
-
-    // The game has ended on the screen: no hint, no prompt.
-    void flashStarts() override { add("flashStart"); }
     // The cells in board units, with the board's extent to scale them by.
     void showHint(const HintView& hint) override {
         auto box = [](const BoardBox& b) {
@@ -205,49 +183,29 @@ public:
         val e = entry("hint");
         e.set("press", box(hint.press));
         if (hint.arrival) e.set("arrival", box(*hint.arrival));
-        e.set("extent", BoardGeometry(sitting_.position().borderless).extent());
+        e.set("extent", model_->presenter().geometry().extent());
         e.set("text", hint.chance);
         e.set("description", hint.description);
         add(e);
     }
-    void clearHint() override { add("hintCleared"); }
+    void hideHint() override { add("hintCleared"); }
     // Modal: the page reports its close. It shows the values of this moment.
     void showStatistics() override {
         if (statisticsShown_) statisticsShown_();
         add("statistics");
     }
     void showMoneyWindow() override { add("moneyWindow"); }
-    void reportFileProblem(const FileProblem& problem) override {
+    void tellFileProblem(const std::string& title, const std::string& text) override {
         val e = entry("problem");
-        e.set("title", std::string(texts::fileTitle(sitting_.language())));
-        e.set("text", fileProblemText(problem, sitting_.language()));
+        e.set("title", title);
+        e.set("text", text);
         add(e);
     }
-
-    // Whether the language switch has set the windows' captions yet: until then the
-    // statistics window shows its start captions.
-    bool switched() const { return switched_; }
+    void setModel(const WindowModel& model) { model_ = &model; }
 
 private:
-    // What a screen reader says of a control; told only when it changed.
-    void describe(const std::string& control, std::string text) {
-        std::string& told = control == "board" ? boardTold_ : areaTold_;
-        if (text == told) return;
-        told = std::move(text);
-        val e = entry("describe");
-        e.set("control", control);
-        e.set("text", told);
-        add(e);
-    }
-    // Where the Quib and every chip stand.
-    void describeBoard() {
-        describe("board", boardDescription(sitting_.position(), sitting_.language()));
-    }
-
-    const Sitting& sitting_;
-    std::string boardTold_, areaTold_;
     val entries_ = val::array();
-    bool switched_ = false;
+    const WindowModel* model_ = nullptr;
     WebPainter areaPainter_{"area", areas::freeArea, [this](val e) { add(std::move(e)); }};
     WebPainter boardPainter_{"board", areas::boardDrawn(), [this](val e) { add(std::move(e)); }};
     WebPainter chartPainter_{"chart", areas::chart, [this](val e) { add(std::move(e)); }};
@@ -295,115 +253,98 @@ public:
     // without them (its own games are kept for its review while it is open).
     WebGame(val storage, bool keepResults)
         : items_(std::move(storage)),
-          store_(keepResults ? std::unique_ptr<ResultsStore>(
+          model_(shell_,
+                 keepResults ? std::unique_ptr<ResultsStore>(
                                    new ItemResultsStore(items_, std::string(kResultsKey)))
-                             : std::make_unique<MemoryStore>()),
-          games_(keepResults
+                             : std::make_unique<MemoryStore>(),
+                 keepResults
                      ? std::unique_ptr<GamesKeeper>(new ItemGames(items_, std::string(kGamesKey)))
-                     : std::make_unique<MemoryGames>()),
-          port_(sitting_), presenter_(sitting_, *store_, timeline_) {
-        presenter_.keepGamesIn(games_.get());
-        random_.seedFromClock();
-        port_.setStatisticsShown([this] { port_.paintChart(presenter_.chartValues()); });
+                     : std::make_unique<MemoryGames>()) {
+        shell_.setModel(model_);
+        model_.random().seedFromClock();
+        shell_.setStatisticsShown([this] { shell_.paintChart(model_.presenter().chartValues()); });
     }
 
     // Rolls that follow from this seed (the page's tests).
-    void seed(double s) { random_.seed(static_cast<std::uint64_t>(s)); }
+    void seed(double s) { model_.random().seed(static_cast<std::uint64_t>(s)); }
     // A number the dice take before the seed's (the page's tests queue exact rolls so).
-    void queueDraw(double r) { random_.push(r); }
+    void queueDraw(double r) { model_.random().push(r); }
 
     // The load step, with the decimal separator of the person's locale ("": not known yet).
     val start(std::string separator) {
-        setDecimalSeparator(separator);
-        presenter_.start();
-        return finish();
+        model_.setDecimalSeparator(separator);
+        model_.start();
+        return take();
     }
     // The decimal separator of the person's locale, for the share of games won.
-    void setDecimalSeparator(std::string separator) {
-        if (separator.size() == 1 && static_cast<unsigned char>(separator[0]) < 128)
-            presenter_.setDecimalSeparator(separator[0]);
-    }
+    void setDecimalSeparator(std::string separator) { model_.setDecimalSeparator(separator); }
 
     // --- the main window's commands ------------------------------------------------------
     // The board as it stands, for a paint the page needs (its first, a new pixel ratio).
     val paintBoard() {
-        presenter_.paintBoard();
+        model_.paintBoard();
         return take();
     }
     // Every drawing area again, on canvases the page made anew.
     val repaint() {
-        port_.repaint();
-        return port_.take();
+        shell_.repaint();
+        return shell_.take();
     }
     val roll() {
-        return act([this] { presenter_.roll(random_); });
+        return after([this] { model_.roll(); });
     }
     // A press at (x, y) in board units: the cell under it, if any.
     val pressAt(double x, double y) {
-        return act([&] {
-            const std::optional<Cell> cell =
-                presenter_.geometry().cellAt(static_cast<float>(x), static_cast<float>(y));
-            if (cell) presenter_.press(*cell);
-        });
+        return after([&] { model_.pressAt(x, y); });
     }
-    // What a click at the centre of the cell at `step` around the Quib does.
-    val pressStep(int step) {
-        return act([&] {
-            const Cell quib = sitting_.position().quib;
-            presenter_.press({quib.column + step % 3 - 1, quib.row + step / 3 - 1});
-        });
+    // What a click at the centre of the cell at step `number` around the Quib does.
+    val pressStep(int number) {
+        return after([&] { model_.pressStep(stepOfNumber(number)); });
     }
     val newGame() {
-        return act([this] { presenter_.newGame(); });
+        return after([this] { model_.newGame(); });
     }
     val toggleBorderless() {
-        return act([this] { presenter_.toggleBorderless(); });
+        return after([this] { model_.toggleBorderless(); });
     }
     val toggleSetup() {
-        return act([this] { presenter_.toggleSetup(); });
+        return after([this] { model_.toggleSetup(); });
     }
     val toggleLanguage() {
-        return act([this] { presenter_.toggleLanguage(); });
+        return after([this] { model_.toggleLanguage(); });
     }
     val openStatistics() {
-        return act([this] { presenter_.openStatistics(); });
+        return after([this] { model_.openStatistics(); });
     }
     // The statistics window was closed: at the end of a game, the settlement and the next game.
     val statisticsClosed() {
-        presenter_.statisticsClosed();
-        return finish();
+        return after([this] { model_.statisticsClosed(); });
     }
     val clickFreeArea() {
-        return act([this] {
-            port_.night();
-            port_.add("night");
-        });
+        return after([this] { model_.clickFreeArea(); });
     }
     val clickMessageLabel() {
-        return act([this] { port_.messageEmblem(); });
+        return after([this] { model_.clickMessageLabel(); });
     }
     // The best player's move: its cells (board units) for the outline over the board, and its
     // chance in the message line's place. Nothing where there is no table to ask.
     val hint() {
-        return act([this] {
-            if (!sitting_.playerToMove()) return;
-            const std::optional<Hint> found = hintFor(sitting_);
-            if (!found) return;
-            presenter_.showHint(found->press, found->arrival, found->chanceToWin);
-        });
+        return after([this] { model_.askHint(); });
     }
     // The hint asked for while its board's table is not there: the message line says why,
     // as the hint's chance would show there.
     val hintMissing(bool offline) {
-        return act([this, offline] { presenter_.showHintMissing(offline); });
+        return after([this, offline] { model_.hintMissing(offline); });
     }
-    bool hintEnabled() const { return sitting_.playerToMove(); }
+    bool hintEnabled() const { return model_.hintAllowed(); }
+    // When the hold that starts at `now` (the page's clock, in ms) ends.
+    double holdEnd(double now, int ms) { return model_.holdEnd(now, ms); }
 
     // The name of the kept table the hint needs on this board and does not have yet (the page
     // fetches "tables/<name>.qkt" and offers it), or "".
     std::string tableWanted() const {
-        const Setup setup = sitting_.setup();
-        const bool borderless = sitting_.position().borderless;
+        const Setup setup = model_.sitting().setup();
+        const bool borderless = model_.sitting().position().borderless;
         if (keptTable(setup, borderless)) return {};
         return std::string(keptTableName(setup, borderless));
     }
@@ -429,24 +370,23 @@ public:
         const KeyCommand c = keyCommand({code, key, shift, ctrl, alt, meta});
         if (c.kind == KeyCommand::Kind::Roll) return kRollKey;
         if (c.kind == KeyCommand::Kind::None) return kNoKey;
-        return (c.step.dr + 1) * 3 + c.step.dc + 1;
+        return stepNumber(c.step);
     }
 
     // --- the review ------------------------------------------------------------------------
     // The name of the kept table the review of the last game kept needs and the page has not
     // offered yet, or "".
     std::string reviewTableWanted() const {
-        if (games_->games().empty()) return {};
-        const GameRecord& last = games_->games().back();
+        if (model_.games().games().empty()) return {};
+        const GameRecord& last = model_.games().games().back();
         if (keptTable(last.setup, last.borderless)) return {};
         return std::string(keptTableName(last.setup, last.borderless));
     }
     // The review of the last game kept, from its first decision: how many decisions it has and
     // the summary under them (without a game, that none has been kept).
     val openReview() {
-        review_.reset();
-        if (!games_->games().empty()) review_ = reviewGame(games_->games().back());
-        const Language language = sitting_.language();
+        review_ = model_.reviewLastGame();
+        const Language language = model_.sitting().language();
         const bool any = review_ && !review_->decisions.empty();
         val v = val::object();
         v.set("count", any ? int(review_->decisions.size()) : 0);
@@ -464,7 +404,7 @@ public:
         v.set("index", int(at));
         std::string lines, board, chart;
         if (n > 0) {
-            const ReviewTexts t = reviewTexts(*review_, at, sitting_.language());
+            const ReviewTexts t = reviewTexts(*review_, at, model_.sitting().language());
             lines = t.step + "\n" + t.roll + "\n" + t.made + "\n" + t.best + "\n" + t.chance +
                     "\n" + t.kept;
             // The decision and its board read as one, the moves with it.
@@ -475,18 +415,19 @@ public:
         v.set("board", board);
         v.set("chart", chart);
         v.set("entries",
-              reviewPictures_.draw(review_ ? *review_ : GameReview{}, at, port_.isNight()));
+              reviewPictures_.draw(review_ ? *review_ : GameReview{}, at, model_.isNight()));
         return v;
     }
 
     // --- the statistics window -----------------------------------------------------------
     val statisticsValues() const {
         val v = val::array();
-        for (const std::string& t : presenter_.statisticsTexts().values) v.call<void>("push", t);
+        for (const std::string& t : model_.presenter().statisticsTexts().values)
+            v.call<void>("push", t);
         return v;
     }
     val chartValues() const {
-        const ChartValues c = presenter_.chartValues();
+        const ChartValues c = model_.presenter().chartValues();
         val v = val::object();
         v.set("empty", c.empty);
         v.set("won", c.won);
@@ -494,93 +435,78 @@ public:
         return v;
     }
     val clearStatistics() {
-        presenter_.clearStatistics();
-        port_.paintChart(presenter_.chartValues());
-        return finish();
+        model_.presenter().clearStatistics();
+        shell_.paintChart(model_.presenter().chartValues());
+        return take();
     }
 
     // --- the money window ------------------------------------------------------------------
     val raiseBet() {
-        presenter_.raiseBet();
-        return finish();
+        model_.presenter().raiseBet();
+        return take();
     }
     val lowerBet() {
-        presenter_.lowerBet();
-        return finish();
+        model_.presenter().lowerBet();
+        return take();
     }
     val clearBet() {
-        presenter_.clearBet();
-        return finish();
+        model_.presenter().clearBet();
+        return take();
     }
     // Whether the window may close, and what it shows meanwhile.
     val confirmBet() {
-        const bool ok = presenter_.confirmBet();
+        const bool ok = model_.presenter().confirmBet();
         val v = val::object();
         v.set("ok", ok);
         v.set("entries", take());
         return v;
     }
     val showStake() {
-        presenter_.showStake();
-        return finish();
+        model_.presenter().showStake();
+        return take();
     }
 
     // --- the results -------------------------------------------------------------------------
     // On leaving the page: the results as they stand.
     val save() {
-        presenter_.save();
-        return finish();
+        model_.presenter().save();
+        return take();
     }
     // The six lines of the results in use, for the download.
-    std::string resultsText() const { return formatResults(sitting_.results()); }
+    std::string resultsText() const { return formatResults(model_.sitting().results()); }
     // A results file the person chose: a bad one is refused with the reason and changes
     // nothing; a good one is kept and the game sits down with it, as a game started with
     // that file does, in the language it had.
     val loadResults(std::string bytes, std::string name) {
         val v = val::object();
-        FileReason why;
-        const std::optional<Results> results = parseResults(bytes, &why);
-        const Language language = sitting_.language();
-        if (!results) {
-            v.set("title", std::string(texts::fileTitle(language)));
-            v.set("refused",
-                  withArgs(texts::fileUnusable(language), {name, fileReasonText(why, language)}));
-            v.set("entries", port_.take());
-            return v;
+        if (const std::optional<std::string> refused = model_.loadResults(bytes, name)) {
+            v.set("title", std::string(texts::fileTitle(model_.sitting().language())));
+            v.set("refused", *refused);
         }
-        if (FileProblem p = store_->write(*results)) port_.reportFileProblem(p);
-        presenter_.start();
-        if (sitting_.language() != language) presenter_.toggleLanguage();
-        // The money window, open or not, shows the bet and the credit of the file.
-        presenter_.showStake();
-        v.set("entries", finish());
+        v.set("entries", take());
         return v;
     }
 
     // --- texts -----------------------------------------------------------------------------
     // The caption that (window, control) shows now: "window" is the window's own caption.
     std::string caption(std::string window, std::string control) const {
-        const Language language = sitting_.language();
-        const std::optional<texts::Text> t = texts::caption(window, control);
-        const bool started = window == names::statisticsWindow && !port_.switched();
-        if (t && !started) return std::string((*t)(language));
-        return std::string(texts::startCaption(window, control).value_or(std::string_view{}));
+        return model_.caption(window, control);
     }
-    std::string language() const { return languageName(sitting_.language()); }
-    bool night() const { return port_.isNight(); }
-    bool borderless() const { return sitting_.position().borderless; }
-    int boardExtent() const { return presenter_.geometry().extent(); }
-    std::string rulesText() const { return texts::rulesText(sitting_.language()); }
-    val diceLines() const { return lines(texts::diceText(sitting_.language())); }
+    std::string language() const { return languageName(model_.sitting().language()); }
+    bool night() const { return model_.isNight(); }
+    bool borderless() const { return model_.sitting().position().borderless; }
+    int boardExtent() const { return model_.presenter().geometry().extent(); }
+    std::string rulesText() const { return texts::rulesText(model_.sitting().language()); }
+    val diceLines() const { return lines(texts::diceText(model_.sitting().language())); }
     val moneyRulesLines() const {
         val v = val::array();
         for (const texts::Text& t : texts::moneyRules)
-            v.call<void>("push", std::string(t(sitting_.language())));
+            v.call<void>("push", std::string(t(model_.sitting().language())));
         return v;
     }
     // The other texts the page shows, by name.
     std::string text(std::string name) const {
-        const Language l = sitting_.language();
+        const Language l = model_.sitting().language();
         const std::pair<std::string_view, std::string_view> all[] = {
             {"boardKeys", texts::boardKeys(l)},
             {"betKeys", texts::betKeys(l)},
@@ -627,35 +553,20 @@ private:
         return v;
     }
 
-    // Every action of the person: the hint goes first, then the action, then the hint's entry
-    // follows the turn.
-    template <typename Action> val act(Action&& action) {
-        presenter_.clearHint();
-        action();
-        return finish();
+    // A command of the model, and what it composed as the page's entries, the holds among
+    // them; the hint's entry follows the turn at their end.
+    template <typename Command> val after(Command&& command) {
+        command();
+        return take();
     }
-    // What the presenter composed, as the page's entries, the holds among them.
     val take() {
-        while (const std::optional<Timeline::Hold> hold = timeline_.playUntilHold(port_))
-            port_.hold(hold->ms);
-        return port_.take();
-    }
-    val finish() {
-        val entries = take();
-        val e = WebPort::entry("hintEnabled");
-        e.set("on", sitting_.playerToMove() && !presenter_.awaitsStatistics());
-        entries.call<void>("push", e);
-        return entries;
+        while (const std::optional<Timeline::Hold> hold = model_.play()) shell_.hold(hold->ms);
+        return shell_.take();
     }
 
-    QueuedRandom random_;
     PageStorage items_;
-    std::unique_ptr<ResultsStore> store_;
-    std::unique_ptr<GamesKeeper> games_;
-    Sitting sitting_;
-    WebPort port_;
-    Timeline timeline_;
-    Presenter presenter_;
+    WebShell shell_;
+    WindowModel model_;
     std::optional<GameReview> review_;
     ReviewPictures reviewPictures_;
 };
