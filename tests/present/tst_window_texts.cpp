@@ -1,10 +1,10 @@
 // What both front-ends show of the hint, the descriptions and file problems,
 // and how a timeline plays: up to each hold of a flash, in order.
-#include "../engine/recorder.h"
 #include "present/flash_pacing.h"
 #include "present/keys.h"
 #include "present/timeline.h"
 #include "present/window_texts.h"
+#include "recorder.h"
 
 #include <QtTest>
 
