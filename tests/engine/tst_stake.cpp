@@ -52,7 +52,8 @@ private slots:
         QCOMPARE(f.presenter.confirmBet(), okHides);
     }
 
-    // Settlements after a game, the reset above 5,000,000, and the ends of
+    // Settlements after a game, the reset above 5,000,000 (after a win only:
+    // a lost bet is paid even from a credit above the limit), and the ends of
     // the 32-bit range.
     void settlements_data() {
         QTest::addColumn<bool>("won");
@@ -66,6 +67,8 @@ private slots:
         QTest::newRow("loss 100 of 100") << false << 100 << 100 << 0 << 100 << false;
         QTest::newRow("exactly 5,000,000") << true << 50 << 4999950 << 5000000 << 50 << false;
         QTest::newRow("above 5,000,000") << true << 50 << 4999960 << 5000 << 0 << true;
+        QTest::newRow("loss from above 5,000,000")
+            << false << 10 << 6000000 << 5999990 << 10 << false;
         QTest::newRow("win past the top") << true << top << top << 5000 << 0 << true;
         QTest::newRow("loss past the bottom")
             << false << top << bottom + 5 << bottom << top << false;
