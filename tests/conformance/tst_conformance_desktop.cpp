@@ -3,7 +3,7 @@
 // windows; at each of its looks the labels, the hint entry, the windows that opened since the
 // last look (in their order), the open statistics or money window and the results file must be
 // what the table says. The page plays the same table (conformance_page.mjs).
-#include "../engine/recorder.h"
+#include "../present/recorder.h"
 #include "texts/names.h"
 #include "ui/dice_window.h"
 #include "ui/main_window.h"

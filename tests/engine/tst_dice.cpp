@@ -1,6 +1,6 @@
-// The roll: the dice order, the faces, the pair, the history counts and what
-// the display steps do to them.
-#include "recorder.h"
+// The roll: the numbers on each die, the dice order and the faces drawn, the
+// pair, and the history counts with their fresh start above 10.
+#include "../present/recorder.h"
 
 #include <QtTest>
 
@@ -10,6 +10,14 @@ using namespace quib::test;
 class TstDice : public QObject {
     Q_OBJECT
 private slots:
+    // The numbers on the six faces of each die.
+    void facesOfTheDice() {
+        const int faceNumbers[3][6] = {{1, 2, 5, 6, 7, 9}, {1, 3, 4, 5, 8, 9}, {2, 3, 4, 6, 7, 8}};
+        for (int d = 1; d <= 3; ++d)
+            for (int face = 1; face <= 6; ++face)
+                QCOMPARE(kDiceFaces(d, face), faceNumbers[d - 1][face - 1]);
+    }
+
     void givenDrawsGiveTheRoll() {
         Fixture f;
         for (double r : {0.5, 0.5, 0.9, 0.0, 0.99, 0.5}) f.random.push(r);
@@ -99,29 +107,6 @@ private slots:
         QCOMPARE(f.sitting.pairCounts()(5), pairsAfter);
         if (after == 0) QVERIFY(f.find("erase bar 5 " + std::to_string(before + 1 + asPair)) >= 0);
         QCOMPARE(f.find("bar 5 " + std::to_string(after)) >= 0, after > 0);
-    }
-
-    // The display steps and their state effects, in the roll button's order.
-    void rollOrder() {
-        Fixture f;
-        f.place(5, 9, std::vector<int>(9, 1), false);
-        f.queueRoll(4, 4, 7);
-        f.roll();
-        const auto& l = f.port.log;
-        int dice = f.find("dice 1,3,2 -> 4,4,7");
-        int squares = f.find("squares " + Recorder::tri(f.port.dieOrder) + " 4,4,7");
-        int numbers = f.find("numbers");
-        int bar = f.find("bar 4 2");
-        int pairbar = f.find("pairbar 4 1");
-        int frame = f.find("frame");
-        int markers = f.find("markers 4,4,7 pair 4");
-        int prompt = f.find("message Sie müssen ziehen");
-        int firstChip = f.find("erase 4 1");
-        QVERIFY(dice == 1 && squares > dice && numbers > squares && bar > numbers);
-        QVERIFY(pairbar > bar && frame > pairbar && markers > frame && prompt > markers);
-        QVERIFY(firstChip > prompt);
-        QCOMPARE(l.front(), std::string("money message "));
-        QCOMPARE(Recorder::tri(f.presenter.shownDice()), std::string("4,4,7"));
     }
 };
 

@@ -1,7 +1,7 @@
 // Thousands of random games through the engine: rolls, presses anywhere on and off the board,
 // the toggles, the language, the bet and the statistics, in any order. After every step the
 // state must be one the rules allow, and every game end counts exactly one game.
-#include "recorder.h"
+#include "../present/recorder.h"
 #include "texts/texts.h"
 
 #include <QtTest>

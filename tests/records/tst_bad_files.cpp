@@ -2,7 +2,7 @@
 // a few rolls and exits without a crash; a file it could not use is never lost without a copy
 // beside it, and the person is told whenever the results could not be read or saved.
 // Every case runs in a fresh temporary directory as the working directory.
-#include "../engine/recorder.h"
+#include "../present/recorder.h"
 #include "child_process.h"
 #include "records/results_file.h"
 

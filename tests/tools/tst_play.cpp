@@ -3,7 +3,7 @@
 // every change of the position, keep the rules' order, leave no chip beside
 // the Quib, and the game must show exactly what it says. And the simulated
 // players only ever press where the game moves the Quib or passes.
-#include "../engine/recorder.h"
+#include "../present/recorder.h"
 #include "engine/advance.h"
 #include "players/strategy.h"
 

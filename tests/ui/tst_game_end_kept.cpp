@@ -1,7 +1,7 @@
 // A finished game is in the results file as soon as it is settled: a game killed after it
 // (kill -9, a crash, a power cut) keeps it. The game runs in a child process, started on its
 // results file as the program starts it, finishes a game, and is killed without saving.
-#include "../engine/recorder.h"
+#include "../present/recorder.h"
 #include "answer_statistics.h"
 #include "records/results_text.h"
 #include "ui/game_start.h"

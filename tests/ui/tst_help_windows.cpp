@@ -1,7 +1,7 @@
 // The two help windows: the rules window and the dice information window,
 // their frames and captions, and what they show in either language each time they are shown.
 
-#include "../engine/recorder.h"
+#include "../present/recorder.h"
 #include "texts/names.h"
 #include "texts/texts.h"
 #include "ui/dice_window.h"

@@ -1,6 +1,6 @@
 // The main window as a player sees it: the board, the pieces, a roll's
 // display, a move by mouse, the night colours, the end of a game, and exit.
-#include "../engine/recorder.h"
+#include "../present/recorder.h"
 #include "answer_statistics.h"
 #include "players/hint.h"
 #include "texts/names.h"

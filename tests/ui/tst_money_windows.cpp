@@ -2,7 +2,7 @@
 // alternation of the two windows after a modal opening, where they stand, their close boxes,
 // their captions in both languages, their colours, and that nothing is cut off.
 
-#include "../engine/recorder.h"
+#include "../present/recorder.h"
 #include "texts/names.h"
 #include "texts/texts.h"
 #include "ui/money_rules_window.h"

@@ -6,7 +6,7 @@
 #include "ui/statistics_window.h"
 #include "ui/surface.h"
 
-#include "../engine/recorder.h"
+#include "../present/recorder.h"
 
 #include <QAccessible>
 #include <QApplication>

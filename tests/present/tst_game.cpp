@@ -37,11 +37,6 @@ private slots:
         // The starting values were written once.
         QCOMPARE(f.store.writes, 1);
         QCOMPARE(f.store.saved, kStartResults);
-        // The dice table.
-        const int faceNumbers[3][6] = {{1, 2, 5, 6, 7, 9}, {1, 3, 4, 5, 8, 9}, {2, 3, 4, 6, 7, 8}};
-        for (int d = 1; d <= 3; ++d)
-            for (int face = 1; face <= 6; ++face)
-                QCOMPARE(kDiceFaces(d, face), faceNumbers[d - 1][face - 1]);
     }
 
     void startWithResultsTakesThemAsTheyAre() {
