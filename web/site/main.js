@@ -4,7 +4,6 @@
 "use strict";
 
 const $ = (id) => document.getElementById(id);
-const RESULTS_NAME = "Quib_.dat";
 
 // --- the results in local storage, for the module ---------------------------------------------
 const storage = {
@@ -792,7 +791,7 @@ async function releaseResults() {
     if (!navigator.locks?.query) return;
     for (let tries = 0; tries < 50; ++tries) {
         const { held } = await navigator.locks.query();
-        if (!held.some((lock) => lock.name === "Quib_.dat")) return;
+        if (!held.some((lock) => lock.name === RESULTS_NAME)) return;
         await sleep(20);
     }
 }
