@@ -1,0 +1,95 @@
+// The window laid out for the screen: scaled to a narrow one, laid out anew on a phone, and its
+// canvases kept as sharp as they are shown.
+
+// The canvases at the device's pixel ratio times the scale each is shown at, so that every
+// device pixel is one of the canvas: the same steps draw each area at its own scale.
+// A canvas made anew is blank: the module draws every area again from its record, once the
+// list that plays has ended.
+let layoutScale = 1;
+const shownScale = { area: 1, board: 1, chart: 1 };
+let repaintDue = false;
+let firstBoardShown = false; // the board's canvas holds the first board, as the build recorded it
+function sharpen() {
+    let boardAnew = false;
+    for (const [surface, [id, width, height]] of Object.entries(surfaces)) {
+        const canvas = $(id);
+        if (!canvas) continue; // a window that the page has not reached yet (at the first board)
+        const ratio = (window.devicePixelRatio || 1) * shownScale[surface];
+        const w = Math.round(width * ratio), h = Math.round(height * ratio);
+        if (canvas.width !== w || canvas.height !== h) {
+            canvas.width = w;
+            canvas.height = h;
+            repaintDue = true;
+            boardAnew ||= surface === "board";
+        }
+    }
+    if (boardAnew) firstBoardShown = false;
+    // Until the module has taken over, a board's canvas made anew shows the first board again
+    // (once the window shows: before, its start paints it).
+    if (boardAnew && !game && !$("stage").hidden) paintFirstBoard();
+    if (repaintDue && game && !busy) run(() => []);
+}
+
+// The whole window scaled to the screen's width where it is narrower than the window; on a
+// touch screen or a phone's width, laid out anew for it.
+const phoneScreen = matchMedia("(pointer: coarse), (max-width: 480px)");
+function fitToScreen() {
+    const phone = phoneScreen.matches;
+    document.documentElement.classList.toggle("phone", phone);
+    if (phone) {
+        fitPhone();
+    } else {
+        const width = document.documentElement.clientWidth - 16;
+        layoutScale = Math.min(1, width / place.freeArea.width);
+        document.documentElement.style.setProperty("--scale", String(layoutScale));
+        Object.assign(shownScale, { area: layoutScale, board: layoutScale, chart: layoutScale });
+    }
+    sharpen();
+}
+
+// In portrait: the menu bar along the top, the board below it as wide as the screen, and the
+// free area's picture under it. In landscape: the board on the left as high as the screen, the
+// menu bar and the picture beside it. The board's place in the picture holds the roll button,
+// the points and the message.
+function fitPhone() {
+    const W = document.documentElement.clientWidth, H = document.documentElement.clientHeight;
+    const PAD = 8, style = $("window").style;
+    const set = (name, px) => style.setProperty(`--${name}`, `${px}px`);
+    const landscape = W > H;
+    let board = Math.floor(landscape ? Math.min(H - 2 * PAD, W / 2) : Math.min(W - 2 * PAD, 600));
+    const menuLeft = landscape ? board + 2 * PAD : 0;
+    set("menu-left", menuLeft);
+    set("menu-top", 0);
+    set("menu-width", W - menuLeft);
+    // The rows the menu bar's captions take (two on a phone, one on a wider screen) are kept for
+    // it from the start, before the captions are there, so that nothing moves as they come; a
+    // narrower screen may need more.
+    const menu = Math.max($("menuBar").offsetHeight, (W - menuLeft < 640 ? 2 : 1) * 44);
+    const { freeArea, board: hole } = place;
+    let boardLeft, boardTop, area, areaLeft, areaTop;
+    if (landscape) {
+        [boardLeft, boardTop] = [PAD, Math.floor((H - board) / 2)];
+        areaTop = menu + PAD;
+        area = Math.min((W - menuLeft - PAD) / freeArea.width, (H - areaTop - PAD) / freeArea.height);
+        areaLeft = menuLeft + Math.floor((W - menuLeft - PAD - freeArea.width * area) / 2);
+    } else {
+        // The picture keeps at least half its size: the board gives way on a short screen.
+        const room = H - menu - 3 * PAD;
+        board = Math.floor(Math.min(board, room - freeArea.height / 2));
+        [boardLeft, boardTop] = [Math.floor((W - board) / 2), menu + PAD];
+        areaTop = boardTop + board + PAD;
+        area = Math.min((W - 2 * PAD) / freeArea.width, (H - areaTop - PAD) / freeArea.height);
+        areaLeft = Math.floor((W - freeArea.width * area) / 2);
+    }
+    set("board", board);
+    style.setProperty("--board-scale", String(board / hole.width));
+    set("board-left", boardLeft);
+    set("board-top", boardTop);
+    style.setProperty("--area", String(area));
+    set("area-left", areaLeft);
+    set("area-top", areaTop);
+    set("hole", hole.width * area);
+    set("hole-left", areaLeft + hole.left * area);
+    set("hole-top", areaTop + hole.top * area);
+    Object.assign(shownScale, { area, board: board / hole.width, chart: 1 });
+}
