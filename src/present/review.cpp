@@ -83,4 +83,16 @@ std::string reviewSummary(const GameReview& review, Language language) {
                      reviewPoints(lost, language)});
 }
 
+ReviewPage reviewPage(const GameReview& review, std::size_t index, Language language) {
+    const ReviewTexts t = reviewTexts(review, index, language);
+    return {t.step + "\n" + t.roll + "\n" + t.made + "\n" + t.best + "\n" + t.chance + "\n" +
+                t.kept,
+            t.step + "; " + t.roll + "; " + t.board + "; " + t.chance + "; " + t.kept, t.chart};
+}
+
+std::string reviewSummaryText(const GameReview* review, Language language) {
+    if (!review || review->decisions.empty()) return std::string(texts::reviewNoGame(language));
+    return reviewSummary(*review, language) + "\n\n" + std::string(texts::reviewKeys(language));
+}
+
 } // namespace quib

@@ -56,6 +56,18 @@ ReviewTexts reviewTexts(const GameReview& review, std::size_t index, Language la
 // costly ones and their cost in all.
 std::string reviewSummary(const GameReview& review, Language language);
 
+// What the review window shows of decision `index`: its six lines, and what a screen reader
+// says of the board (the decision and its board read as one, the moves with it) and of the
+// chart.
+struct ReviewPage {
+    std::string lines;
+    std::string board;
+    std::string chart;
+};
+ReviewPage reviewPage(const GameReview& review, std::size_t index, Language language);
+// The text under the decisions: the summary and the keys, or that no game has been kept.
+std::string reviewSummaryText(const GameReview* review, Language language);
+
 // A whole percent of a chance, as the hint shows it (at most 99 short of a win).
 int reviewPercent(double chance);
 // Points of chance with one decimal, in the language's decimal sign.

@@ -86,10 +86,7 @@ void ReviewWindow::applyLanguage(Language language) {
     board_->setAccessibleName(qs(texts::boardName(language)));
     chart_->setAccessibleName(qs(texts::reviewChartName(language)));
 
-    const bool any = review_ && !review_->decisions.empty();
-    summary_->setText(any ? qs(reviewSummary(*review_, language)) + "\n\n" +
-                                qs(texts::reviewKeys(language))
-                          : qs(texts::reviewNoGame(language)));
+    summary_->setText(qs(reviewSummaryText(review_ ? &*review_ : nullptr, language)));
     showDecision(index_);
 }
 
@@ -101,13 +98,10 @@ void ReviewWindow::showDecision(std::size_t index) {
         board_->setAccessibleDescription(QString());
         chart_->setAccessibleDescription(QString());
     } else {
-        const ReviewTexts t = reviewTexts(*review_, index_, language_);
-        lines_->setText(qs(t.step) + "\n" + qs(t.roll) + "\n" + qs(t.made) + "\n" + qs(t.best) +
-                        "\n" + qs(t.chance) + "\n" + qs(t.kept));
-        // The decision and its board read as one, the moves with it.
-        board_->setAccessibleDescription(qs(t.step) + "; " + qs(t.roll) + "; " + qs(t.board) +
-                                         "; " + qs(t.chance) + "; " + qs(t.kept));
-        chart_->setAccessibleDescription(qs(t.chart));
+        const ReviewPage page = reviewPage(*review_, index_, language_);
+        lines_->setText(qs(page.lines));
+        board_->setAccessibleDescription(qs(page.board));
+        chart_->setAccessibleDescription(qs(page.chart));
     }
     if (isVisible()) {
         paintBoard();

@@ -3,7 +3,7 @@
 // second, before the desktop's window or the page start. Its windows do what the model's keys
 // and the presenter's commands make them do; the shells show these windows, and play the same
 // table (tst_conformance_desktop, conformance_page.mjs).
-#include "../engine/recorder.h"
+#include "../present/recorder.h"
 #include "../present/step_painter.h"
 #include "records/games_file.h"
 #include "records/results_file.h"

@@ -373,6 +373,35 @@ public:
         return stepNumber(c.step);
     }
 
+    // What a key does in the window `window` ("money", "moneyRules", "review"): "raiseBet",
+    // "lowerBet", "confirm", "first", "previous", "next", "last", or "" for nothing.
+    static std::string dialogKeyOf(std::string window, std::string code, std::string key,
+                                   bool shift, bool ctrl, bool alt, bool meta, bool onBetButton,
+                                   bool onCloseBox) {
+        const KeyedWindow w = window == "money"        ? KeyedWindow::Money
+                              : window == "moneyRules" ? KeyedWindow::MoneyRules
+                                                       : KeyedWindow::Review;
+        switch (dialogKey(w, {code, key, shift, ctrl, alt, meta}, onBetButton, onCloseBox)) {
+        case DialogKey::RaiseBet:
+            return "raiseBet";
+        case DialogKey::LowerBet:
+            return "lowerBet";
+        case DialogKey::Confirm:
+            return "confirm";
+        case DialogKey::First:
+            return "first";
+        case DialogKey::Previous:
+            return "previous";
+        case DialogKey::Next:
+            return "next";
+        case DialogKey::Last:
+            return "last";
+        case DialogKey::None:
+            break;
+        }
+        return {};
+    }
+
     // --- the review ------------------------------------------------------------------------
     // The name of the kept table the review of the last game kept needs and the page has not
     // offered yet, or "".
@@ -390,9 +419,7 @@ public:
         const bool any = review_ && !review_->decisions.empty();
         val v = val::object();
         v.set("count", any ? int(review_->decisions.size()) : 0);
-        v.set("summary", any ? reviewSummary(*review_, language) + "\n\n" +
-                                   std::string(texts::reviewKeys(language))
-                             : std::string(texts::reviewNoGame(language)));
+        v.set("summary", reviewSummaryText(review_ ? &*review_ : nullptr, language));
         return v;
     }
     // Decision `index` (held to the game): its lines, what a screen reader says of its board
@@ -402,18 +429,11 @@ public:
         const std::size_t at = n == 0 ? 0 : std::min<std::size_t>(std::max(index, 0), n - 1);
         val v = val::object();
         v.set("index", int(at));
-        std::string lines, board, chart;
-        if (n > 0) {
-            const ReviewTexts t = reviewTexts(*review_, at, model_.sitting().language());
-            lines = t.step + "\n" + t.roll + "\n" + t.made + "\n" + t.best + "\n" + t.chance +
-                    "\n" + t.kept;
-            // The decision and its board read as one, the moves with it.
-            board = t.step + "; " + t.roll + "; " + t.board + "; " + t.chance + "; " + t.kept;
-            chart = t.chart;
-        }
-        v.set("lines", lines);
-        v.set("board", board);
-        v.set("chart", chart);
+        ReviewPage page;
+        if (n > 0) page = reviewPage(*review_, at, model_.sitting().language());
+        v.set("lines", page.lines);
+        v.set("board", page.board);
+        v.set("chart", page.chart);
         v.set("entries",
               reviewPictures_.draw(review_ ? *review_ : GameReview{}, at, model_.isNight()));
         return v;
@@ -601,6 +621,8 @@ EMSCRIPTEN_BINDINGS(quib) {
         .function("tableWanted", &WebGame::tableWanted)
         .class_function("offerTable", &WebGame::offerTable)
         .class_function("keyOf", &WebGame::keyOf)
+        .class_function("dialogKey", &WebGame::dialogKeyOf)
+        .function("holdEnd", &WebGame::holdEnd)
         .function("reviewTableWanted", &WebGame::reviewTableWanted)
         .function("openReview", &WebGame::openReview)
         .function("reviewDecision", &WebGame::reviewDecision)
