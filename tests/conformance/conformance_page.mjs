@@ -120,8 +120,17 @@ async function step(page, s, found, at, boxAnswer) {
         const [window, what] = s.answer.split(" ");
         if (!(await page.evaluate((id) => document.getElementById(id).open, `${window}Window`)))
             found.push({ key: "", text: `no ${window} window to answer` });
-        else if (what === "Esc" || what === "Enter") await page.keyboard.press(what === "Esc" ? "Escape" : "Enter");
+        else if (/^((Shift|Ctrl)\+)?(Esc|Enter)$/.test(what))
+            // A key, with Shift+ or Ctrl+ before it where the case holds one.
+            await page.keyboard.press(what.replace("Ctrl+", "Control+").replace(/Esc$/, "Escape"));
         else await page.click(ANSWERS[s.answer]);
+    } else if (s.storeFails) {
+        // The browser's storage is full from now on: every write is refused as a browser does.
+        await page.evaluate(() => {
+            Storage.prototype.setItem = () => {
+                throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+            };
+        });
     } else if (s.wait) {
         await page.waitForSelector(`body[data-tables~=${s.wait}]`, { timeout: 20000 });
     } else if (s.expect) {

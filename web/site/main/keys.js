@@ -39,7 +39,15 @@ function onKey(e) {
     else run(() => game.pressStep(key));
 }
 
+const keyedWindows = { moneyWindow: "money", moneyRulesWindow: "moneyRules", reviewWindow: "review" };
+
 function dialogKey(dialog, e) {
+    // In the money window Escape and Enter do only what the game says (OK's, and only
+    // unshifted), not what the browser does with them: close a modal window, press the focused
+    // button. A focused close box takes Enter as any button does.
+    const onCloseBox = !!document.activeElement?.classList.contains("close");
+    if (dialog.id === "moneyWindow" && (e.key === "Escape" || (e.key === "Enter" && !onCloseBox)))
+        e.preventDefault();
     // Alt and an underlined letter presses that button or menu entry of the window.
     if (e.altKey && !e.ctrlKey && !e.metaKey && e.key.length === 1) {
         const b = [...dialog.querySelectorAll("button[data-key]")]
@@ -50,24 +58,16 @@ function dialogKey(dialog, e) {
         }
         return;
     }
-    const other = e.ctrlKey || e.altKey || e.metaKey;
-    if (other) return;
-    // In the money window and its rules window Enter is OK's, whatever has the focus, however
-    // the window was opened; a focused close box takes it as any button does.
-    const enter = e.key === "Enter" && !e.shiftKey && !document.activeElement?.classList.contains("close");
-    if (dialog.id === "moneyRulesWindow") {
-        // Escape does nothing here: the window is left by its OK or its close box.
-        if (!enter) return;
-        e.preventDefault();
-        $("moneyRulesOk").click();
-        return;
-    }
-    if (dialog.id === "reviewWindow") return reviewKey(e);
-    if (dialog.id !== "moneyWindow") return;
-    if (e.key === "+") run(() => game.raiseBet());
-    else if (e.key === "-") run(() => game.lowerBet());
-    else if (e.key === "ContextMenu" && document.activeElement === $("betButton")) run(() => game.lowerBet());
-    else if (enter || (e.key === "Escape" && !e.shiftKey)) confirmBet(); // Escape is OK's too
-    else return;
-    e.preventDefault(); // a modal window's Escape closes nothing by itself
+    const keyed = keyedWindows[dialog.id];
+    if (!keyed) return;
+    // What the key does there is the game's: the page only carries it out.
+    const what = quib.Game.dialogKey(keyed, e.code, e.key, e.shiftKey, e.ctrlKey, e.altKey, e.metaKey,
+        document.activeElement === $("betButton"), onCloseBox);
+    if (!what) return;
+    e.preventDefault();
+    if (keyed === "review") return reviewStep(what);
+    if (what === "raiseBet") run(() => game.raiseBet());
+    else if (what === "lowerBet") run(() => game.lowerBet());
+    else if (keyed === "moneyRules") $("moneyRulesOk").click();
+    else confirmBet();
 }

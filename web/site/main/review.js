@@ -51,9 +51,8 @@ function showReviewDecision(index) {
 }
 
 // The arrow keys, Home and End step through the game.
-function reviewKey(e) {
-    const to = { ArrowLeft: reviewAt - 1, ArrowRight: reviewAt + 1, Home: 0, End: reviewCount - 1 }[e.key];
-    if (to === undefined || e.shiftKey || reviewCount === 0) return;
-    e.preventDefault();
+function reviewStep(what) {
+    if (reviewCount === 0) return;
+    const to = { first: 0, previous: reviewAt - 1, next: reviewAt + 1, last: reviewCount - 1 }[what];
     showReviewDecision(Math.max(0, to));
 }

@@ -3,7 +3,6 @@
 
 let busy = 0; // while a list plays, the person's input waits (as during a flash)
 let rolling = false; // a roll's dice are announced
-let flashBeat = 0;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
 // A task of its own for what follows, so that the browser may paint and take input between
@@ -21,6 +20,7 @@ const fields = {
 
 async function play(entries) {
     let statisticsClosed = null;
+    let telling = Promise.resolve();
     for (const e of entries) {
         switch (e.op) {
         case "text": fields[e.field](e.text); break;
@@ -42,18 +42,11 @@ async function play(entries) {
             break;
         case "hint": showHint(e); break;
         case "hintCleared": $("hintOverlay").hidden = true; break;
-        case "flashStart":
-            $("hintOverlay").hidden = true;
-            $("hintAction").disabled = true;
-            $("messageLabel").textContent = "";
-            break;
         case "hold": {
-            // The holds of one flash keep a beat, so that the drawing's time does not add up.
-            const now = performance.now();
-            if (now > flashBeat + e.ms) flashBeat = now;
-            flashBeat += e.ms;
+            // The game says when the hold ends: the holds of one flash keep a beat.
+            const end = game.holdEnd(performance.now(), e.ms);
             await frame();
-            await sleep(Math.max(0, flashBeat - performance.now()));
+            await sleep(Math.max(0, end - performance.now()));
             break;
         }
         case "statistics":
@@ -63,10 +56,13 @@ async function play(entries) {
             statisticsClosed = showStatistics();
             break;
         case "moneyWindow": await openMoney(false); break;
-        case "problem": await tell(e.title, e.text); break;
+        // Told in a box of its own over what follows (the next board at a settlement, as the
+        // desktop shows it); the list has played once the person has read it.
+        case "problem": telling = telling.then(() => tell(e.title, e.text)); break;
         default: console.error(`unknown entry ${e.op}`);
         }
     }
+    await telling;
     if (statisticsClosed) {
         await statisticsClosed;
         await play(game.statisticsClosed());
