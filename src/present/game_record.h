@@ -7,6 +7,7 @@
 #include "engine/language.h"
 #include "engine/random.h"
 #include "engine/sitting.h"
+#include "records/file_problem.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // and a write that replaces the whole content in one durable step.
 #pragma once
 
-#include "engine/results.h"
+#include "records/file_problem.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // The results file "Quib_.dat": six numbers, one per line, in the working directory.
 #pragma once
 
-#include "engine/results.h"
+#include "records/results_store.h"
 #include "records/results_text.h"
 
 #include <optional>
