@@ -40,14 +40,14 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                                      QStringLiteral("Show the version and quit."));
     const QCommandLineOption results(
         QStringLiteral("results"),
-        QStringLiteral("Keep the results in <file> (default: Quib_.dat in the working "
-                       "directory)."),
+        QStringLiteral("Keep the results in <file> (default: %1 in the working directory).")
+            .arg(QString::fromLatin1(kResultsFileName)),
         QStringLiteral("file"));
     const QCommandLineOption inDataFolder(
         kDataFolderOption,
-        QStringLiteral("Keep the results in Quib_.dat in your data folder (%1), as the game "
-                       "started from the desktop does.")
-            .arg(QDir::toNativeSeparators(dataFolder())));
+        QStringLiteral("Keep the results in %1 in your data folder (%2), as the game started "
+                       "from the desktop does.")
+            .arg(QString::fromLatin1(kResultsFileName), QDir::toNativeSeparators(dataFolder())));
     parser.addOptions({help, version, results, inDataFolder});
 
     if (!parser.parse(arguments)) return failed(parser.errorText());
@@ -175,7 +175,7 @@ QString resultsPath(const CommandLine& line) {
     if (folder.isEmpty()) return line.results;
     // A folder that cannot be made shows when the results are saved: the game says so then.
     QDir().mkpath(folder);
-    return QDir(folder).filePath(QStringLiteral("Quib_.dat"));
+    return QDir(folder).filePath(QString::fromLatin1(kResultsFileName));
 }
 
 } // namespace quib

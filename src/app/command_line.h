@@ -1,6 +1,8 @@
 // The game's command line, and where the results live. Qt Core only.
 #pragma once
 
+#include "records/results_file_name.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -12,8 +14,8 @@ struct CommandLine {
     enum class Action { Play, Help, Version, Error };
     Action action = Action::Play;
     QString text; // the help or version text, or what was wrong with the command line
-    QString results = QStringLiteral("Quib_.dat"); // relative to the working directory
-    bool resultsInDataFolder = false;              // --results-in-data-folder: see resultsPath
+    QString results = QString::fromLatin1(kResultsFileName); // relative to the working directory
+    bool resultsInDataFolder = false; // --results-in-data-folder: see resultsPath
 };
 
 // Reads the arguments as QCoreApplication::arguments() gives them, the program first and

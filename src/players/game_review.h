@@ -3,8 +3,8 @@
 // chances are the hint's.
 #pragma once
 
-#include "present/game_record.h"
 #include "present/review.h"
+#include "records/game_record.h"
 
 #include <optional>
 

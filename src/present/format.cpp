@@ -36,7 +36,11 @@ std::string formatWhole(double v) {
     }
     double r = std::round(v); // halves away from zero
     if (r == 0 || !std::isfinite(r)) return {};
-    return (r < 0 ? "-" : "") + wholeDigits(r);
+    // Appended rather than "-" + digits: GCC 12 takes that sum for an overlapping copy
+    // (-Wrestrict), here and in formatCount.
+    std::string s(r < 0 ? "-" : "");
+    s += wholeDigits(r);
+    return s;
 }
 
 std::string formatPercent(double v, char decimalSeparator) {
@@ -53,7 +57,9 @@ std::string formatPercent(double v, char decimalSeparator) {
 }
 
 std::string formatCount(std::int64_t n) {
-    return (n < 0 ? "" : " ") + std::to_string(n);
+    std::string s(n < 0 ? "" : " ");
+    s += std::to_string(n);
+    return s;
 }
 
 std::string formatAmount(std::int64_t n) {

@@ -19,9 +19,9 @@
 
 #include "engine/board.h"
 #include "engine/language.h"
-#include "engine/results.h"
 #include "geometry.h"
 #include "piece.h"
+#include "records/file_problem.h"
 
 #include <optional>
 #include <string>

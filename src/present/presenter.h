@@ -8,11 +8,12 @@
 #pragma once
 
 #include "engine/random.h"
-#include "engine/results.h"
 #include "engine/sitting.h"
-#include "game_record.h"
 #include "geometry.h"
 #include "port.h"
+#include "records/game_record.h"
+#include "records/games_keeper.h"
+#include "records/results_store.h"
 #include "timeline.h"
 
 #include <array>

@@ -7,7 +7,7 @@
 #include "engine/board.h"
 #include "engine/language.h"
 #include "engine/position.h"
-#include "engine/results.h"
+#include "records/file_problem.h"
 
 #include <initializer_list>
 #include <optional>

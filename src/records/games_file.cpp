@@ -1,6 +1,7 @@
 #include "records/games_file.h"
 
 #include "records/file_keeping.h"
+#include "records/games_text.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // The kept games beside the results file ("Quib_games.txt"): the last games
-// played, each as a replay script (present/game_record.h has the text).
+// played, each as a replay script (records/games_text.h has the text).
 #pragma once
 
-#include "present/game_record.h"
+#include "records/games_keeper.h"
 
 #include <string>
 

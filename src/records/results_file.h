@@ -1,7 +1,8 @@
-// The results file "Quib_.dat": six numbers, one per line, in the working directory.
+// The results file (kResultsFileName): six numbers, one per line, in the working directory.
 #pragma once
 
-#include "engine/results.h"
+#include "records/results_file_name.h"
+#include "records/results_store.h"
 #include "records/results_text.h"
 
 #include <optional>
@@ -16,7 +17,7 @@ namespace quib {
 class ResultsFile : public ResultsStore {
 public:
     // `path` is taken relative to the working directory at each call.
-    explicit ResultsFile(std::string path = "Quib_.dat");
+    explicit ResultsFile(std::string path = kResultsFileName);
 
     // Also removes what an earlier game killed in the middle of a write left beside the file
     // (its new file under the temporary name "<name>.saving-XXXXXX"), and only that. A usable

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/results.h"
+#include "records/file_problem.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,7 @@
 #include "records/stored_games.h"
 
+#include "records/games_text.h"
+
 namespace quib {
 
 FileProblem ItemGames::problem(FileProblem::Kind kind, FileReason why) const {

@@ -2,7 +2,7 @@
 // the kept games' file under that file's name.
 #pragma once
 
-#include "present/game_record.h"
+#include "records/games_keeper.h"
 #include "records/stored_items.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // file's six lines under the results file's name.
 #pragma once
 
-#include "engine/results.h"
+#include "records/results_store.h"
 
 #include <optional>
 #include <string>

@@ -9,6 +9,7 @@
 #include "present/pictures.h"
 #include "records/games_file.h"
 #include "records/results_file.h"
+#include "records/results_file_name.h"
 #include "window/window_model.h"
 
 #include <QMainWindow>
@@ -43,7 +44,7 @@ class MainWindow : public QMainWindow, private WindowShell {
 public:
     // Builds the window, runs the game's load step and places the window;
     // `resultsPath` is the results file (the working directory's by default).
-    explicit MainWindow(const QString& resultsPath = QStringLiteral("Quib_.dat"));
+    explicit MainWindow(const QString& resultsPath = QString::fromLatin1(kResultsFileName));
     // The same on another store of the results, e.g. in memory only; the games
     // played are then kept in memory only as well.
     explicit MainWindow(std::unique_ptr<ResultsStore> store);

@@ -4,6 +4,8 @@
 #include "present/presenter.h"
 #include "present/window_texts.h"
 #include "records/games_file.h"
+#include "records/games_text.h"
+#include "records/replay_script.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,8 @@
 #include "memory_items.h"
 #include "present/presenter.h"
 #include "present/window_texts.h"
+#include "records/games_text.h"
+#include "records/replay_script.h"
 #include "records/stored_games.h"
 
 #include <QtTest>

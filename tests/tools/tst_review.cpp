@@ -3,9 +3,11 @@
 // replay script and of the same game kept.
 #include "players/game_review.h"
 #include "players/hint.h"
-#include "present/game_record.h"
 #include "present/presenter.h"
 #include "present/review.h"
+#include "records/games_keeper.h"
+#include "records/games_text.h"
+#include "records/replay_script.h"
 #include "replay.h"
 #include "review.h"
 

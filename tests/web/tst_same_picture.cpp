@@ -17,8 +17,8 @@
 // The pictures of each run are in same_picture/ beside the test program, the desktop's as
 // NAME-SURFACE-desktop.png, the page's in page/; for a picture that fails, the page's is copied
 // beside the desktop's and NAME-SURFACE-differences.png shows where they differ, in red.
-#include "engine/results.h"
 #include "present/canvas.h"
+#include "records/results_store.h"
 #include "texts/names.h"
 #include "ui/look.h"
 #include "ui/main_window.h"

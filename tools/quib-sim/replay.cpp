@@ -1,7 +1,7 @@
 #include "replay.h"
 
-#include "present/game_record.h"
 #include "present/presenter.h"
+#include "records/replay_script.h"
 
 #include <ios>
 #include <iostream>

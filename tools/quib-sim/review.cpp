@@ -1,8 +1,9 @@
 #include "review.h"
 
 #include "players/game_review.h"
-#include "present/game_record.h"
 #include "present/window_texts.h"
+#include "records/games_text.h"
+#include "records/replay_script.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

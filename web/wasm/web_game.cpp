@@ -15,6 +15,7 @@
 #include "present/pictures.h"
 #include "present/review.h"
 #include "present/window_texts.h"
+#include "records/results_file_name.h"
 #include "records/results_text.h"
 #include "records/stored_games.h"
 #include "records/stored_items.h"
@@ -47,7 +48,7 @@ namespace quib {
 namespace {
 
 // The results live in local storage under the results file's name, as its six lines.
-constexpr std::string_view kResultsKey = "Quib_.dat";
+constexpr std::string_view kResultsKey = kResultsFileName;
 // The games kept for the review beside them, as the kept games' file's text.
 constexpr std::string_view kGamesKey = "Quib_games.txt";
 

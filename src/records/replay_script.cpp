@@ -1,7 +1,7 @@
-#include "game_record.h"
+#include "records/replay_script.h"
 
 #include "engine/random.h"
-#include "geometry.h"
+#include "present/geometry.h"
 
 #include <charconv>
 #include <cmath>
@@ -184,11 +184,17 @@ std::string scriptOf(const GameRecord& game) {
     return out;
 }
 
-namespace {
+std::vector<std::string> scriptWords(std::string line, bool first) {
+    // A script saved with a byte-order mark starts with it, as a results file may.
+    if (first && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream ws(line);
+    std::vector<std::string> w;
+    for (std::string t; ws >> t;) w.push_back(t);
+    return w;
+}
 
-// The games of a script; nothing, with the line that is wrong and what it should have been.
-std::optional<std::vector<GameRecord>> readScript(std::string_view script, int& badLine,
-                                                  std::string& expected) {
+std::optional<std::vector<GameRecord>> gamesOfScript(std::string_view script, BadScriptLine& bad) {
     Reader reader;
     int nr = 0;
     while (!script.empty()) {
@@ -201,80 +207,18 @@ std::optional<std::vector<GameRecord>> readScript(std::string_view script, int& 
         try {
             reader.run(w);
         } catch (const Bad& b) {
-            badLine = nr;
-            expected = b.what;
+            bad = {nr, b.what};
             return std::nullopt;
         }
     }
     return reader.games();
 }
 
-} // namespace
-
-std::vector<std::string> scriptWords(std::string line, bool first) {
-    // A script saved with a byte-order mark starts with it, as a results file may.
-    if (first && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream ws(line);
-    std::vector<std::string> w;
-    for (std::string t; ws >> t;) w.push_back(t);
-    return w;
-}
-
 std::optional<std::vector<GameRecord>> gamesOfScript(std::string_view script, std::string* why) {
-    int line = 0;
-    std::string expected;
-    auto games = readScript(script, line, expected);
-    if (!games && why) *why = "line " + std::to_string(line) + ": expected " + expected;
+    BadScriptLine bad;
+    auto games = gamesOfScript(script, bad);
+    if (!games && why) *why = "line " + std::to_string(bad.line) + ": expected " + bad.expected;
     return games;
-}
-
-std::string gamesText(const std::vector<GameRecord>& games) {
-    std::string out(kGamesHeader);
-    out += '\n';
-    for (std::size_t i = 0; i < games.size(); ++i) {
-        const GameEnd end = games[i].end;
-        out += "# game " + std::to_string(i + 1) + ": ";
-        out += end == GameEnd::Won             ? "won"
-               : end == GameEnd::LostAtBaseRow ? "lost, a chip reached the base row"
-               : end == GameEnd::LostByHit     ? "lost, the Quib was hit"
-                                               : "not finished";
-        out += '\n';
-        out += scriptOf(games[i]);
-    }
-    return out;
-}
-
-std::optional<std::vector<GameRecord>> readGamesText(std::string_view text, FileReason* why) {
-    const std::size_t eol = text.find('\n');
-    std::string_view first = text.substr(0, eol);
-    if (first.ends_with('\r')) first.remove_suffix(1);
-    if (first != kGamesHeader) {
-        if (why) *why = {FileReason::Cause::NotGames, 0, 0, {}};
-        return std::nullopt;
-    }
-    int line = 0;
-    std::string expected;
-    std::optional<std::vector<GameRecord>> games = readScript(text, line, expected);
-    if (!games) {
-        if (why) *why = {FileReason::Cause::ScriptLine, 0, line, expected};
-        return games;
-    }
-    for (std::size_t i = 0; i < games->size(); ++i) {
-        if ((*games)[i].end == GameEnd::None) {
-            if (why) *why = {FileReason::Cause::GameUnfinished, 0, int(i + 1), {}};
-            return std::nullopt;
-        }
-    }
-    if (games->size() > GamesKeeper::kMaxKept)
-        games->erase(games->begin(), games->end() - GamesKeeper::kMaxKept);
-    return games;
-}
-
-FileProblem MemoryGames::keep(const GameRecord& game) {
-    games_.push_back(game);
-    if (games_.size() > kMaxKept) games_.erase(games_.begin());
-    return {};
 }
 
 } // namespace quib
