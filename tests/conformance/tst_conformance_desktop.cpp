@@ -4,6 +4,7 @@
 // last look (in their order), the open statistics or money window and the results file must be
 // what the table says. The page plays the same table (conformance_page.mjs).
 #include "../present/recorder.h"
+#include "case_table.h"
 #include "texts/names.h"
 #include "ui/dice_window.h"
 #include "ui/main_window.h"
@@ -33,31 +34,11 @@
 #include <memory>
 
 using namespace quib;
+using quib::test::fileLines;
+using quib::test::loadCases;
+using quib::test::resultsBytes;
 
 namespace {
-
-QJsonArray loadCases() {
-    QFile f(QUIB_CONFORMANCE_CASES);
-    if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read %s", QUIB_CONFORMANCE_CASES);
-    return QJsonDocument::fromJson(f.readAll()).object().value("cases").toArray();
-}
-
-// The six lines of a results file, as the table writes them.
-QByteArray resultsBytes(const QJsonValue& v) {
-    if (v.isObject()) return v.toObject().value("bad").toString().toLatin1();
-    QByteArray out;
-    for (const QJsonValue& line : v.toArray()) out += line.toString().toLatin1() + "\r\n";
-    return out;
-}
-
-// A file's lines, "\r\n" ended each; null when there is no file.
-QJsonValue fileLines(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QJsonValue::Null;
-    QStringList lines = QString::fromLatin1(f.readAll()).split("\r\n");
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return QJsonArray::fromStringList(lines);
-}
 
 // The windows of the game as the table names them: the statistics, the money window, the
 // three rules windows and a message box ("problem").

@@ -5,6 +5,7 @@
 // table (tst_conformance_desktop, conformance_page.mjs).
 #include "../present/recorder.h"
 #include "../present/step_painter.h"
+#include "case_table.h"
 #include "records/games_file.h"
 #include "records/results_file.h"
 #include "window/window_model.h"
@@ -22,29 +23,11 @@
 #include <utility>
 
 using namespace quib;
+using quib::test::fileLines;
+using quib::test::loadCases;
+using quib::test::resultsBytes;
 
 namespace {
-
-QJsonArray loadCases() {
-    QFile f(QUIB_CONFORMANCE_CASES);
-    if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read %s", QUIB_CONFORMANCE_CASES);
-    return QJsonDocument::fromJson(f.readAll()).object().value("cases").toArray();
-}
-
-QByteArray resultsBytes(const QJsonValue& v) {
-    if (v.isObject()) return v.toObject().value("bad").toString().toLatin1();
-    QByteArray out;
-    for (const QJsonValue& line : v.toArray()) out += line.toString().toLatin1() + "\r\n";
-    return out;
-}
-
-QJsonValue fileLines(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QJsonValue::Null;
-    QStringList lines = QString::fromLatin1(f.readAll()).split("\r\n");
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return QJsonArray::fromStringList(lines);
-}
 
 // A key as the table names it, as the page names keys.
 KeyPress keyPress(const QString& name) {

@@ -185,8 +185,7 @@ public:
         e.set("press", box(hint.press));
         if (hint.arrival) e.set("arrival", box(*hint.arrival));
         e.set("extent", model_->presenter().geometry().extent());
-        e.set("text", hint.chance);
-        e.set("description", hint.description);
+        e.set("description", hint.description); // for the announcement
         add(e);
     }
     void hideHint() override { add("hintCleared"); }

@@ -112,8 +112,8 @@ function showHint(e) {
         Object.assign(div.style, { left: `${l}px`, top: `${t}px`, width: `${r - l - 4}px`, height: `${b - t - 4}px` });
         overlay.append(div);
     }
-    overlay.setAttribute("aria-description", e.description);
+    // Its chance in the message line and its description came just before, as a text and a
+    // description of the game's; a screen reader is told it at once.
     announce(e.description);
     overlay.hidden = false;
-    $("messageLabel").textContent = e.text;
 }
