@@ -2,7 +2,7 @@
 // presenter composes these calls in the exact order of the game's sequences
 // into a timeline (timeline.h), which a window plays with the flash's holds
 // between them; a window draws and shows, the test recorder logs. A headless
-// presenter has no port.
+// presenter shows into NoPort.
 //
 // The order of a roll, for example: showText(MoneyMessage), drawDice,
 // drawSquares, drawColumnNumbers, drawHistoryBar for each column that has a
@@ -86,6 +86,10 @@ public:
     // A game has ended and its last piece begins to flash: until the next
     // game the window invites no move and offers no hint.
     virtual void flashStarts() = 0;
+    // A state of the flash (1 to 200) stays on the screen for `ms` milliseconds before the
+    // next call. A timeline keeps it for the window's timer; a port that shows at once passes
+    // over it.
+    virtual void hold(int /*state*/, int /*ms*/) {}
     // The suggested move outlined, its chance in the message line's place.
     virtual void showHint(const HintView& hint) = 0;
     // The outlines gone; the message line shows its own text again right after.
@@ -100,6 +104,30 @@ public:
     virtual void showMoneyWindow() = 0;
     // The person must be told about a problem with the results file.
     virtual void reportFileProblem(const FileProblem& problem) = 0;
+};
+
+// Shows nothing: the port of a presenter without windows (the replay tool, a simulation).
+class NoPort final : public Port {
+public:
+    void showText(TextField, const std::string&) override {}
+    void checkBorderless(bool) override {}
+    void changeLanguage(Language) override {}
+    void clearArea() override {}
+    void drawDice(const Roll&, const Roll&) override {}
+    void drawSquares(const PerRollPlace<int>&, const Roll&) override {}
+    void drawColumnNumbers() override {}
+    void drawHistoryBar(int, HistoryBar, int, bool) override {}
+    void drawHistoryFrame() override {}
+    void drawRollMarkers(const Roll&, int) override {}
+    void drawPassEmblem() override {}
+    void drawBoardGrid(bool) override {}
+    void drawPiece(Cell, Piece) override {}
+    void flashStarts() override {}
+    void showHint(const HintView&) override {}
+    void clearHint() override {}
+    void showStatistics() override {}
+    void showMoneyWindow() override {}
+    void reportFileProblem(const FileProblem&) override {}
 };
 
 } // namespace quib

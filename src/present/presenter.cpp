@@ -25,19 +25,20 @@ double percent(std::int64_t won, std::int64_t total) {
 } // namespace
 
 Presenter::Presenter(Sitting& sitting, ResultsStore& store, Port* port)
-    : sitting_(sitting), store_(store), port_(port ? &own_ : nullptr), direct_(port),
-      message_(texts::rollPrompt.de), shownDice_(startDice()) {}
+    : sitting_(sitting), store_(store), screen_(port ? static_cast<Port&>(ownTimeline_) : nowhere_),
+      windowTimeline_(nullptr), immediatePort_(port), message_(texts::rollPrompt.de),
+      shownDice_(startDice()) {}
 
 Presenter::Presenter(Sitting& sitting, ResultsStore& store, Timeline& timeline)
-    : sitting_(sitting), store_(store), port_(&timeline), direct_(nullptr),
-      message_(texts::rollPrompt.de), shownDice_(startDice()) {}
+    : sitting_(sitting), store_(store), screen_(timeline), windowTimeline_(&timeline),
+      immediatePort_(nullptr), message_(texts::rollPrompt.de), shownDice_(startDice()) {}
 
 void Presenter::done() {
     // A window plays its own timeline and reports back; otherwise the windows count as
     // closed as soon as they are shown.
-    if (port_ && port_ != &own_) return port_->composed();
+    if (windowTimeline_) return windowTimeline_->composed();
     for (;;) {
-        if (direct_) own_.playAll(*direct_);
+        if (immediatePort_) ownTimeline_.playAll(*immediatePort_);
         if (afterStatistics_ == GameEnd::None) return;
         settle(std::exchange(afterStatistics_, GameEnd::None));
     }
@@ -47,12 +48,12 @@ void Presenter::done() {
 
 void Presenter::setMessage(std::string_view text) {
     message_.assign(text);
-    if (port_) port_->showText(TextField::Message, message_);
+    screen_.showText(TextField::Message, message_);
 }
 
 void Presenter::setMoneyMessage(std::string_view text) {
     moneyMessage_.assign(text);
-    if (port_) port_->showText(TextField::MoneyMessage, moneyMessage_);
+    screen_.showText(TextField::MoneyMessage, moneyMessage_);
 }
 
 std::string Presenter::pointsText(std::int32_t points) const {
@@ -64,7 +65,7 @@ std::string Presenter::pointsText(std::int32_t points) const {
 
 void Presenter::showPoints(std::int32_t points) {
     pointsLabel_ = pointsText(points);
-    if (port_) port_->showText(TextField::Points, pointsLabel_);
+    screen_.showText(TextField::Points, pointsLabel_);
 }
 
 std::string Presenter::setupCaption() const {
@@ -75,15 +76,15 @@ std::string Presenter::setupCaption() const {
 StatisticsTexts Presenter::statisticsTexts() const {
     const Results& r = sitting_.results();
     StatisticsTexts t;
-    t.values[0] = formatCount(r.won);
-    t.values[1] = formatCount(r.lost);
-    t.values[2] = formatCount(r.total);
+    t.won = formatCount(r.won);
+    t.lost = formatCount(r.lost);
+    t.total = formatCount(r.total);
     if (r.total > 0) {
         const double p = percent(r.won, r.total);
-        t.values[3] = formatPercent(p, decimalSeparator_);
-        t.values[4] = formatWhole(r.points + p);
+        t.percent = formatPercent(p, decimalSeparator_);
+        t.points = formatWhole(r.points + p);
     } else {
-        t.values[3] = t.values[4] = std::string(texts::noGames);
+        t.percent = t.points = std::string(texts::noGames);
     }
     return t;
 }
@@ -104,30 +105,28 @@ void Presenter::start() {
     const ResultsStore::Loaded loaded = store_.load();
     if (loaded.found) {
         // Usable, but where the results cannot be saved: told before the first game.
-        if (loaded.problem && port_) port_->reportFileProblem(loaded.problem);
+        if (loaded.problem) screen_.reportFileProblem(loaded.problem);
         sitting_.start(loaded.results);
     } else {
         // A file that could not be used has been kept aside (or is left
         // alone when it could not be); the person is told, then the game
         // starts afresh.
-        if (loaded.problem && port_) port_->reportFileProblem(loaded.problem);
+        if (loaded.problem) screen_.reportFileProblem(loaded.problem);
         write(kStartResults);
         sitting_.start(kStartResults);
     }
     if (keeper_) {
-        if (const FileProblem p = keeper_->load(); p && port_) port_->reportFileProblem(p);
+        if (const FileProblem p = keeper_->load(); p) screen_.reportFileProblem(p);
     }
     showSetUp();
-    if (port_) port_->checkBorderless(false);
+    screen_.checkBorderless(false);
     setMessage(texts::rollPrompt(sitting_.language()));
     done();
 }
 
 void Presenter::showSetUp() {
-    if (port_) {
-        port_->clearArea();
-        port_->showText(TextField::SetupCaption, setupCaption());
-    }
+    screen_.clearArea();
+    screen_.showText(TextField::SetupCaption, setupCaption());
     setMessage("");
     shownDice_ = startDice();
     const Position& p = sitting_.position();
@@ -135,26 +134,24 @@ void Presenter::showSetUp() {
 }
 
 void Presenter::drawPieces() {
-    if (!port_) return;
     const Position& p = sitting_.position();
-    port_->drawPiece(p.quib, Piece::Red);
+    screen_.drawPiece(p.quib, Piece::Red);
     for (int column = 1; column <= kColumns; ++column)
-        port_->drawPiece({column, p.chipRows(column)}, Piece::Blue);
+        screen_.drawPiece({column, p.chipRows(column)}, Piece::Blue);
 }
 
 void Presenter::paintBoard() {
-    if (!port_) return;
-    port_->drawBoardGrid(sitting_.position().borderless);
+    screen_.drawBoardGrid(sitting_.position().borderless);
     drawPieces();
-    port_->drawColumnNumbers();
+    screen_.drawColumnNumbers();
     done();
 }
 
 void Presenter::showNewBoard() {
-    if (port_) port_->drawBoardGrid(sitting_.position().borderless);
+    screen_.drawBoardGrid(sitting_.position().borderless);
     drawPieces();
     setMessage(texts::rollPrompt(sitting_.language()));
-    if (port_) port_->drawColumnNumbers();
+    screen_.drawColumnNumbers();
 }
 
 void Presenter::newGame() {
@@ -165,9 +162,9 @@ void Presenter::newGame() {
 }
 
 void Presenter::toggleBorderless() {
-    if (port_) port_->checkBorderless(!sitting_.position().borderless);
+    screen_.checkBorderless(!sitting_.position().borderless);
     sitting_.toggleBorderless();
-    if (port_) port_->clearArea();
+    screen_.clearArea();
     showSetUp();
     showNewBoard();
     done();
@@ -175,7 +172,7 @@ void Presenter::toggleBorderless() {
 
 void Presenter::toggleSetup() {
     sitting_.toggleSetup();
-    if (port_) port_->clearArea();
+    screen_.clearArea();
     showSetUp();
     showNewBoard();
     done();
@@ -183,7 +180,7 @@ void Presenter::toggleSetup() {
 
 void Presenter::toggleLanguage() {
     sitting_.toggleLanguage();
-    if (port_) port_->changeLanguage(sitting_.language());
+    screen_.changeLanguage(sitting_.language());
     showSetUp();
     showNewBoard();
     done();
@@ -197,7 +194,7 @@ void Presenter::roll(RandomSource& random) {
     const RollResult r = sitting_.roll(recording, steps);
     if (r.status == RollResult::Status::BetTooHigh) {
         setMoneyMessage(texts::betTooHigh);
-        if (port_) port_->showMoneyWindow();
+        screen_.showMoneyWindow();
         done();
         return;
     }
@@ -206,13 +203,11 @@ void Presenter::roll(RandomSource& random) {
     record_.turns.push_back({std::move(recording.draws), std::nullopt});
 
     const Roll& roll = sitting_.roll();
-    if (port_) {
-        port_->drawDice(shownDice_, roll);
-        port_->drawSquares(r.dieOrder, roll);
-    }
+    screen_.drawDice(shownDice_, roll);
+    screen_.drawSquares(r.dieOrder, roll);
     shownDice_ = roll;
     showHistory(r);
-    if (port_) port_->drawRollMarkers(roll, r.pair);
+    screen_.drawRollMarkers(roll, r.pair);
     setMessage(texts::movePrompt(sitting_.language()));
     showSteps(steps, r.pointsBefore);
     if (r.end != GameEnd::None) endGame(r.end, r.lostAt);
@@ -221,18 +216,17 @@ void Presenter::roll(RandomSource& random) {
 
 // A count above 10 loses its bar, and starts again from nothing.
 void Presenter::showHistory(const RollResult& r) {
-    if (!port_) return;
-    port_->drawColumnNumbers();
+    screen_.drawColumnNumbers();
     for (int column = 1; column <= kColumns; ++column) {
         const int rolls = r.rollCounts(column), pairs = r.pairCounts(column);
-        if (rolls > 10) port_->drawHistoryBar(column, HistoryBar::Rolls, rolls, true);
-        if (pairs > 10) port_->drawHistoryBar(column, HistoryBar::Pairs, pairs, true);
+        if (rolls > 10) screen_.drawHistoryBar(column, HistoryBar::Rolls, rolls, true);
+        if (pairs > 10) screen_.drawHistoryBar(column, HistoryBar::Pairs, pairs, true);
         if (rolls > 0 && rolls <= 10)
-            port_->drawHistoryBar(column, HistoryBar::Rolls, rolls, false);
+            screen_.drawHistoryBar(column, HistoryBar::Rolls, rolls, false);
         if (pairs > 0 && pairs <= 10)
-            port_->drawHistoryBar(column, HistoryBar::Pairs, pairs, false);
+            screen_.drawHistoryBar(column, HistoryBar::Pairs, pairs, false);
     }
-    port_->drawHistoryFrame();
+    screen_.drawHistoryFrame();
 }
 
 void Presenter::press(Cell cell) {
@@ -261,19 +255,18 @@ void Presenter::showSteps(const Report& steps, std::int32_t points) {
         case Kind::ChipAdvanced:
         case Kind::ChipSentBack:
         case Kind::QuibMoved:
-        case Kind::QuibSentBack:
-            if (port_) {
-                const bool quib = e.kind == Kind::QuibMoved || e.kind == Kind::QuibSentBack;
-                port_->drawPiece(e.from(), Piece::Erase);
-                port_->drawPiece(e.to(), quib ? Piece::Red : Piece::Blue);
-            }
+        case Kind::QuibSentBack: {
+            const bool quib = e.kind == Kind::QuibMoved || e.kind == Kind::QuibSentBack;
+            screen_.drawPiece(e.from(), Piece::Erase);
+            screen_.drawPiece(e.to(), quib ? Piece::Red : Piece::Blue);
             break;
+        }
         case Kind::NeighboursChecked:
         case Kind::AdvanceChecked:
             showPoints(points);
             break;
         case Kind::Passed:
-            if (port_) port_->drawPassEmblem();
+            screen_.drawPassEmblem();
             break;
         default: // the ends of a game and the point lost: shown elsewhere or not at all
             break;
@@ -286,15 +279,14 @@ void Presenter::showSteps(const Report& steps, std::int32_t points) {
 // The piece on `cell` is erased and drawn 100 times, the last time in its
 // final colour. The states the pacing chooses are held on the screen.
 void Presenter::flash(Cell cell, Piece during, Piece last) {
-    if (!port_) return;
-    port_->flashStarts();
+    screen_.flashStarts();
     auto held = [this](int state) {
-        if (kFlashPacing.holds(state)) port_->hold(state, kFlashPacing.holdMs);
+        if (kFlashPacing.holds(state)) screen_.hold(state, kFlashPacing.holdMs);
     };
     for (int n = 1; n <= 100; ++n) {
-        port_->drawPiece(cell, Piece::Erase);
+        screen_.drawPiece(cell, Piece::Erase);
         held(2 * n - 1);
-        port_->drawPiece(cell, n < 100 ? during : last);
+        screen_.drawPiece(cell, n < 100 ? during : last);
         held(2 * n);
     }
 }
@@ -323,15 +315,15 @@ void Presenter::endGame(GameEnd end, Cell at) {
 
 void Presenter::settle(GameEnd end) {
     const Settlement s = sitting_.finishGame(end);
-    if (s.settled && port_) {
-        port_->showText(TextField::Credit, formatAmount(s.credit));
-        port_->showMoneyWindow();
+    if (s.settled) {
+        screen_.showText(TextField::Credit, formatAmount(s.credit));
+        screen_.showMoneyWindow();
     }
     // Written at once (after a reset, the starting values), so that a game killed later keeps it.
     write(sitting_.results());
     if (keeper_) {
         record_.end = end;
-        if (const FileProblem p = keeper_->keep(record_); p && port_) port_->reportFileProblem(p);
+        if (const FileProblem p = keeper_->keep(record_); p) screen_.reportFileProblem(p);
     }
     showSetUp();
     showNewBoard();
@@ -347,7 +339,7 @@ void Presenter::showHint(Cell press, Cell arrival, double chanceToWin) {
     HintView view{board.box(press), std::nullopt, line.chance, line.description};
     if (!(arrival == press)) view.arrival = board.box(arrival);
     hintShown_ = true;
-    if (port_) port_->showHint(view);
+    screen_.showHint(view);
     done();
 }
 
@@ -356,17 +348,14 @@ void Presenter::showHintMissing(bool offline) {
     const Language l = sitting_.language();
     const texts::Text& why = offline ? texts::hintOffline : texts::hintLoading;
     hintShown_ = true;
-    if (port_)
-        port_->showText(TextField::Message, withArgs(texts::hintMissing(l), {std::string(why(l))}));
+    screen_.showText(TextField::Message, withArgs(texts::hintMissing(l), {std::string(why(l))}));
     done();
 }
 
 void Presenter::clearHint() {
     if (!std::exchange(hintShown_, false)) return;
-    if (port_) {
-        port_->clearHint();
-        port_->showText(TextField::Message, message_);
-    }
+    screen_.clearHint();
+    screen_.showText(TextField::Message, message_);
     done();
 }
 
@@ -378,7 +367,7 @@ void Presenter::openStatistics() {
 }
 
 void Presenter::showStatistics() {
-    if (port_) port_->showStatistics();
+    screen_.showStatistics();
     statisticsShown();
 }
 
@@ -391,8 +380,8 @@ void Presenter::statisticsClosed() {
 void Presenter::statisticsShown() {
     sitting_.totalGames();
     if (sitting_.results().total > 0) {
-        pointsLabel_ = statisticsTexts().values[4];
-        if (port_) port_->showText(TextField::Points, pointsLabel_);
+        pointsLabel_ = statisticsTexts().points;
+        screen_.showText(TextField::Points, pointsLabel_);
     }
 }
 
@@ -407,20 +396,20 @@ void Presenter::raiseBet() {
         setMoneyMessage(texts::betTooHigh);
         return done();
     }
-    if (port_) port_->showText(TextField::Bet, formatAmount(sitting_.results().bet));
+    screen_.showText(TextField::Bet, formatAmount(sitting_.results().bet));
     done();
 }
 
 void Presenter::lowerBet() {
     if (!sitting_.lowerBet()) return;
-    if (port_) port_->showText(TextField::Bet, formatAmount(sitting_.results().bet));
+    screen_.showText(TextField::Bet, formatAmount(sitting_.results().bet));
     if (sitting_.betWithinCredit()) setMoneyMessage("");
     done();
 }
 
 void Presenter::clearBet() {
     sitting_.clearBet();
-    if (port_) port_->showText(TextField::Bet, formatAmount(sitting_.results().bet));
+    screen_.showText(TextField::Bet, formatAmount(sitting_.results().bet));
     setMoneyMessage("");
     done();
 }
@@ -433,15 +422,14 @@ bool Presenter::confirmBet() {
 }
 
 void Presenter::showStake() {
-    if (!port_) return;
-    port_->showText(TextField::Bet, formatAmount(sitting_.results().bet));
-    port_->showText(TextField::Credit, formatAmount(sitting_.results().credit));
+    screen_.showText(TextField::Bet, formatAmount(sitting_.results().bet));
+    screen_.showText(TextField::Credit, formatAmount(sitting_.results().credit));
     done();
 }
 
 FileProblem Presenter::write(const Results& results) {
     FileProblem p = store_.write(results);
-    if (p && port_) port_->reportFileProblem(p);
+    if (p) screen_.reportFileProblem(p);
     return p;
 }
 

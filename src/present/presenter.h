@@ -14,16 +14,26 @@
 #include "records/game_record.h"
 #include "records/games_keeper.h"
 #include "records/results_store.h"
+#include "texts/names.h"
 #include "timeline.h"
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace quib {
 
-// The statistics window's five values: won, lost, total, percent, points.
+// The statistics window's five values.
 struct StatisticsTexts {
-    std::array<std::string, 5> values;
+    std::string won, lost, total, percent, points;
+    // Each value with the name of its label, in the window's order (see names.h).
+    std::array<std::pair<const char*, const std::string*>, 5> byLabel() const {
+        return {{{names::statisticsLabels[0], &won},
+                 {names::statisticsLabels[1], &lost},
+                 {names::statisticsLabels[2], &total},
+                 {names::statisticsLabels[3], &percent},
+                 {names::statisticsLabels[4], &points}}};
+    }
 };
 
 // What the statistics chart draws: nothing while there are no games, else
@@ -127,16 +137,18 @@ private:
     void endGame(GameEnd end, Cell at);
     void showStatistics();
     void settle(GameEnd end); // what follows the statistics window at the end of a game
-    // The end of each command: a port given plays what was composed, and
-    // the windows it asked for count as closed.
+    // The end of each command: a window is told to play what was composed; a port that
+    // shows at once plays it, and the windows it asked for count as closed.
     void done();
     FileProblem write(const Results& results);
 
     Sitting& sitting_;
     ResultsStore& store_;
-    Timeline own_;   // what a command composes for a port given
-    Timeline* port_; // where a command composes what it shows; null: nowhere
-    Port* direct_;   // the port given, played into at once
+    NoPort nowhere_;           // a presenter without windows shows here
+    Timeline ownTimeline_;     // what a command composes for a port that shows it at once
+    Port& screen_;             // where each command composes what it shows
+    Timeline* windowTimeline_; // the window's timeline, told at the end of each command; or null
+    Port* immediatePort_;      // plays ownTimeline_ at the end of each command (tests); or null
     GameEnd afterStatistics_ = GameEnd::None;
     std::string message_, pointsLabel_, moneyMessage_;
     bool hintShown_ = false;

@@ -117,7 +117,7 @@ public:
     void composed() {
         if (onComposed_) onComposed_();
     }
-    void hold(int state, int ms) { entries_.emplace_back(Hold{state, ms}); }
+    void hold(int state, int ms) override { entries_.emplace_back(Hold{state, ms}); }
     // Plays the calls into `port` up to the next hold, which it returns, or to
     // the end. A call played may add to the timeline; that is played too.
     std::optional<Hold> playUntilHold(Port& port);

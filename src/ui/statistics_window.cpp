@@ -158,8 +158,9 @@ void StatisticsWindow::describeChart(Language language) {
 
 void StatisticsWindow::paintValues() {
     const StatisticsTexts results = presenter_.statisticsTexts();
-    for (std::size_t i = 0; i < values_.size(); ++i)
-        values_[i]->setText(QString::fromStdString(results.values[i]));
+    std::size_t i = 0; // values_ is in the labels' order
+    for (const auto& [label, text] : results.byLabel())
+        values_[i++]->setText(QString::fromStdString(*text));
 }
 
 void StatisticsWindow::paintChart() {

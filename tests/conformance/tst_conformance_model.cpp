@@ -132,8 +132,9 @@ class TstConformanceModel : public QObject {
         o["opened"] = shell->opened;
         if (shell->open.contains("statistics")) {
             QJsonArray values;
-            for (const std::string& v : model_->presenter().statisticsTexts().values)
-                values.append(QString::fromStdString(v));
+            const StatisticsTexts texts = model_->presenter().statisticsTexts();
+            for (const auto& [label, text] : texts.byLabel())
+                values.append(QString::fromStdString(*text));
             o["statistics"] = values;
         }
         if (moneyExists_)

@@ -101,7 +101,9 @@ private slots:
         QCOMPARE(QString::fromStdString(f.presenter.pointsText(points)), label);
         f.presenter.openStatistics();
         const StatisticsTexts& t = f.port.statistics;
-        for (int i = 0; i < 5; ++i) QCOMPARE(QString::fromStdString(t.values[i]), statistics[i]);
+        QStringList shown;
+        for (const auto& [label, text] : t.byLabel()) shown << QString::fromStdString(*text);
+        QCOMPARE(shown, statistics);
         // The statistics leave their rounded points in the label while there are games.
         QCOMPARE(QString::fromStdString(f.port.pointsLabel),
                  (won > 0 || lost > 0) ? statistics[4] : QString());

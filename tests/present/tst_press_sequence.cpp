@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(f.position().quib.row, 9);
         QVERIFY(!f.sitting.playerToMove());
         QCOMPARE(f.port.messageLine, std::string("Würfeln Sie endlich"));
-        QCOMPARE(f.port.statistics.values[3], std::string("100.00"));
+        QCOMPARE(f.port.statistics.percent, std::string("100.00"));
     }
 };
 

@@ -185,7 +185,7 @@ private slots:
         QVERIFY(s.view.problems.empty());
         QCOMPARE(s.sitting.results().won, -1);
         s.game.statisticsShown();
-        QCOMPARE(QString::fromStdString(s.game.statisticsTexts().values[3]), percent);
+        QCOMPARE(QString::fromStdString(s.game.statisticsTexts().percent), percent);
     }
 
     void startPlayExit() {

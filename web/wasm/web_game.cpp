@@ -440,10 +440,11 @@ public:
     }
 
     // --- the statistics window -----------------------------------------------------------
+    // Each label's text by the label's name.
     val statisticsValues() const {
-        val v = val::array();
-        for (const std::string& t : model_.presenter().statisticsTexts().values)
-            v.call<void>("push", t);
+        val v = val::object();
+        const StatisticsTexts texts = model_.presenter().statisticsTexts();
+        for (const auto& [label, text] : texts.byLabel()) v.set(label, *text);
         return v;
     }
     val chartValues() const {

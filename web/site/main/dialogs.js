@@ -34,10 +34,7 @@ function showModal(dialog) {
 
 function showStatisticsValues() {
     giveSeparator();
-    const values = game.statisticsValues();
-    ["Won", "Lost", "Total", "Percent", "Points"].forEach((n, i) => {
-        $(`statistics${n}Label`).textContent = values[i];
-    });
+    for (const [label, text] of Object.entries(game.statisticsValues())) $(label).textContent = text;
 }
 
 // Resolves when the window is closed.
