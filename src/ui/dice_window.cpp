@@ -30,9 +30,10 @@ DiceWindow::DiceWindow(const Sitting& sitting, QWidget* parent)
     // The window prints on itself, in the window system's colours and the default font.
     area_->setGeometry(rect());
     area_->setBackColor(palette().color(QPalette::Window));
-    area_->setForeColor(palette().color(QPalette::WindowText));
-    area_->setFontSize(8.25);
-    area_->setFontBold(false);
+    Canvas& c = area_->canvas();
+    c.setForeColor(Surface::toRgba(palette().color(QPalette::WindowText)));
+    c.setFontSize(8.25);
+    c.setFontBold(false);
     // No persistent drawing: showing the window raises its paint.
     area_->setPersistent(false);
     connect(area_, &Surface::paintRequested, this, &DiceWindow::paintLines);
@@ -55,11 +56,12 @@ void DiceWindow::showEvent(QShowEvent* event) {
 }
 
 void DiceWindow::paintLines() {
-    area_->cls();
+    Canvas& c = area_->canvas();
+    c.cls();
     for (std::string_view line : texts::diceText(sitting_.language())) {
         // An empty line only moves down; a text line starts at column 5 and never wraps.
-        if (!line.empty()) area_->tab(5);
-        area_->print(qs(line));
+        if (!line.empty()) c.tab(5);
+        c.print(line);
     }
 }
 

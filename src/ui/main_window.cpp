@@ -90,11 +90,11 @@ void MainWindow::buildWindow() {
     area_->setObjectName(names::diceArea);
     area_->setFixedSize(rectOf(areas::freeArea).size());
     area_->setFont(sansFont(8.25, true));
-    area_->setFontSize(8.25);
-    area_->setFontBold(true);
-    area_->setScale(kWidth, kHeight);
+    area_->canvas().setFontSize(8.25);
+    area_->canvas().setFontBold(true);
+    area_->canvas().setScale(kWidth, kHeight);
     area_->setBackColor(kDay);
-    area_->setForeColor(Qt::black);
+    area_->canvas().setForeColor(Surface::toRgba(Qt::black));
     area_->setPersistent(false); // until the first board paint
     setCentralWidget(area_);
     connect(area_, &Surface::clicked, this, [this] { model_.clickFreeArea(); });
@@ -111,7 +111,7 @@ void MainWindow::buildWindow() {
     board_->setGeometry(rectOf(areas::boardAtStart));
     board_->setFont(sansFont(8.25, false));
     board_->setBackColor(kBoardBackground);
-    board_->setForeColor(Qt::black);
+    board_->canvas().setForeColor(Surface::toRgba(Qt::black));
     board_->setPersistent(false);
     board_->setFocusPolicy(Qt::TabFocus);
     // The board's paint only draws: the game stays as it is.

@@ -22,7 +22,7 @@ constexpr int kTextColumn = 5; // the text column every printed line starts in
 
 // The width the lines need in both languages: the indent of the text column, the longest
 // line, and the same indent again as a margin on the right.
-int neededWidth(Surface& area) {
+int neededWidth(Canvas& area) {
     area.setCurrentX(0);
     area.tab(kTextColumn);
     const double indent = area.currentX();
@@ -30,7 +30,7 @@ int neededWidth(Surface& area) {
     double longest = 0;
     for (const texts::Text& line : texts::moneyRules)
         for (Language language : {Language::German, Language::English})
-            longest = std::max(longest, area.textWidth(qs(line(language))));
+            longest = std::max(longest, area.textWidth(line(language)));
     return qCeil(2 * indent + longest);
 }
 
@@ -46,12 +46,12 @@ MoneyRulesWindow::MoneyRulesWindow(const Sitting& sitting, QWidget* parent)
     area_ = new Surface(this);
     area_->setObjectName(names::moneyRulesLines);
     area_->resize(design);
-    area_->setFontSize(font().pointSizeF());
-    area_->setForeColor(palette().color(QPalette::WindowText));
+    area_->canvas().setFontSize(font().pointSizeF());
+    area_->canvas().setForeColor(Surface::toRgba(palette().color(QPalette::WindowText)));
     area_->setBackColor(palette().color(QPalette::Window));
     // DejaVu Sans runs wider than the face the window was laid out for: the window widens to
     // its longest line, and the button keeps its distance from the right edge.
-    const int extra = std::max(neededWidth(*area_) - design.width(), 0);
+    const int extra = std::max(neededWidth(area_->canvas()) - design.width(), 0);
     setFixedSize(design.width() + extra, design.height());
     area_->resize(size());
     connect(area_, &Surface::paintRequested, this, &MoneyRulesWindow::paintLines);
@@ -79,12 +79,12 @@ void MoneyRulesWindow::describeLines() {
 
 void MoneyRulesWindow::paintLines() {
     describeLines();
-    area_->cls();
+    Canvas& c = area_->canvas();
+    c.cls();
     const Language language = sitting_.language();
     for (const texts::Text& line : texts::moneyRules) {
-        const QString text = qs(line(language));
-        if (!text.isEmpty()) area_->tab(kTextColumn);
-        area_->print(text);
+        if (!line(language).empty()) c.tab(kTextColumn);
+        c.print(line(language));
     }
 }
 

@@ -35,11 +35,6 @@ QFont printFont(const Font& font) {
     return printFont(font.points, font.bold);
 }
 
-std::optional<Rgba> rgba(const std::optional<QColor>& color) {
-    if (!color) return std::nullopt;
-    return Surface::toRgba(*color);
-}
-
 // Draws one step as the painter's contract says (present/painter.h): QPainter's rectangles,
 // ellipses and arcs already take the rectangle and sixteenths of a degree the step gives.
 void renderStep(QPainter& painter, const Step& step) {
@@ -146,7 +141,7 @@ void Surface::ensureImage() const {
     fresh.setDevicePixelRatio(ratio);
     fresh.setDotsPerMeterX(dotsPerMeter96);
     fresh.setDotsPerMeterY(dotsPerMeter96);
-    const QColor back = backColor();
+    const QColor back = toQColor(canvas_.backColor());
     fresh.fill(back);
     blank_ = back.rgba();
     if (!image_.isNull()) {
@@ -186,47 +181,6 @@ void Surface::drawStep(const Step& step) {
     }
     blank_.reset();
     update();
-}
-
-// ---- Drawing -----------------------------------------------------------------------------
-
-void Surface::cls() {
-    canvas_.cls();
-}
-
-void Surface::line(double x1, double y1, double x2, double y2, std::optional<QColor> color) {
-    canvas_.line(x1, y1, x2, y2, rgba(color));
-}
-
-void Surface::box(double x1, double y1, double x2, double y2, std::optional<QColor> color) {
-    canvas_.box(x1, y1, x2, y2, rgba(color));
-}
-
-void Surface::circle(double x, double y, double radius, std::optional<QColor> color) {
-    canvas_.circle(x, y, radius, rgba(color));
-}
-
-void Surface::arc(double x, double y, double radius, double startAngle, double endAngle,
-                  std::optional<QColor> color) {
-    canvas_.arc(x, y, radius, startAngle, endAngle, rgba(color));
-}
-
-// ---- Text --------------------------------------------------------------------------------
-
-double Surface::textWidth(const QString& text) const {
-    return canvas_.textWidth(text.toStdString());
-}
-
-double Surface::textHeight() const {
-    return canvas_.textHeight();
-}
-
-void Surface::print(const QString& text, Ending ending) {
-    canvas_.print(text.toStdString(), ending);
-}
-
-void Surface::tab(int column) {
-    canvas_.tab(column);
 }
 
 // ---- Paint requests ----------------------------------------------------------------------

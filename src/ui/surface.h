@@ -28,8 +28,8 @@
 // counts as a paint request; once that record was dropped, the old image is scaled instead.
 // Resizing keeps the image's pixels at the top left.
 //
-// The drawing services themselves, and the steps they make, are the canvas's (present/canvas.h);
-// the surface is their painter with QPainter and forwards them in Qt's colour and string types.
+// The drawing services themselves, and the steps they make, are the canvas's (present/canvas.h):
+// a window draws on canvas(), and the surface is its painter with QPainter.
 
 #include <QColor>
 #include <QImage>
@@ -51,9 +51,6 @@ class Surface : public QWidget {
     Q_OBJECT
 
 public:
-    using FillStyle = Canvas::FillStyle;
-    using Ending = Canvas::Ending;
-
     explicit Surface(QWidget* parent = nullptr);
     ~Surface() override;
 
@@ -61,69 +58,13 @@ public:
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }
 
-    // The user scale. Until one is set a unit is a logical pixel, origin top left. A set scale
-    // keeps its units when the surface is resized. Zero widths or heights are ignored.
-    void setScale(double width, double height) { canvas_.setScale(width, height); }
-    // Top left, bottom right.
-    void setScaleCorners(double x1, double y1, double x2, double y2) {
-        canvas_.setScaleCorners(x1, y1, x2, y2);
-    }
-    void setScaleWidth(double width) { canvas_.setScaleWidth(width); }     // keeps the left edge
-    void setScaleHeight(double height) { canvas_.setScaleHeight(height); } // keeps the top edge
-    double scaleLeft() const { return canvas_.scaleLeft(); }
-    double scaleTop() const { return canvas_.scaleTop(); }
-    double scaleWidth() const { return canvas_.scaleWidth(); }
-    double scaleHeight() const { return canvas_.scaleHeight(); }
-
-    QColor foreColor() const { return toQColor(canvas_.foreColor()); }
-    void setForeColor(const QColor& color) { canvas_.setForeColor(toRgba(color)); }
-    QColor backColor() const { return toQColor(canvas_.backColor()); }
-    void setBackColor(const QColor& color) { canvas_.setBackColor(toRgba(color)); } // clears
-    QColor fillColor() const { return toQColor(canvas_.fillColor()); }
-    void setFillColor(const QColor& color) { canvas_.setFillColor(toRgba(color)); }
-    FillStyle fillStyle() const { return canvas_.fillStyle(); }
-    void setFillStyle(FillStyle style) { canvas_.setFillStyle(style); }
-    int drawWidth() const { return canvas_.drawWidth(); }
-    void setDrawWidth(int pixels) { canvas_.setDrawWidth(pixels); } // logical pixels, at least 1
-    double fontSize() const { return canvas_.fontSize(); }
-    void setFontSize(double points) { canvas_.setFontSize(points); }
-    bool fontBold() const { return canvas_.fontBold(); }
-    void setFontBold(bool bold) { canvas_.setFontBold(bold); }
-    double currentX() const { return canvas_.currentX(); }
-    void setCurrentX(double x) { canvas_.setCurrentX(x); }
-    double currentY() const { return canvas_.currentY(); }
-    void setCurrentY(double y) { canvas_.setCurrentY(y); }
+    // The background colour, in Qt's type: setting it clears the surface.
+    void setBackColor(const QColor& color) { canvas_.setBackColor(toRgba(color)); }
     bool isPersistent() const { return persistent_; }
     void setPersistent(bool on) { persistent_ = on; }
 
     static Rgba toRgba(const QColor& color) { return Rgba::fromArgb(color.rgba()); }
     static QColor toQColor(Rgba color) { return QColor::fromRgba(color.argb()); }
-
-    // Clears to BackColor; CurrentX and CurrentY become 0.
-    void cls();
-    // Ends with CurrentX, CurrentY at (x2, y2).
-    void line(double x1, double y1, double x2, double y2, std::optional<QColor> color = {});
-    // Outline in the colour (else ForeColor), filled with FillColor when FillStyle is solid.
-    // Ends with CurrentX, CurrentY at (x2, y2).
-    void box(double x1, double y1, double x2, double y2, std::optional<QColor> color = {});
-    // The radius is in x units in every direction, so a circle stays round on any scale.
-    // Outlined and filled like box(); ends with CurrentX, CurrentY at the centre.
-    void circle(double x, double y, double radius, std::optional<QColor> color = {});
-    // Angles in radians, 0 pointing right, counter-clockwise as seen on the screen whatever
-    // the scale's orientation; taken modulo a full turn, equal angles give the whole circle.
-    // Never filled; ends with CurrentX, CurrentY at the centre.
-    void arc(double x, double y, double radius, double startAngle, double endAngle,
-             std::optional<QColor> color = {});
-
-    // Text in ForeColor with its top left at CurrentX, CurrentY. A line end moves CurrentX to
-    // the scale's left edge and CurrentY one line down; a separator moves CurrentX past the text.
-    void print(const QString& text, Ending ending = Ending::NewLine);
-    // Moves CurrentX to text column `column` (1 at the scale's left edge; a column is the
-    // width of the font's average character), on the next line if this one is already past it.
-    void tab(int column);
-    // In units of the scale, signed along its axes: adding them moves right and down on screen.
-    double textWidth(const QString& text) const;
-    double textHeight() const;
 
     // The program asks for a repaint: see the header comment.
     void requestRepaint();

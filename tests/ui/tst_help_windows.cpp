@@ -57,7 +57,7 @@ void applyLanguage(QDialog& window, Language language) {
 QRectF inkBetween(const Surface& surface, double top, double bottom) {
     const QImage image = surface.image();
     const qreal ratio = image.devicePixelRatio();
-    const QRgb back = surface.backColor().rgb();
+    const QRgb back = Surface::toQColor(surface.canvas().backColor()).rgb();
     QRect found;
     const int y0 = int(std::ceil(top * ratio));
     const int y1 = std::min(int(std::floor(bottom * ratio)), image.height());
@@ -69,7 +69,8 @@ QRectF inkBetween(const Surface& surface, double top, double bottom) {
 }
 
 // Where a text line starts: text column 5 of the surface's font.
-double column5(Surface& surface) {
+double column5(Surface& area) {
+    quib::Canvas& surface = area.canvas();
     const double x = surface.currentX(), y = surface.currentY();
     surface.setCurrentX(0);
     surface.tab(5);
@@ -234,9 +235,9 @@ void TestHelpWindows::diceLines() {
     w.show();
     Surface* s = w.surface();
     QCOMPARE(s->geometry(), w.rect());
-    QCOMPARE(s->backColor(), w.palette().color(QPalette::Window));
+    QCOMPARE(Surface::toQColor(s->canvas().backColor()), w.palette().color(QPalette::Window));
 
-    const double h = s->textHeight();
+    const double h = s->canvas().textHeight();
     const double column = column5(*s);
     QVERIFY(inkBetween(*s, 0, emptyAbove * h).isNull());
     const QRectF title = inkBetween(*s, emptyAbove * h, (emptyAbove + 1) * h);
@@ -254,7 +255,7 @@ void TestHelpWindows::diceLines() {
     const auto lines = quib::texts::diceText(language);
     QVERIFY(lines.size() * h <= s->height());
     for (std::string_view line : lines)
-        QVERIFY2(column + s->textWidth(fromText(line)) <= s->width(), qPrintable(fromText(line)));
+        QVERIFY2(column + s->canvas().textWidth(line) <= s->width(), qPrintable(fromText(line)));
     // Below the last line the window stays clear.
     QVERIFY(inkBetween(*s, lines.size() * h, s->height()).isNull());
 }
@@ -267,7 +268,7 @@ void TestHelpWindows::diceRepaintLeavesNothing() {
     w.show();
     Surface* s = w.surface();
     const QImage german = s->image();
-    const double h = s->textHeight();
+    const double h = s->canvas().textHeight();
     QVERIFY(!inkBetween(*s, h, 2 * h).isNull()); // the German title in line 2
 
     w.hide();
@@ -303,7 +304,7 @@ void TestHelpWindows::closeBoxEndsAndDestroys() {
     QPointer<DiceWindow> dice = new DiceWindow(f.sitting, nullptr);
     bool printed = false;
     QTimer::singleShot(0, dice, [&] {
-        const double h = dice->surface()->textHeight();
+        const double h = dice->surface()->canvas().textHeight();
         printed = !inkBetween(*dice->surface(), h, 2 * h).isNull();
         dice->close();
     });

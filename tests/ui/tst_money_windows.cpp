@@ -473,20 +473,21 @@ void TestMoneyWindows::rulesPrintNineLinesInTheLanguageOfThePaint() {
     QCOMPARE(ok->font().pointSizeF(), 12.0);
     QCOMPARE(area->geometry(), rules->rect());
 
-    area->setCurrentX(0);
-    area->tab(5);
-    const double indent = area->currentX();
-    const double lineHeight = area->textHeight();
+    quib::Canvas& lines = area->canvas();
+    lines.setCurrentX(0);
+    lines.tab(5);
+    const double indent = lines.currentX();
+    const double lineHeight = lines.textHeight();
 
     QImage images[2];
     for (Language language : {Language::German, Language::English}) {
-        // The language is read when the window is drawn, not when it what created.
+        // The language is read when the window is drawn, not when it is created.
         s.setLanguage(language);
         rules->hide();
         rules->show();
         const QImage board = area->image();
         const qreal ratio = board.devicePixelRatio();
-        const QColor back = area->backColor();
+        const QColor back = Surface::toQColor(lines.backColor());
         for (int k = 0; k < 9; ++k) {
             QRect band;
             for (int y = qFloor(k * lineHeight * ratio); y < qFloor((k + 1) * lineHeight * ratio);

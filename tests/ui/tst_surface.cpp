@@ -31,6 +31,10 @@ const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
 const QColor magenta(255, 0, 255);
 
+quib::Rgba rgba(const QColor& colour) {
+    return Surface::toRgba(colour);
+}
+
 // The device pixel under a point given in logical pixels, found without the surface's mapping.
 QColor pixel(const QImage& image, double x, double y) {
     const qreal ratio = image.devicePixelRatio();
@@ -128,18 +132,19 @@ void TestSurface::boxLandsOnTheScale() {
 
     Surface surface;
     prepare(surface, 330, 120);
-    surface.setScaleCorners(corners.left(), corners.top(), corners.right(), corners.bottom());
-    surface.setFillStyle(Surface::FillStyle::Solid);
-    surface.setFillColor(red);
-    surface.box(box.left(), box.top(), box.right(), box.bottom());
+    surface.canvas().setScaleCorners(corners.left(), corners.top(), corners.right(),
+                                     corners.bottom());
+    surface.canvas().setFillStyle(quib::Canvas::FillStyle::Solid);
+    surface.canvas().setFillColor(rgba(red));
+    surface.canvas().box(box.left(), box.top(), box.right(), box.bottom());
 
     const QImage image = surface.image();
     QCOMPARE(pixel(image, inside.x(), inside.y()), red);
     QCOMPARE(pixel(image, edge.x(), edge.y()), black);
     QCOMPARE(pixel(image, besides.x(), besides.y()), white);
     QCOMPARE(pixel(image, above.x(), above.y()), white);
-    QCOMPARE(surface.currentX(), box.right());
-    QCOMPARE(surface.currentY(), box.bottom());
+    QCOMPARE(surface.canvas().currentX(), box.right());
+    QCOMPARE(surface.canvas().currentY(), box.bottom());
 }
 
 // 200 × 200 pixels scaled 100 × 50 units: 2 pixels a unit across, 4 down. A radius of 10
@@ -154,11 +159,12 @@ void TestSurface::circleRadiusIsInXUnits() {
     QFETCH(bool, solid);
     Surface surface;
     prepare(surface, 200, 200);
-    surface.setScale(100, 50);
-    surface.setFillColor(blue);
-    surface.setFillStyle(solid ? Surface::FillStyle::Solid : Surface::FillStyle::Transparent);
-    surface.setDrawWidth(3);
-    surface.circle(50, 25, 10, red);
+    surface.canvas().setScale(100, 50);
+    surface.canvas().setFillColor(rgba(blue));
+    surface.canvas().setFillStyle(solid ? quib::Canvas::FillStyle::Solid
+                                        : quib::Canvas::FillStyle::Transparent);
+    surface.canvas().setDrawWidth(3);
+    surface.canvas().circle(50, 25, 10, rgba(red));
 
     const QImage image = surface.image();
     const QColor inner = solid ? blue : white;
@@ -195,9 +201,9 @@ void TestSurface::arcTurnsCounterClockwiseOnScreen() {
 
     Surface surface;
     prepare(surface, 200, 200);
-    if (yUpwards) surface.setScaleCorners(0, 200, 200, 0);
-    surface.setDrawWidth(3);
-    surface.arc(100, 100, 50, start, end, red);
+    if (yUpwards) surface.canvas().setScaleCorners(0, 200, 200, 0);
+    surface.canvas().setDrawWidth(3);
+    surface.canvas().arc(100, 100, 50, start, end, rgba(red));
 
     const QImage image = surface.image();
     const QList<std::pair<QChar, QPointF>> points = {
@@ -218,13 +224,13 @@ void TestSurface::drawingIsCrispAtEveryRatio() {
     QFETCH(int, width);
     Surface surface;
     prepare(surface, 100, 100);
-    surface.setDrawWidth(width);
-    surface.line(50, 10, 50, 90, black);
-    surface.circle(30, 30, 12, black);
-    surface.arc(70, 70, 15, 0, 3, black);
-    surface.setCurrentX(5);
-    surface.setCurrentY(60);
-    surface.print(QStringLiteral("Quib 1/4"));
+    surface.canvas().setDrawWidth(width);
+    surface.canvas().line(50, 10, 50, 90, rgba(black));
+    surface.canvas().circle(30, 30, 12, rgba(black));
+    surface.canvas().arc(70, 70, 15, 0, 3, rgba(black));
+    surface.canvas().setCurrentX(5);
+    surface.canvas().setCurrentY(60);
+    surface.canvas().print("Quib 1/4");
 
     const QImage image = surface.image();
     QCOMPARE(colours(image), (QSet<QRgb>{white.rgb(), black.rgb()}));
@@ -252,32 +258,32 @@ void TestSurface::redrawingInTheBackgroundLeavesNoTrace() {
     QFETCH(Figure, figure);
     Surface surface;
     prepare(surface, 120, 120, magenta);
-    surface.setScale(4500, 4500); // the board's scale: 37.5 units a pixel
-    surface.setFillStyle(Surface::FillStyle::Solid);
-    surface.setDrawWidth(3);
-    surface.setFontSize(12);
+    surface.canvas().setScale(4500, 4500); // the board's scale: 37.5 units a pixel
+    surface.canvas().setFillStyle(quib::Canvas::FillStyle::Solid);
+    surface.canvas().setDrawWidth(3);
+    surface.canvas().setFontSize(12);
     const QImage empty = surface.image();
 
     auto draw = [&](const QColor& outline, const QColor& fill) {
-        surface.setFillColor(fill);
-        surface.setForeColor(outline);
+        surface.canvas().setFillColor(rgba(fill));
+        surface.canvas().setForeColor(rgba(outline));
         switch (figure) {
         case Figure::Line:
-            surface.line(333, 250, 4100, 3170);
+            surface.canvas().line(333, 250, 4100, 3170);
             break;
         case Figure::Box:
-            surface.box(600, 700, 3990, 2210);
+            surface.canvas().box(600, 700, 3990, 2210);
             break;
         case Figure::Circle:
-            surface.circle(2250 - 250, 1750, 180 * 5);
+            surface.canvas().circle(2250 - 250, 1750, 180 * 5);
             break;
         case Figure::Arc:
-            surface.arc(1700, 2100, 1300, 5.6, 1.58);
+            surface.canvas().arc(1700, 2100, 1300, 5.6, 1.58);
             break;
         case Figure::Text:
-            surface.setCurrentX(300);
-            surface.setCurrentY(1900);
-            surface.print(QStringLiteral("Würfeln 7"));
+            surface.canvas().setCurrentX(300);
+            surface.canvas().setCurrentY(1900);
+            surface.canvas().print("Würfeln 7");
             break;
         }
     };
@@ -303,21 +309,21 @@ void TestSurface::printPlacesTextBelowCurrentY() {
     Surface surface;
     prepare(surface, 200, 100);
     if (yUpwards)
-        surface.setScaleCorners(-0.8, 1.1, 2.5, -0.1);
+        surface.canvas().setScaleCorners(-0.8, 1.1, 2.5, -0.1);
     else
-        surface.setScale(3.3, 1.2);
-    surface.setFontSize(14);
-    surface.setFontBold(true);
-    surface.setCurrentX(0.2);
-    surface.setCurrentY(0.6);
+        surface.canvas().setScale(3.3, 1.2);
+    surface.canvas().setFontSize(14);
+    surface.canvas().setFontBold(true);
+    surface.canvas().setCurrentX(0.2);
+    surface.canvas().setCurrentY(0.6);
     const QPointF topLeft = surface.toPixels(0.2, 0.6);
-    surface.print(QStringLiteral("Lurev"));
+    surface.canvas().print("Lurev");
 
     const QRectF ink = inkBounds(surface.image(), white);
     QVERIFY(!ink.isEmpty());
     QVERIFY2(ink.left() >= topLeft.x() && ink.top() >= topLeft.y(), "text above or left of it");
-    const QPointF next = surface.toPixels(surface.currentX(), surface.currentY());
-    QCOMPARE(next.x(), surface.toPixels(surface.scaleLeft(), 0).x());
+    const QPointF next = surface.toPixels(surface.canvas().currentX(), surface.canvas().currentY());
+    QCOMPARE(next.x(), surface.toPixels(surface.canvas().scaleLeft(), 0).x());
     QVERIFY2(ink.bottom() <= next.y() + 0.5, "the next line overlaps the text");
     QVERIFY(next.y() - topLeft.y() > 14 * 96.0 / 72);
 }
@@ -325,44 +331,44 @@ void TestSurface::printPlacesTextBelowCurrentY() {
 void TestSurface::lineEndsAndTabs() {
     Surface surface;
     prepare(surface, 300, 200);
-    surface.setScaleCorners(10, 0, 310, 200); // the left edge is 10, not 0
+    surface.canvas().setScaleCorners(10, 0, 310, 200); // the left edge is 10, not 0
 
-    surface.setCurrentX(100);
-    surface.print(QString());
-    QCOMPARE(surface.currentX(), 10.0);
-    QCOMPARE(surface.currentY(), surface.textHeight());
+    surface.canvas().setCurrentX(100);
+    surface.canvas().print("");
+    QCOMPARE(surface.canvas().currentX(), 10.0);
+    QCOMPARE(surface.canvas().currentY(), surface.canvas().textHeight());
 
-    surface.tab(2);
-    const double column = surface.currentX() - 10;
+    surface.canvas().tab(2);
+    const double column = surface.canvas().currentX() - 10;
     QVERIFY(column > 0);
-    surface.tab(5);
-    QCOMPARE(surface.currentX(), 10 + 4 * column);
-    const double y = surface.currentY();
-    surface.tab(5); // already there: stays on this line
-    QCOMPARE(surface.currentY(), y);
-    surface.print(QStringLiteral("abc"), Surface::Ending::Separator);
-    surface.tab(5); // past it: the next line
-    QCOMPARE(surface.currentX(), 10 + 4 * column);
-    QCOMPARE(surface.currentY(), y + surface.textHeight());
+    surface.canvas().tab(5);
+    QCOMPARE(surface.canvas().currentX(), 10 + 4 * column);
+    const double y = surface.canvas().currentY();
+    surface.canvas().tab(5); // already there: stays on this line
+    QCOMPARE(surface.canvas().currentY(), y);
+    surface.canvas().print("abc", quib::Canvas::Ending::Separator);
+    surface.canvas().tab(5); // past it: the next line
+    QCOMPARE(surface.canvas().currentX(), 10 + 4 * column);
+    QCOMPARE(surface.canvas().currentY(), y + surface.canvas().textHeight());
 }
 
 void TestSurface::clearingResetsColourAndPosition() {
     Surface surface;
     prepare(surface, 80, 60);
-    surface.setScaleCorners(5, 10, 85, 70);
-    surface.setDrawWidth(4);
-    surface.line(10, 20, 60, 50, red);
-    surface.print(QStringLiteral("Quib"));
+    surface.canvas().setScaleCorners(5, 10, 85, 70);
+    surface.canvas().setDrawWidth(4);
+    surface.canvas().line(10, 20, 60, 50, rgba(red));
+    surface.canvas().print("Quib");
 
     surface.setBackColor(blue);
     QCOMPARE(colours(surface.image()), QSet<QRgb>{blue.rgb()});
-    QVERIFY(surface.currentX() != 0 && surface.currentY() != 0);
+    QVERIFY(surface.canvas().currentX() != 0 && surface.canvas().currentY() != 0);
 
-    surface.box(20, 20, 40, 40, red);
-    surface.cls();
+    surface.canvas().box(20, 20, 40, 40, rgba(red));
+    surface.canvas().cls();
     QCOMPARE(colours(surface.image()), QSet<QRgb>{blue.rgb()});
-    QCOMPARE(surface.currentX(), 0.0);
-    QCOMPARE(surface.currentY(), 0.0);
+    QCOMPARE(surface.canvas().currentX(), 0.0);
+    QCOMPARE(surface.canvas().currentY(), 0.0);
 }
 
 // The board and the chart: a surface inside a window, as the game places them.
@@ -385,7 +391,7 @@ void TestSurface::paintHandlerRunsOnShowAndRequestOnly() {
     bool foundCleared = true;
     connect(surface, &Surface::paintRequested, surface, [&] {
         foundCleared = foundCleared && colours(surface->image()) == QSet<QRgb>{white.rgb()};
-        surface->box(40, 40, 60, 60, blue);
+        surface->canvas().box(40, 40, 60, 60, rgba(blue));
     });
     const int perRequest = persistent ? 0 : 1;
 
@@ -394,7 +400,7 @@ void TestSurface::paintHandlerRunsOnShowAndRequestOnly() {
     QCOMPARE(requests.count(), perRequest);
 
     // Drawing steps and the paints they cause only show the image.
-    surface->line(0, 0, 30, 0, red);
+    surface->canvas().line(0, 0, 30, 0, rgba(red));
     QCoreApplication::processEvents();
     surface->repaint();
     window.repaint();
@@ -432,10 +438,10 @@ void TestSurface::paintShowsTheImageAroundControls() {
     }
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    surface->setDrawWidth(3);
-    surface->line(0, 0, 199, 159, red);
-    surface->line(0, 140, 199, 10, blue);
-    surface->box(5, 100, 90, 150, black);
+    surface->canvas().setDrawWidth(3);
+    surface->canvas().line(0, 0, 199, 159, rgba(red));
+    surface->canvas().line(0, 140, 199, 10, rgba(blue));
+    surface->canvas().box(5, 100, 90, 150, rgba(black));
 
     const QImage image = surface->image();
     const QImage shown = window.grab().toImage();
@@ -457,9 +463,9 @@ void TestSurface::paintShowsTheImageAroundControls() {
 void TestSurface::resizeKeepsTheDrawingTopLeft() {
     Surface surface;
     prepare(surface, 100, 100);
-    surface.setFillStyle(Surface::FillStyle::Solid);
-    surface.setFillColor(red);
-    surface.box(10, 10, 30, 30);
+    surface.canvas().setFillStyle(quib::Canvas::FillStyle::Solid);
+    surface.canvas().setFillColor(rgba(red));
+    surface.canvas().box(10, 10, 30, 30);
 
     surface.resize(200, 150);
     const QImage image = surface.image();
@@ -504,63 +510,65 @@ void TestSurface::screenChangeRedrawsAtTheNewRatio() {
     auto setUp = [](Surface& surface) {
         prepare(surface, 150, 100);
         surface.setPersistent(true);
-        surface.setScale(4500, 3000);
-        surface.setFillStyle(Surface::FillStyle::Solid);
-        surface.setFillColor(red);
-        surface.setDrawWidth(3);
+        surface.canvas().setScale(4500, 3000);
+        surface.canvas().setFillStyle(quib::Canvas::FillStyle::Solid);
+        surface.canvas().setFillColor(rgba(red));
+        surface.canvas().setDrawWidth(3);
     };
     // Three figures, then twelve drawn over and over, each with a fill or without: at most 27
     // different ones, and one step that shows through the last of its figure.
     const int figures = 27;
     auto drawOn = [overdraws](Surface& surface) {
-        surface.circle(1250, 1250, 900);
-        surface.arc(3000, 1500, 800, 5.6, 1.58, blue);
-        surface.setCurrentX(300);
-        surface.setCurrentY(2200);
-        surface.print(QStringLiteral("Quib"));
+        surface.canvas().circle(1250, 1250, 900);
+        surface.canvas().arc(3000, 1500, 800, 5.6, 1.58, rgba(blue));
+        surface.canvas().setCurrentX(300);
+        surface.canvas().setCurrentY(2200);
+        surface.canvas().print("Quib");
         std::mt19937 pick(5);
         const QColor colours[] = {white, red, blue, black, white};
         for (int i = 0; i < overdraws; ++i) {
             const int n = int(pick() % 12);
             const QColor colour = colours[pick() % 5];
-            surface.setFillStyle(pick() % 2 ? Surface::FillStyle::Solid
-                                            : Surface::FillStyle::Transparent);
-            surface.setFillColor(colours[pick() % 5]);
-            surface.setDrawWidth(n % 3 + 1);
+            surface.canvas().setFillStyle(pick() % 2 ? quib::Canvas::FillStyle::Solid
+                                                     : quib::Canvas::FillStyle::Transparent);
+            surface.canvas().setFillColor(rgba(colours[pick() % 5]));
+            surface.canvas().setDrawWidth(n % 3 + 1);
             if (n < 4) {
-                surface.line(600 + 900 * n, 2900, 600 + 900 * n, 2900 - 400 * (n + 1), colour);
+                surface.canvas().line(600 + 900 * n, 2900, 600 + 900 * n, 2900 - 400 * (n + 1),
+                                      rgba(colour));
             } else if (n < 6) {
-                surface.box(300 + 1800 * (n - 4), 200, 1400 + 1800 * (n - 4), 900, colour);
+                surface.canvas().box(300 + 1800 * (n - 4), 200, 1400 + 1800 * (n - 4), 900,
+                                     rgba(colour));
             } else if (n < 9) {
-                surface.circle(900 + 1200 * (n - 6), 1800, 250 + 100 * n, colour);
+                surface.canvas().circle(900 + 1200 * (n - 6), 1800, 250 + 100 * n, rgba(colour));
             } else if (n < 10) {
-                surface.arc(2600, 1200, 700, 0.4, 4.0, colour);
+                surface.canvas().arc(2600, 1200, 700, 0.4, 4.0, rgba(colour));
             } else {
-                surface.setForeColor(colour);
-                surface.setCurrentX(3450);
-                surface.setCurrentY(0);
-                surface.print(n == 10 ? QStringLiteral("7") : QStringLiteral("12"));
+                surface.canvas().setForeColor(rgba(colour));
+                surface.canvas().setCurrentX(3450);
+                surface.canvas().setCurrentY(0);
+                surface.canvas().print(n == 10 ? "7" : "12");
             }
         }
         if (overdraws == 0) return;
         // Drawn over, yet still showing: a filled box under its outline alone, a circle under
         // a translucent one, and one label under another.
-        surface.setDrawWidth(2);
-        surface.setFillStyle(Surface::FillStyle::Solid);
-        surface.setFillColor(red);
-        surface.box(300, 200, 1400, 900, black);
-        surface.setFillStyle(Surface::FillStyle::Transparent);
-        surface.box(300, 200, 1400, 900, blue);
-        surface.circle(900, 1800, 850, red);
-        surface.circle(900, 1800, 850, QColor(0, 160, 0, 120));
-        surface.setForeColor(blue);
-        surface.setCurrentX(3450);
-        surface.setCurrentY(0);
-        surface.print(QStringLiteral("7"));
-        surface.setForeColor(red);
-        surface.setCurrentX(3450);
-        surface.setCurrentY(0);
-        surface.print(QStringLiteral("12"));
+        surface.canvas().setDrawWidth(2);
+        surface.canvas().setFillStyle(quib::Canvas::FillStyle::Solid);
+        surface.canvas().setFillColor(rgba(red));
+        surface.canvas().box(300, 200, 1400, 900, rgba(black));
+        surface.canvas().setFillStyle(quib::Canvas::FillStyle::Transparent);
+        surface.canvas().box(300, 200, 1400, 900, rgba(blue));
+        surface.canvas().circle(900, 1800, 850, rgba(red));
+        surface.canvas().circle(900, 1800, 850, rgba(QColor(0, 160, 0, 120)));
+        surface.canvas().setForeColor(rgba(blue));
+        surface.canvas().setCurrentX(3450);
+        surface.canvas().setCurrentY(0);
+        surface.canvas().print("7");
+        surface.canvas().setForeColor(rgba(red));
+        surface.canvas().setCurrentX(3450);
+        surface.canvas().setCurrentY(0);
+        surface.canvas().print("12");
     };
     Surface moved;
     setUp(moved);
@@ -602,7 +610,7 @@ void TestSurface::mousePressReportsUserUnits() {
 
     Surface surface;
     prepare(surface, 330, 120);
-    surface.setScaleCorners(-0.8, 1.1, 2.5, -0.1);
+    surface.canvas().setScaleCorners(-0.8, 1.1, 2.5, -0.1);
     surface.show();
     QVERIFY(QTest::qWaitForWindowExposed(&surface));
     QSignalSpy presses(&surface, &Surface::mousePressed);
@@ -620,7 +628,7 @@ void TestSurface::mousePressReportsUserUnits() {
 int main(int argc, char** argv) {
     QTemporaryDir dir;
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && dir.isValid()) {
-        const QString path = dir.filePath(QStringLiteral("screens.json"));
+        const QString path = dir.filePath("screens.json");
         QFile file(path);
         if (file.open(QIODevice::WriteOnly)) {
             file.write(R"({"screens": [
