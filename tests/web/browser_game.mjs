@@ -303,6 +303,24 @@ try {
     expect("the labels' colours", await labelColours(page),
         LABEL_COLOURS_BY_DAY.replace("message rgb(255, 0, 0) on rgb(0, 255, 0)", "message rgb(255, 0, 0) on rgb(0, 0, 128)"));
 
+    // Another pixel ratio (the window moved to another screen, a zoom): the canvases are made
+    // anew at the new ratio and drawn again, the board and the night's free area as they were.
+    stage = "a new pixel ratio";
+    const cdp = await page.context().newCDPSession(page);
+    const shownBoard = () => page.evaluate(() => document.getElementById("boardCanvas").width);
+    const before = await shownBoard();
+    const size = page.viewportSize();
+    // (A little narrower too: headless Chromium tells the page of an emulated ratio only with a resize.)
+    await cdp.send("Emulation.setDeviceMetricsOverride",
+        { width: size.width - 10, height: size.height, deviceScaleFactor: 2.5, mobile: false });
+    await page.waitForFunction((w) => document.getElementById("boardCanvas").width > w && !window.busy, before);
+    expect("the Quib's cell", await colourAt(page, "boardCanvas", ...cellCentre(column, row)), "255,0,0");
+    expect("an empty cell", await colourAt(page, "boardCanvas", ...cellCentre(5, 7)), "255,0,255");
+    expect("the free area", await colourAt(page, "areaCanvas", 200, 390), "0,0,128");
+    await cdp.send("Emulation.clearDeviceMetricsOverride");
+    await page.waitForFunction((w) => document.getElementById("boardCanvas").width === w && !window.busy, before);
+    expect("the Quib's cell at the ratio before", await colourAt(page, "boardCanvas", ...cellCentre(column, row)), "255,0,0");
+
     // The money window by its access key: the bet raised twice, lowered once; OK closes it.
     stage = "money";
     await page.keyboard.press("Alt+m");

@@ -38,6 +38,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -122,14 +123,19 @@ public:
 
     void paintChart(const ChartValues& values) { pictures::statisticsChart(chart_, values); }
     // Every drawing area again from its record, for canvases the page made anew (another
-    // pixel ratio).
+    // pixel ratio); one whose record was dropped shows its old picture scaled instead.
     void repaint() {
-        for (auto [painter, canvas] :
-             {std::pair{&areaPainter_, &area_}, std::pair{&boardPainter_, &board_},
-              std::pair{&chartPainter_, &chart_}}) {
-            WebPainter& p = *painter;
-            p.clear(canvas->backColor());
-            canvas->record().forEach([&p](const Step& step) { p.paint(step); });
+        for (auto [painter, canvas, surface] : {std::tuple{&areaPainter_, &area_, "area"},
+                                                std::tuple{&boardPainter_, &board_, "board"},
+                                                std::tuple{&chartPainter_, &chart_, "chart"}}) {
+            if (!canvas->record().complete()) {
+                val e = entry("rescale");
+                e.set("surface", std::string(surface));
+                add(e);
+                continue;
+            }
+            painter->clear(canvas->backColor());
+            canvas->record().replay(*painter);
         }
     }
     void setStatisticsShown(std::function<void()> shown) { statisticsShown_ = std::move(shown); }

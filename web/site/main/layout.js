@@ -8,6 +8,7 @@
 let layoutScale = 1;
 const shownScale = { area: 1, board: 1, chart: 1 };
 let repaintDue = false;
+const oldPictures = {}; // each canvas made anew: its picture before, until the module repaints it
 let firstBoardShown = false; // the board's canvas holds the first board, as the build recorded it
 function sharpen() {
     let boardAnew = false;
@@ -17,6 +18,7 @@ function sharpen() {
         const ratio = (window.devicePixelRatio || 1) * shownScale[surface];
         const w = Math.round(width * ratio), h = Math.round(height * ratio);
         if (canvas.width !== w || canvas.height !== h) {
+            if (game && !oldPictures[surface]) oldPictures[surface] = copyOf(canvas);
             canvas.width = w;
             canvas.height = h;
             repaintDue = true;
@@ -28,6 +30,28 @@ function sharpen() {
     // (once the window shows: before, its start paints it).
     if (boardAnew && !game && !$("stage").hidden) paintFirstBoard();
     if (repaintDue && game && !busy) run(() => []);
+}
+
+function copyOf(canvas) {
+    const copy = document.createElement("canvas");
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    copy.getContext("2d").drawImage(canvas, 0, 0);
+    return copy;
+}
+
+// A drawing area whose steps the module no longer keeps: its old picture, scaled to the new
+// canvas.
+function rescale(surface) {
+    const old = oldPictures[surface];
+    if (!old) return;
+    const canvas = $(surfaces[surface][0]);
+    const context = canvas.getContext("2d");
+    context.save();
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.imageSmoothingEnabled = true;
+    context.drawImage(old, 0, 0, canvas.width, canvas.height);
+    context.restore();
 }
 
 // The whole window scaled to the screen's width where it is narrower than the window; on a

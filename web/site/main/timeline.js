@@ -31,6 +31,7 @@ async function play(entries) {
             if (e.surface === "board") firstBoardShown = false;
             break;
         case "paint": painter(e.surface).paint(e.step); break;
+        case "rescale": rescale(e.surface); break;
         case "describe":
             if (e.control === "diceArea" && rolling) announce(e.text);
             $(e.control).setAttribute("aria-description", e.text);
@@ -88,6 +89,7 @@ async function run(command) {
         while (repaintDue) {
             repaintDue = false;
             await play(game.repaint());
+            for (const surface of Object.keys(oldPictures)) delete oldPictures[surface];
         }
     } finally {
         busy--;

@@ -116,6 +116,13 @@ function wire() {
         fetchTable();
     });
     window.addEventListener("resize", fitToScreen);
+    // A new pixel ratio (the window moved to another screen) need not resize the window.
+    const followRatio = () => matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+        .addEventListener("change", () => {
+            fitToScreen();
+            followRatio();
+        }, { once: true });
+    followRatio();
     phoneScreen.addEventListener("change", fitToScreen);
     let menuHeight = 0; // the menu bar of another language, or in the typeface come, may need more rows
     new ResizeObserver(() => {
