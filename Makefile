@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
 .PHONY: all deps configure build run display test bench-startup bench-memory bench-hint bench-play clean \
-	install package web web-run bench-web
+	install package web web-run bench-web screenshots
 
 all: build
 
@@ -130,6 +130,19 @@ bench-web: web web/bench/node_modules/.package-lock.json
 
 web/bench/node_modules/.package-lock.json: web/bench/package.json web/bench/package-lock.json
 	@cd web/bench && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+
+# `make screenshots`: the README's pictures in docs/pictures/, taken from the built game and the
+# built site (scripts/screenshots): the desktop window under Xvfb with openbox, the page on a
+# phone in headless Chromium. Either program is built here only where it is missing, so the
+# pictures show what BUILD and WEB_BUILD hold (`make build web` first for the sources as they are).
+screenshots: $(BUILD)/src/quib $(WEB_BUILD)/site/index.html web/node_modules/.package-lock.json
+	@scripts/screenshots $(BUILD)/src/quib $(WEB_BUILD) web docs/pictures
+
+$(BUILD)/src/quib: | $(BUILD)/CMakeCache.txt
+	@cmake --build $(BUILD) -j $(JOBS) --target quib -- --no-print-directory
+
+$(WEB_BUILD)/site/index.html:
+	@$(MAKE) --no-print-directory web
 
 # --- robustness: fuzzing and the sanitizers ------------------------------------------------
 # `make fuzz` fuzzes the results-file reader and the replay-script reader for FUZZ_SECONDS each
