@@ -5,9 +5,11 @@
 #include "ui/first_paint.h"
 #include "ui/game_start.h"
 #include "ui/lazy_icon_style.h"
+#include "ui/window_size.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QSettings>
 
 int main(int argc, char** argv) {
     // The command line is read before the window system starts, so that --help, --version and
@@ -38,6 +40,10 @@ int main(int argc, char** argv) {
     quib::EndSignals endSignals;
     const quib::StartedGame game = quib::startGame(quib::resultsPath(line));
     endSignals.onEnd([&game] { game.window->close(); });
+    QSettings settings = quib::windowSettings();
+    quib::restoreWindowSize(*game.window, settings);
     game.window->show();
-    return app.exec();
+    const int status = app.exec();
+    quib::keepWindowSize(*game.window, settings);
+    return status;
 }

@@ -1,6 +1,7 @@
 #include "hint_overlay.h"
 
 #include "texts/names.h"
+#include "zoom.h"
 
 #include <QPainter>
 #include <QPen>
@@ -31,6 +32,7 @@ void HintOverlay::showCells(const QRectF& press, const std::optional<QRectF>& ar
 
 void HintOverlay::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.scale(zoom::of(parentWidget()), zoom::of(parentWidget())); // the cells are in design pixels
     // Inside the cell, clear of the grid lines and of the pieces' outline.
     auto outline = [&](const QRectF& cell, double width) {
         p.setPen(QPen(kHintColour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

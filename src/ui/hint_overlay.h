@@ -18,7 +18,8 @@ public:
     explicit HintOverlay(QWidget* board);
 
     // Outlines `press` and, when the Quib comes out on the other side of a
-    // borderless board, more thinly `arrival`; both in the board's pixels.
+    // borderless board, more thinly `arrival`; both in the board's pixels at 100 % (drawn
+    // at the zoom of the board).
     void showCells(const QRectF& press, const std::optional<QRectF>& arrival);
 
 protected:

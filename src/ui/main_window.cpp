@@ -15,6 +15,7 @@
 #include "surface.h"
 #include "texts/names.h"
 #include "texts/texts.h"
+#include "zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,6 +66,7 @@ MainWindow::MainWindow(std::unique_ptr<ResultsStore> store, std::unique_ptr<Game
     connect(holdTimer_, &QTimer::timeout, this, &MainWindow::playTimeline);
     buildWindow();
     buildMenu();
+    buildZoomKeys();
     model_.setDecimalSeparator(QLocale().decimalPoint().toStdString());
     model_.start();
     describeControls();
@@ -82,7 +84,7 @@ void MainWindow::buildWindow() {
     setObjectName(names::mainWindow);
     setWindowTitle(qs(texts::mainTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(sansFont(8.25, true));
 
     // The inner area, with a scale of 495 x 400 window units.
@@ -96,7 +98,14 @@ void MainWindow::buildWindow() {
     area_->setBackColor(kDay);
     area_->canvas().setForeColor(Surface::toRgba(Qt::black));
     area_->setPersistent(false); // until the first board paint
-    setCentralWidget(area_);
+    // The area at any size: the frame zooms it to fit and centres it.
+    frame_ = new ZoomFrame(
+        area_, [this] { return Surface::toQColor(area_->canvas().backColor()); }, this);
+    setCentralWidget(frame_);
+    frame_->onZoomed([this](double zoom) {
+        if (zoom == zoomAsked_) zoomAsked_ = 0;
+        if (hintOverlay_->isVisible()) hintOverlay_->setGeometry(board_->rect());
+    });
     connect(area_, &Surface::clicked, this, [this] { model_.clickFreeArea(); });
 
     rollButton_ =
@@ -119,6 +128,7 @@ void MainWindow::buildWindow() {
     connect(board_, &Surface::mousePressed, this,
             [this](Qt::MouseButton, double x, double y) { model_.pressAt(x, y); });
     hintOverlay_ = new HintOverlay(board_);
+    zoom::followParent(hintOverlay_);
     // The pictures say in words where things stand, as text a screen reader can move through.
     for (QWidget* picture : {static_cast<QWidget*>(area_), static_cast<QWidget*>(board_),
                              static_cast<QWidget*>(hintOverlay_)})
@@ -220,6 +230,40 @@ void MainWindow::buildMenu() {
     for (auto [a, n] : names) a->setObjectName(n);
 }
 
+// Ctrl++ (or Ctrl+=, where + needs Shift), Ctrl+- and Ctrl+0 step the window's zoom.
+void MainWindow::buildZoomKeys() {
+    auto key = [this](QList<QKeySequence> keys, auto zoomed) {
+        auto* a = new QAction(this);
+        a->setShortcuts(keys);
+        // Keys pressed faster than the window grows step on from the zoom asked for.
+        connect(a, &QAction::triggered, this,
+                [this, zoomed] { zoomTo(zoomed(zoomAsked_ > 0 ? zoomAsked_ : zoom())); });
+        addAction(a);
+    };
+    key({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, zoom::stepUp);
+    key({QKeySequence::ZoomOut}, zoom::stepDown);
+    key({QKeySequence(Qt::CTRL | Qt::Key_0)}, [](double) { return 1.0; });
+}
+
+double MainWindow::zoom() const {
+    return frame_->zoom();
+}
+
+void MainWindow::zoomTo(double zoom) {
+    if (isMaximized() || isFullScreen()) showNormal();
+    // The menu bar: as laid out once the window shows, as it would be before.
+    const QSize around = isVisible() ? size() - frame_->size() : sizeHint() - frame_->sizeHint();
+    const QSize decorations = frameGeometry().size() - size();
+    const QRect screenRoom = screen()->availableGeometry();
+    auto fits = [&](double z) {
+        const QSize whole = frame_->sizeAt(z) + around + decorations;
+        return whole.width() <= screenRoom.width() && whole.height() <= screenRoom.height();
+    };
+    while (zoom > 1 && !fits(zoom)) zoom = zoom::stepDown(zoom);
+    zoomAsked_ = zoom == this->zoom() ? 0 : zoom;
+    resize(frame_->sizeAt(zoom) + around);
+}
+
 ReviewWindow* MainWindow::review() const {
     return reviewWindow_;
 }
@@ -237,14 +281,14 @@ QAction* MainWindow::menuAction(const QString& name) const {
 }
 
 // The window's outer frame stands at 1/4.4 of the screen's width from the
-// left and a fifth of its height from the top. Its inner area is fixed rather
-// than its outer size, since frames and menu bars differ between window
-// systems. The size is settled before the place is given: move() names the
-// frame's place, but a window resized between the move and its first showing
-// (the fixed layout's first pass would do it) is placed by its inner area.
+// left and a fifth of its height from the top. Its inner area at 100 % is
+// given rather than its outer size, since frames and menu bars differ between
+// window systems. The size is settled before the place is given: move() names
+// the frame's place, but a window resized between the move and its first
+// showing is placed by its inner area.
 void MainWindow::placeWindow() {
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
+    resize(sizeHint());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(static_cast<int>(screen.width() / 4.4), screen.height() / 5);
 }
@@ -268,7 +312,7 @@ Canvas& MainWindow::boardCanvas() {
 void MainWindow::placeBoard() {
     area_->update();
     area_->setPersistent(true);
-    board_->move(rectOf(areas::boardDrawn()).topLeft());
+    zoom::place(board_, rectOf(areas::boardDrawn()));
 }
 
 void MainWindow::showText(TextField field, const std::string& text) {
@@ -363,6 +407,13 @@ void MainWindow::playTimeline() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The game's other windows open at the main window's zoom.
+    if (event->type() == QEvent::Show && watched != this) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->isWindow() && w->parentWidget() && w->parentWidget()->window() == this &&
+            !qobject_cast<QMenu*>(w))
+            zoom::apply(w, zoom());
+    }
     if (event->type() == QEvent::KeyPress && pressKey(watched, *static_cast<QKeyEvent*>(event)))
         return true;
     if (watched == messageLabel_ && event->type() == QEvent::MouseButtonRelease &&
@@ -400,7 +451,9 @@ bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {
 
 void MainWindow::showHint(const HintView& hint) {
     auto cellRect = [this](const BoardBox& b) {
-        return QRectF(board_->toPixels(b.left, b.top), board_->toPixels(b.right, b.bottom));
+        // In the board's design pixels: the outline is drawn at the window's zoom.
+        const double z = board_->zoom();
+        return QRectF(board_->toPixels(b.left, b.top) / z, board_->toPixels(b.right, b.bottom) / z);
     };
     std::optional<QRectF> arrival;
     if (hint.arrival) arrival = cellRect(*hint.arrival);

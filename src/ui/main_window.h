@@ -30,6 +30,7 @@ class QTimer;
 namespace quib {
 
 class Surface;
+class ZoomFrame;
 class HintOverlay;
 struct BoardStep;
 class StatisticsWindow;
@@ -64,6 +65,10 @@ public:
 
     // Controls, for tests and the other windows.
     Surface* board() const { return board_; }
+    // The window's zoom (1 is 100 %): follows the window's size. zoomTo resizes the window for
+    // it, as far as the screen allows; a maximised window is first restored.
+    double zoom() const;
+    void zoomTo(double zoom);
     Surface* area() const { return area_; }
     QPushButton* rollButton() const { return rollButton_; }
     QLabel* pointsLabel() const { return pointsLabel_; }
@@ -99,6 +104,7 @@ private:
     MainWindow(std::unique_ptr<ResultsStore> store, std::unique_ptr<GamesKeeper> games);
     void buildWindow();
     void buildMenu();
+    void buildZoomKeys();
     void placeWindow();
     void saveAndQuit();
     StatisticsWindow& ensureStatisticsWindow();
@@ -130,8 +136,10 @@ private:
 
     WindowModel model_;
 
-    Surface* area_ = nullptr;  // the inner area, in window units
-    Surface* board_ = nullptr; // the board
+    ZoomFrame* frame_ = nullptr; // the central area: the inner area zoomed and centred
+    double zoomAsked_ = 0;       // by zoomTo, until the window has grown to it
+    Surface* area_ = nullptr;    // the inner area, in window units
+    Surface* board_ = nullptr;   // the board
     QPushButton* rollButton_ = nullptr;
     QLabel* pointsLabel_ = nullptr;
     QLabel* messageLabel_ = nullptr;

@@ -81,8 +81,9 @@ class Surface::ImagePainter final : public Painter {
 public:
     explicit ImagePainter(Surface& surface) : surface_(surface) {}
 
-    double width() const override { return surface_.width(); }
-    double height() const override { return surface_.height(); }
+    // The canvas draws in the window's design units: the widget's size at the zoom.
+    double width() const override { return surface_.width() / surface_.zoom_; }
+    double height() const override { return surface_.height() / surface_.zoom_; }
     void clear(Rgba back) override { surface_.clearImage(toQColor(back)); }
     void paint(const Step& step) override { surface_.drawStep(step); }
     FontMetrics metrics(const Font& font) const override {
@@ -114,29 +115,39 @@ QTransform Surface::userToPixels() const {
 
 QPointF Surface::toPixels(double x, double y) const {
     const Point p = canvas_.toPixels(x, y);
-    return {p.x, p.y};
+    return QPointF(p.x, p.y) * zoom_;
 }
 
 QPointF Surface::toUser(const QPointF& pixels) const {
     bool invertible = false;
     const QTransform back = userToPixels().inverted(&invertible);
-    return invertible ? back.map(pixels) : pixels;
+    return invertible ? back.map(pixels / zoom_) : pixels / zoom_;
+}
+
+void Surface::setZoom(double zoom) {
+    if (zoom <= 0 || zoom == zoom_) return;
+    zoom_ = zoom;
+    update();
 }
 
 // ---- The image ---------------------------------------------------------------------------
 
+// The image has a pixel for each device pixel of the widget; its ratio counts the zoom too, so
+// that the steps, in design units, land on the device pixels.
 bool Surface::imageIsCurrent() const {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = devicePixelRatioF() * zoom_;
     const QSize logical = size().expandedTo(QSize(1, 1));
-    const QSize device(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio));
+    const QSize device(qCeil(logical.width() * devicePixelRatioF()),
+                       qCeil(logical.height() * devicePixelRatioF()));
     return !image_.isNull() && image_.size() == device && image_.devicePixelRatio() == ratio;
 }
 
 void Surface::ensureImage() const {
     if (imageIsCurrent()) return;
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = devicePixelRatioF() * zoom_;
     const QSize logical = size().expandedTo(QSize(1, 1));
-    QImage fresh(QSize(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio)),
+    QImage fresh(QSize(qCeil(logical.width() * devicePixelRatioF()),
+                       qCeil(logical.height() * devicePixelRatioF())),
                  QImage::Format_RGB32);
     fresh.setDevicePixelRatio(ratio);
     fresh.setDotsPerMeterX(dotsPerMeter96);
@@ -206,9 +217,15 @@ void Surface::paintEvent(QPaintEvent* event) {
     // Rectangle by rectangle: the region to paint leaves out the controls on the surface, and
     // under a clip of that shape QPainter takes its general path, which starts helper threads
     // to draw a large image; under a rectangle it copies the lines.
+    // A zoomed image covers the widget pixel for pixel; its own ratio would draw it at the
+    // design size.
+    const QRectF target(QPointF(0, 0), QSizeF(image_.size()) / devicePixelRatioF());
     for (const QRect& rect : event->region()) {
         painter.setClipRect(rect);
-        painter.drawImage(QPointF(0, 0), image_);
+        if (zoom_ == 1)
+            painter.drawImage(QPointF(0, 0), image_);
+        else
+            painter.drawImage(target, image_);
     }
 }
 
@@ -230,7 +247,7 @@ std::size_t Surface::recordedSteps() const {
 
 QColor Surface::pixelAt(double x, double y) const {
     ensureImage();
-    const QPointF device = toPixels(x, y) * image_.devicePixelRatio();
+    const QPointF device = toPixels(x, y) * devicePixelRatioF();
     const QPoint pixel(qFloor(device.x()), qFloor(device.y()));
     if (!image_.rect().contains(pixel)) return {};
     return image_.pixelColor(pixel);

@@ -66,6 +66,11 @@ public:
     static Rgba toRgba(const QColor& color) { return Rgba::fromArgb(color.rgba()); }
     static QColor toQColor(Rgba color) { return QColor::fromRgba(color.argb()); }
 
+    // The window's zoom: the widget is its design size times the zoom, and the canvas draws in
+    // design units at the zoom, sharp (a change of zoom is a change of pixel ratio, below).
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+
     // The program asks for a repaint: see the header comment.
     void requestRepaint();
 
@@ -108,6 +113,7 @@ private:
     std::unique_ptr<ImagePainter> painter_;
     Canvas canvas_;
     bool persistent_ = false;
+    double zoom_ = 1;
     bool leftPressed_ = false;
 
     // The image is a rendering of the drawing steps for the current screen; const readers
