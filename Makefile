@@ -6,7 +6,7 @@ WEB_PORT ?= 8018
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: all deps configure build run display test bench-startup bench-memory bench-hint bench-play clean \
+.PHONY: all deps configure build run display test bench-startup bench-memory bench-hint bench-play bench-zoom clean \
 	install package web web-run bench-web screenshots
 
 all: build
@@ -87,6 +87,15 @@ bench-hint: configure
 	@mkdir -p $(BUILD)/xdg && chmod 700 $(BUILD)/xdg
 	@XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg QT_QPA_PLATFORM=offscreen \
 		$(BUILD)/tools/bench-hint/bench-hint $(HINT_RUNS)
+
+# The time to draw the whole window at 200 % against 100 % (offscreen), ZOOM_PAIRS pairs in turns.
+ZOOM_PAIRS ?= 31
+
+bench-zoom: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target bench-zoom
+	@mkdir -p $(BUILD)/xdg && chmod 700 $(BUILD)/xdg
+	@XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/xdg QT_QPA_PLATFORM=offscreen \
+		$(BUILD)/tools/bench-zoom/bench-zoom $(ZOOM_PAIRS)
 
 # Rolls per second of the random player's games against a baseline: BASELINE is another
 # quib-sim binary or a git revision (built beside the build, same build type); pairs in turns.
