@@ -8,6 +8,7 @@
 #include "ui/look.h"
 #include "ui/surface.h"
 #include "ui/twips.h"
+#include "ui/zoom.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -198,6 +199,7 @@ void StatisticsWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     // Line1, the separator above the percent and the points.
     QPainter painter(this);
+    painter.scale(zoom::of(this), zoom::of(this)); // the window at the main window's zoom
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
     painter.drawLine(twipsPoint(120, 1560), twipsPoint(3720, 1560));
 }
