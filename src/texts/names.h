@@ -40,6 +40,10 @@ inline constexpr const char* diceAction = "diceAction";
 inline constexpr const char* moneyAction = "moneyAction";
 inline constexpr const char* languageAction = "languageAction";
 inline constexpr const char* hintAction = "hintAction";
+// The window's size, in the options menu of the desktop's window (a browser zooms by itself).
+inline constexpr const char* zoomInAction = "zoomInAction";
+inline constexpr const char* zoomOutAction = "zoomOutAction";
+inline constexpr const char* zoomResetAction = "zoomResetAction";
 
 // --- the statistics window -----------------------------------------------------------
 // The five values, each a label beside its caption: games won, lost and in total, the percent

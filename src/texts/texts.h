@@ -52,7 +52,7 @@ inline constexpr std::string_view windowCaption = "window";
 
 // Exactly the captions the switch sets, nothing more. The German texts are
 // also the captions a window is created with, except those in startCaptions.
-inline constexpr std::array<Caption, 28> captions{{
+inline constexpr std::array<Caption, 31> captions{{
     {names::mainWindow, names::gameMenu, {"&Spiel", "&game"}},
     {names::mainWindow, names::newGameAction, {"&neu", "&new"}},
     {names::mainWindow, names::exitAction, {"&Beenden", "&exit"}},
@@ -61,6 +61,10 @@ inline constexpr std::array<Caption, 28> captions{{
     {names::mainWindow, names::optionsMenu, {"&Optionen", "&options"}},
     {names::mainWindow, names::borderlessAction, {"&Randlos", "&borderless"}},
     {names::mainWindow, names::statisticsAction, {"&Statistik", "&statistics"}},
+    // The window's size, a step larger or smaller, and back to 100 %.
+    {names::mainWindow, names::zoomInAction, {"&Größer", "&larger"}},
+    {names::mainWindow, names::zoomOutAction, {"&Kleiner", "s&maller"}},
+    {names::mainWindow, names::zoomResetAction, {"&Normalgröße", "&normal size"}},
     {names::mainWindow, names::rulesAction, {"&Regeln", "&rules"}},
     {names::mainWindow, names::diceAction, {"&Lurev'sche Würfel", "&Lurev'ian Dice"}},
     // Names the language it switches to. In English its key is E, since G opens the game menu.

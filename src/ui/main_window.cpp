@@ -230,19 +230,22 @@ void MainWindow::buildMenu() {
     for (auto [a, n] : names) a->setObjectName(n);
 }
 
-// Ctrl++ (or Ctrl+=, where + needs Shift), Ctrl+- and Ctrl+0 step the window's zoom.
+// The options menu's size entries, with their keys: Ctrl++ (or Ctrl+=, where + needs Shift),
+// Ctrl+- and Ctrl+0. The size is no move of the game: a flash does not hold it back.
 void MainWindow::buildZoomKeys() {
-    auto key = [this](QList<QKeySequence> keys, auto zoomed) {
-        auto* a = new QAction(this);
+    optionsMenu_->addSeparator();
+    auto entry = [this](const char* name, QList<QKeySequence> keys, auto zoomed) {
+        QAction* a = optionsMenu_->addAction(qs(texts::caption(names::mainWindow, name)->de));
+        a->setObjectName(name);
         a->setShortcuts(keys);
         // Keys pressed faster than the window grows step on from the zoom asked for.
         connect(a, &QAction::triggered, this,
                 [this, zoomed] { zoomTo(zoomed(zoomAsked_ > 0 ? zoomAsked_ : zoom())); });
-        addAction(a);
     };
-    key({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, zoom::stepUp);
-    key({QKeySequence::ZoomOut}, zoom::stepDown);
-    key({QKeySequence(Qt::CTRL | Qt::Key_0)}, [](double) { return 1.0; });
+    entry(names::zoomInAction, {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+          zoom::stepUp);
+    entry(names::zoomOutAction, {QKeySequence::ZoomOut}, zoom::stepDown);
+    entry(names::zoomResetAction, {QKeySequence(Qt::CTRL | Qt::Key_0)}, [](double) { return 1.0; });
 }
 
 double MainWindow::zoom() const {

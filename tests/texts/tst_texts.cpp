@@ -170,7 +170,7 @@ void TstTexts::switchCaptions() {
 
 void TstTexts::switchLeavesOtherTextsAlone() {
     // The rows above are all of the switch: nothing more, nothing twice.
-    QCOMPARE(captions.size(), std::size_t(28));
+    QCOMPARE(captions.size(), std::size_t(31));
     std::set<std::pair<std::string_view, std::string_view>> keys;
     for (const Caption& c : captions) {
         QVERIFY2(keys.insert({c.window, c.control}).second, q(c.control).toUtf8());

@@ -85,6 +85,21 @@ private slots:
         QCOMPARE(zoom::stepDown(from), down);
     }
 
+    // The options menu's entries (and with them their keys) step the window's size, within the
+    // screen, and give back 100 %.
+    void theMenuEntriesStepTheSize() {
+        MainWindow& w = start();
+        w.menuAction(names::zoomInAction)->trigger();
+        QTRY_COMPARE(w.zoom(), 1.25);
+        w.menuAction(names::zoomOutAction)->trigger();
+        QTRY_COMPARE(w.zoom(), 1.0);
+        w.menuAction(names::zoomInAction)->trigger();
+        QTRY_COMPARE(w.zoom(), 1.25);
+        w.menuAction(names::zoomResetAction)->trigger();
+        QTRY_COMPARE(w.zoom(), 1.0);
+        QCOMPARE(w.area()->size(), kDesign);
+    }
+
     // The area, its controls and their fonts at twice their size, centred in a frame that is
     // wider still; the board drawn at the zoom in the pictures' own colours only.
     void theWholeAreaScalesByOneFactor() {
