@@ -81,9 +81,15 @@ class Surface::ImagePainter final : public Painter {
 public:
     explicit ImagePainter(Surface& surface) : surface_(surface) {}
 
-    // The canvas draws in the window's design units: the widget's size at the zoom.
-    double width() const override { return surface_.width() / surface_.zoom_; }
-    double height() const override { return surface_.height() / surface_.zoom_; }
+    // The canvas draws in the window's design pixels: the widget's size at the zoom, in the
+    // whole pixels it was designed in (a zoomed widget's edges are rounded to the screen's
+    // pixels, and a scale that followed them would move every figure drawn after a change of
+    // zoom off the ones drawn before it).
+    double width() const override { return designed(surface_.width()); }
+    double height() const override { return designed(surface_.height()); }
+    double designed(int pixels) const {
+        return surface_.zoom_ == 1 ? pixels : std::round(pixels / surface_.zoom_);
+    }
     void clear(Rgba back) override { surface_.clearImage(toQColor(back)); }
     void paint(const Step& step) override { surface_.drawStep(step); }
     FontMetrics metrics(const Font& font) const override {

@@ -157,6 +157,22 @@ private slots:
         QCOMPARE(w.messageLabel()->text(), QString::fromUtf8(texts::rollPrompt.de));
     }
 
+    // Pieces drawn before a change of zoom and erased after it leave no trace: at 150 % the
+    // widgets' edges are rounded to whole pixels, and the figures must still land where
+    // those drawn before the change stand. The board as played equals the board drawn afresh.
+    void aGamePlayedAfterAChangeOfZoomLeavesNoTrace() {
+        MainWindow& w = start();
+        growTo(w, 1.5);
+        for (int i = 0; i < 8 && !w.presenter().awaitsStatistics(); ++i) {
+            test::queueRoll(w.random(), 1 + i % 9, 1 + (i + 4) % 9, 1 + (i + 7) % 9);
+            QTest::mouseClick(w.rollButton(), Qt::LeftButton);
+            QTest::keyClick(w.rollButton(), Qt::Key_W);
+        }
+        const QImage played = w.board()->image();
+        w.board()->requestRepaint();
+        QCOMPARE(w.board()->image(), played);
+    }
+
     // The game's other windows open at the main window's zoom.
     void otherWindowsOpenAtTheZoom() {
         MainWindow& w = start();
