@@ -432,4 +432,8 @@ inline constexpr Text reviewNoCostly{"keine", "none"};
 inline constexpr Text reviewLinesName{"Zug", "move"};
 inline constexpr Text reviewSummaryName{"Partie", "game"};
 
+// The texts a page names in its markup (an accessible name, a description, a tooltip, a
+// message), by the name of their constant here; nothing for another name.
+std::optional<std::string_view> named(std::string_view name, Language language);
+
 } // namespace quib::texts

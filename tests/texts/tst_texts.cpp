@@ -112,6 +112,7 @@ private slots:
     void diceText();
     void diceTable();
     void textsStateTheDiceFacts();
+    void namesThePageUsesAreTexts();
 };
 
 void TstTexts::switchCaptions_data() {
@@ -478,4 +479,31 @@ void TstTexts::textsStateTheDiceFacts() {
 }
 
 QTEST_GUILESS_MAIN(TstTexts)
+// Every text the page names in its markup and script is one: a name mistyped there would give
+// a control an empty name for a screen reader, or a button no caption. Both languages have it.
+void TstTexts::namesThePageUsesAreTexts() {
+    QStringList sources{QStringLiteral(QUIB_SITE_DIR "/index.html")};
+    for (const QFileInfo& f : QDir(QStringLiteral(QUIB_SITE_DIR "/main")).entryInfoList({"*.js"}))
+        sources << f.filePath();
+    const QRegularExpression named(QStringLiteral(
+        R"re(data-(?:text|label|tooltip|description)="(\w+)"|game\.text\("(\w+)"\))re"));
+    QSet<QString> seen;
+    for (const QString& path : sources) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QString source = QString::fromUtf8(file.readAll());
+        for (auto m = named.globalMatch(source); m.hasNext();) {
+            const QRegularExpressionMatch found = m.next();
+            seen << (found.captured(1).isEmpty() ? found.captured(2) : found.captured(1));
+        }
+    }
+    QVERIFY(seen.size() > 10); // the markup was read
+    for (const QString& name : seen)
+        for (Language language : {Language::German, Language::English}) {
+            const auto text = quib::texts::named(name.toStdString(), language);
+            QVERIFY2(text && !text->empty(), qPrintable(name));
+        }
+    QVERIFY(!quib::texts::named("noSuchText", Language::German));
+}
+
 #include "tst_texts.moc"

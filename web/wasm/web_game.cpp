@@ -533,37 +533,7 @@ public:
     }
     // The other texts the page shows, by name.
     std::string text(std::string name) const {
-        const Language l = model_.sitting().language();
-        const std::pair<std::string_view, std::string_view> all[] = {
-            {"boardKeys", texts::boardKeys(l)},
-            {"betKeys", texts::betKeys(l)},
-            {"lowerBet", texts::lowerBet(l)},
-            {"rollDescription", texts::rollDescription(l)},
-            {"boardName", texts::boardName(l)},
-            {"menuBarName", texts::menuBarName(l)},
-            {"pointsName", texts::pointsName(l)},
-            {"messageName", texts::messageName(l)},
-            {"diceAreaName", texts::diceAreaName(l)},
-            {"hintName", texts::hintName(l)},
-            {"hintLoading", texts::hintLoading(l)},
-            {"hintOffline", texts::hintOffline(l)},
-            {"chartName", texts::chartName(l)},
-            {"chartDescription", texts::chartDescription(l)},
-            {"fileTitle", texts::fileTitle(l)},
-            {"downloadResults", texts::downloadResults(l)},
-            {"loadResults", texts::loadResults(l)},
-            {"gameEnded", texts::gameEnded(l)},
-            {"startAgain", texts::startAgain(l)},
-            {"closeBoxName", texts::closeBoxName(l)},
-            {"messageDraft", texts::messageDraft},
-            {"okButton", texts::okButton},
-            {"reviewChartName", texts::reviewChartName(l)},
-            {"reviewLinesName", texts::reviewLinesName(l)},
-            {"reviewSummaryName", texts::reviewSummaryName(l)},
-        };
-        for (auto [n, t] : all)
-            if (n == name) return std::string(t);
-        return {};
+        return std::string(texts::named(name, model_.sitting().language()).value_or(""));
     }
     // What a second tab is told, in German as every message of the start is.
     static val resultsInUse() {
