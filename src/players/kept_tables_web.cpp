@@ -49,6 +49,20 @@ bool offerKeptTable(Setup setup, bool borderless, std::span<const std::uint8_t> 
     return true;
 }
 
+bool offerKeptTable(std::string_view name, std::span<const std::uint8_t> file,
+                    std::span<const std::uint8_t> planes) {
+    for (Setup setup : {Setup::Y, Setup::T})
+        for (bool borderless : {false, true})
+            if (keptTableName(setup, borderless) == name)
+                return offerKeptTable(setup, borderless, file, planes);
+    return false;
+}
+
+std::optional<std::string_view> missingTable(Setup setup, bool borderless) {
+    if (keptTable(setup, borderless)) return std::nullopt;
+    return keptTableName(setup, borderless);
+}
+
 const ValueTable* keptTable(Setup setup, bool borderless) {
     return offered(setup, borderless).table.get();
 }

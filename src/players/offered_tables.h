@@ -8,6 +8,7 @@
 #include "engine/board.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -22,5 +23,11 @@ std::string_view keptTableName(Setup setup, bool borderless);
 // they are not a table of the game's size.
 bool offerKeptTable(Setup setup, bool borderless, std::span<const std::uint8_t> file,
                     std::span<const std::uint8_t> planes);
+// The same by the variant's name; false for a name of none.
+bool offerKeptTable(std::string_view name, std::span<const std::uint8_t> file,
+                    std::span<const std::uint8_t> planes);
+
+// The name of the variant's table while it has not been offered; nothing once it is here.
+std::optional<std::string_view> missingTable(Setup setup, bool borderless);
 
 } // namespace quib

@@ -54,9 +54,12 @@ private slots:
         std::vector<std::uint8_t> broken = file;
         broken[1] = 'X';
         QVERIFY(!offerKeptTable(Setup::T, true, broken, planes));
+        QVERIFY(!offerKeptTable("t_borderles", file, planes)); // no variant's name
         QVERIFY(!keptTable(Setup::T, true));
+        QCOMPARE(missingTable(Setup::T, true), std::optional<std::string_view>("t_borderless"));
 
-        QVERIFY(offerKeptTable(Setup::T, true, file, planes));
+        QVERIFY(offerKeptTable("t_borderless", file, planes));
+        QCOMPARE(missingTable(Setup::T, true), std::nullopt);
         const ValueTable* table = keptTable(Setup::T, true);
         QVERIFY(table);
         const std::optional<TableFile> desktop = unpackTable(file);

@@ -349,24 +349,14 @@ public:
     // The name of the kept table the hint needs on this board and does not have yet (the page
     // fetches "tables/<name>.qkt" and offers it), or "".
     std::string tableWanted() const {
-        const Setup setup = model_.sitting().setup();
-        const bool borderless = model_.sitting().position().borderless;
-        if (keptTable(setup, borderless)) return {};
-        return std::string(keptTableName(setup, borderless));
+        const Sitting& s = model_.sitting();
+        return std::string(missingTable(s.setup(), s.position().borderless).value_or(""));
     }
     // The table of that name: the file as fetched, and its weights as they inflate. False when
     // they are not a table of the game's.
     static bool offerTable(std::string name, val file, val planes) {
-        for (Setup setup : {Setup::Y, Setup::T})
-            for (bool borderless : {false, true}) {
-                if (keptTableName(setup, borderless) != name) continue;
-                const std::vector<std::uint8_t> f =
-                    emscripten::convertJSArrayToNumberVector<std::uint8_t>(file);
-                const std::vector<std::uint8_t> p =
-                    emscripten::convertJSArrayToNumberVector<std::uint8_t>(planes);
-                return offerKeptTable(setup, borderless, f, p);
-            }
-        return false;
+        return offerKeptTable(name, emscripten::convertJSArrayToNumberVector<std::uint8_t>(file),
+                              emscripten::convertJSArrayToNumberVector<std::uint8_t>(planes));
     }
 
     // The key's step on the board (0 to 8, as they lie around the Quib from the top left),
@@ -414,8 +404,7 @@ public:
     std::string reviewTableWanted() const {
         if (model_.games().games().empty()) return {};
         const GameRecord& last = model_.games().games().back();
-        if (keptTable(last.setup, last.borderless)) return {};
-        return std::string(keptTableName(last.setup, last.borderless));
+        return std::string(missingTable(last.setup, last.borderless).value_or(""));
     }
     // The review of the last game kept, from its first decision: how many decisions it has and
     // the summary under them (without a game, that none has been kept).
