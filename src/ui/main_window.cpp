@@ -66,7 +66,7 @@ MainWindow::MainWindow(std::unique_ptr<ResultsStore> store, std::unique_ptr<Game
     connect(holdTimer_, &QTimer::timeout, this, &MainWindow::playTimeline);
     buildWindow();
     buildMenu();
-    buildZoomKeys();
+    frame_->offerSizes(optionsMenu_); // after the game's own entries
     model_.setDecimalSeparator(QLocale().decimalPoint().toStdString());
     model_.start();
     describeControls();
@@ -102,8 +102,7 @@ void MainWindow::buildWindow() {
     frame_ = new ZoomFrame(
         area_, [this] { return Surface::toQColor(area_->canvas().backColor()); }, this);
     setCentralWidget(frame_);
-    frame_->onZoomed([this](double zoom) {
-        if (zoom == zoomAsked_) zoomAsked_ = 0;
+    frame_->onZoomed([this](double) {
         if (hintOverlay_->isVisible()) hintOverlay_->setGeometry(board_->rect());
     });
     connect(area_, &Surface::clicked, this, [this] { model_.clickFreeArea(); });
@@ -230,41 +229,12 @@ void MainWindow::buildMenu() {
     for (auto [a, n] : names) a->setObjectName(n);
 }
 
-// The options menu's size entries, with their keys: Ctrl++ (or Ctrl+=, where + needs Shift),
-// Ctrl+- and Ctrl+0. The size is no move of the game: a flash does not hold it back.
-void MainWindow::buildZoomKeys() {
-    optionsMenu_->addSeparator();
-    auto entry = [this](const char* name, QList<QKeySequence> keys, auto zoomed) {
-        QAction* a = optionsMenu_->addAction(qs(texts::caption(names::mainWindow, name)->de));
-        a->setObjectName(name);
-        a->setShortcuts(keys);
-        // Keys pressed faster than the window grows step on from the zoom asked for.
-        connect(a, &QAction::triggered, this,
-                [this, zoomed] { zoomTo(zoomed(zoomAsked_ > 0 ? zoomAsked_ : zoom())); });
-    };
-    entry(names::zoomInAction, {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-          zoom::stepUp);
-    entry(names::zoomOutAction, {QKeySequence::ZoomOut}, zoom::stepDown);
-    entry(names::zoomResetAction, {QKeySequence(Qt::CTRL | Qt::Key_0)}, [](double) { return 1.0; });
-}
-
 double MainWindow::zoom() const {
     return frame_->zoom();
 }
 
 void MainWindow::zoomTo(double zoom) {
-    if (isMaximized() || isFullScreen()) showNormal();
-    // The menu bar: as laid out once the window shows, as it would be before.
-    const QSize around = isVisible() ? size() - frame_->size() : sizeHint() - frame_->sizeHint();
-    const QSize decorations = frameGeometry().size() - size();
-    const QRect screenRoom = screen()->availableGeometry();
-    auto fits = [&](double z) {
-        const QSize whole = frame_->sizeAt(z) + around + decorations;
-        return whole.width() <= screenRoom.width() && whole.height() <= screenRoom.height();
-    };
-    while (zoom > 1 && !fits(zoom)) zoom = zoom::stepDown(zoom);
-    zoomAsked_ = zoom == this->zoom() ? 0 : zoom;
-    resize(frame_->sizeAt(zoom) + around);
+    frame_->zoomWindowTo(zoom);
 }
 
 ReviewWindow* MainWindow::review() const {
@@ -410,13 +380,6 @@ void MainWindow::playTimeline() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The game's other windows open at the main window's zoom.
-    if (event->type() == QEvent::Show && watched != this) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (w && w->isWindow() && w->parentWidget() && w->parentWidget()->window() == this &&
-            !qobject_cast<QMenu*>(w))
-            zoom::apply(w, zoom());
-    }
     if (event->type() == QEvent::KeyPress && pressKey(watched, *static_cast<QKeyEvent*>(event)))
         return true;
     if (watched == messageLabel_ && event->type() == QEvent::MouseButtonRelease &&

@@ -65,8 +65,7 @@ public:
 
     // Controls, for tests and the other windows.
     Surface* board() const { return board_; }
-    // The window's zoom (1 is 100 %): follows the window's size. zoomTo resizes the window for
-    // it, as far as the screen allows; a maximised window is first restored.
+    // The window's zoom (1 is 100 %), and the window resized for another (see ZoomFrame).
     double zoom() const;
     void zoomTo(double zoom);
     Surface* area() const { return area_; }
@@ -104,7 +103,6 @@ private:
     MainWindow(std::unique_ptr<ResultsStore> store, std::unique_ptr<GamesKeeper> games);
     void buildWindow();
     void buildMenu();
-    void buildZoomKeys();
     void placeWindow();
     void saveAndQuit();
     StatisticsWindow& ensureStatisticsWindow();
@@ -137,7 +135,6 @@ private:
     WindowModel model_;
 
     ZoomFrame* frame_ = nullptr; // the central area: the inner area zoomed and centred
-    double zoomAsked_ = 0;       // by zoomTo, until the window has grown to it
     Surface* area_ = nullptr;    // the inner area, in window units
     Surface* board_ = nullptr;   // the board
     QPushButton* rollButton_ = nullptr;

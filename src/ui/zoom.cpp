@@ -106,7 +106,15 @@ void place(QWidget* control, const QRect& design) {
 
 } // namespace quib::zoom
 
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QPainter>
+#include <QScreen>
+
+#include "look.h"
+#include "texts/names.h"
+#include "texts/texts.h"
 
 namespace quib {
 
@@ -116,6 +124,49 @@ ZoomFrame::ZoomFrame(QWidget* content, std::function<QColor()> background, QWidg
     content_->setParent(this);
     content_->move(0, 0);
     setMinimumSize(design_);
+    qApp->installEventFilter(this);
+}
+
+void ZoomFrame::zoomWindowTo(double zoom) {
+    QWidget* w = window();
+    if (w->isMaximized() || w->isFullScreen()) w->showNormal();
+    // The menu bar: as laid out once the window shows, as it would be before.
+    const QSize around = w->isVisible() ? w->size() - size() : w->sizeHint() - sizeHint();
+    const QSize decorations = w->frameGeometry().size() - w->size();
+    const QRect room = w->screen()->availableGeometry();
+    auto fits = [&](double z) {
+        const QSize whole = sizeAt(z) + around + decorations;
+        return whole.width() <= room.width() && whole.height() <= room.height();
+    };
+    while (zoom > 1 && !fits(zoom)) zoom = zoom::stepDown(zoom);
+    asked_ = zoom == zoom_ ? 0 : zoom;
+    w->resize(sizeAt(zoom) + around);
+}
+
+void ZoomFrame::offerSizes(QMenu* menu) {
+    menu->addSeparator();
+    // The size is no move of the game: a flash does not hold it back.
+    auto entry = [this, menu](const char* name, QList<QKeySequence> keys, auto zoomed) {
+        QAction* a = menu->addAction(qs(texts::caption(names::mainWindow, name)->de));
+        a->setObjectName(name);
+        a->setShortcuts(keys);
+        connect(a, &QAction::triggered, this,
+                [this, zoomed] { zoomWindowTo(zoomed(asked_ > 0 ? asked_ : zoom_)); });
+    };
+    entry(names::zoomInAction, {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+          zoom::stepUp);
+    entry(names::zoomOutAction, {QKeySequence::ZoomOut}, zoom::stepDown);
+    entry(names::zoomResetAction, {QKeySequence(Qt::CTRL | Qt::Key_0)}, [](double) { return 1.0; });
+}
+
+bool ZoomFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w != window() && w->isWindow() && w->parentWidget() &&
+            w->parentWidget()->window() == window() && !qobject_cast<QMenu*>(w))
+            zoom::apply(w, zoom_);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QSize ZoomFrame::sizeAt(double zoom) const {
@@ -125,12 +176,13 @@ QSize ZoomFrame::sizeAt(double zoom) const {
 void ZoomFrame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // Half a pixel more: a size made by sizeAt, rounded, gives its zoom back.
-    const double fit = std::min((width() + 0.5) / design_.width(),
-                                (height() + 0.5) / design_.height());
+    const double fit =
+        std::min((width() + 0.5) / design_.width(), (height() + 0.5) / design_.height());
     // In whole percents: a frame a pixel wider than the content (a long menu bar) stays at 100 %.
     const double zoom = std::max(1.0, std::floor(fit * 100 + 1e-9) / 100);
     if (zoom != zoom_) {
         zoom_ = zoom;
+        if (zoom_ == asked_) asked_ = 0;
         zoom::apply(content_, zoom_);
         if (zoomed_) zoomed_(zoom_);
     }

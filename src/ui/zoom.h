@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QMenu;
 class QWidget;
 
 namespace quib::zoom {
@@ -35,11 +36,18 @@ void followParent(QWidget* control);
 namespace quib {
 
 // A window's central area that shows its content at the largest zoom at which it fits (at
-// least 100 %), centred; what is left over around it shows the content's background.
+// least 100 %), centred; what is left over around it shows the content's background. The
+// window's other windows (its dialogs and message boxes) open at the same zoom.
 class ZoomFrame : public QWidget {
 public:
     ZoomFrame(QWidget* content, std::function<QColor()> background, QWidget* parent);
     double zoom() const { return zoom_; }
+    // Resizes the window for `zoom`, as far as the screen allows (a step lower each time it
+    // does not); a maximised window is first restored.
+    void zoomWindowTo(double zoom);
+    // The menu's entries of the size, with their keys: larger (Ctrl++, or Ctrl+= where + needs
+    // Shift), smaller (Ctrl+-) and normal size (Ctrl+0).
+    void offerSizes(QMenu* menu);
     // The size the content takes at `zoom`.
     QSize sizeAt(double zoom) const;
     QSize sizeHint() const override { return sizeAt(zoom_); }
@@ -50,6 +58,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* content_;
@@ -57,6 +66,8 @@ private:
     std::function<QColor()> background_;
     std::function<void(double)> zoomed_;
     double zoom_ = 1;
+    double asked_ = 0; // by zoomWindowTo, until the window has grown to it: keys pressed
+                       // faster than the window grows step on from it
 };
 
 } // namespace quib
