@@ -93,6 +93,16 @@ async function firstBoard(base) {
                     return fill.call(this, x, y, w, h);
                 };
             });
+            // The board canvas's size, or "as shown" where it has a device pixel for each of its
+            // shown size's (the browser's layout may round that to a 64th of a pixel).
+            await context.addInitScript(() => {
+                window.shownSize = () => {
+                    const c = document.getElementById("boardCanvas"), r = c.getBoundingClientRect();
+                    const ratio = devicePixelRatio;
+                    const sharp = Math.abs(c.width - r.width * ratio) < 1 && Math.abs(c.height - r.height * ratio) < 1;
+                    return sharp ? "as shown" : `${c.width}x${c.height} shown at ${r.width * ratio}x${r.height * ratio}`;
+                };
+            });
             const page = await context.newPage();
             watch(page, base);
             let release;
@@ -107,11 +117,12 @@ async function firstBoard(base) {
                 const c = document.getElementById("boardCanvas");
                 window.firstBoardPixels = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
                 const w = document.getElementById("window");
-                return { size: `${c.width}x${c.height}`, painted: window.boardsPainted, shown: !document.getElementById("stage").hidden,
+                return { size: shownSize(), painted: window.boardsPainted, shown: !document.getElementById("stage").hidden,
                     inert: w.inert, busy: w.getAttribute("aria-busy"), cursor: getComputedStyle(document.body).cursor,
                     ready: document.body.dataset.ready ?? "no" };
             });
-            const size = `${Math.round(297 * ratio)}x${Math.round(297 * ratio)}`;
+            // The board's canvas has a pixel for each of the screen's, at the scale it is shown.
+            const size = "as shown";
             expect("the board while the module is held", JSON.stringify(before), JSON.stringify(
                 { size, painted: 1, shown: true, inert: true, busy: "true", cursor: "progress", ready: "no" }));
             // A click on the roll button meanwhile is not taken: no roll follows.
@@ -129,7 +140,7 @@ async function firstBoard(base) {
                 for (let k = 0; k < now.length; k += 4)
                     differing += now[k] !== was[k] || now[k + 1] !== was[k + 1] || now[k + 2] !== was[k + 2] || now[k + 3] !== was[k + 3];
                 const w = document.getElementById("window");
-                return { size: `${c.width}x${c.height}`, differing, painted: window.boardsPainted, inert: w.inert,
+                return { size: shownSize(), differing, painted: window.boardsPainted, inert: w.inert,
                     cursor: getComputedStyle(document.body).cursor };
             });
             // The module's board is the first one: it is not painted again.
@@ -317,7 +328,10 @@ try {
     expect("the Quib's cell", await colourAt(page, "boardCanvas", ...cellCentre(column, row)), "255,0,0");
     expect("an empty cell", await colourAt(page, "boardCanvas", ...cellCentre(5, 7)), "255,0,255");
     expect("the free area", await colourAt(page, "areaCanvas", 200, 390), "0,0,128");
-    await cdp.send("Emulation.clearDeviceMetricsOverride");
+    // Back to the page's own size and ratio (as the test's viewport set them: the window's scale
+    // follows the page's size too).
+    await cdp.send("Emulation.setDeviceMetricsOverride",
+        { width: size.width, height: size.height, deviceScaleFactor: 1, mobile: false });
     await page.waitForFunction((w) => document.getElementById("boardCanvas").width === w && !window.busy, before);
     expect("the Quib's cell at the ratio before", await colourAt(page, "boardCanvas", ...cellCentre(column, row)), "255,0,0");
 

@@ -1,8 +1,9 @@
-// The window laid out for the screen: scaled to a narrow one, laid out anew on a phone, and its
+// The window laid out for the screen: scaled to fill it, laid out anew on a phone, and its
 // canvases kept as sharp as they are shown.
 
-// The canvases at the device's pixel ratio times the scale each is shown at, so that every
-// device pixel is one of the canvas: the same steps draw each area at its own scale.
+// Each canvas with the device pixels the screen shows it on (the device's pixel ratio times the
+// scale it is shown at, its edges where the browser puts them), so that every device pixel is
+// one of the canvas: the same steps draw each area at its own scale.
 // A canvas made anew is blank: the module draws every area again from its record, once the
 // list that plays has ended.
 let layoutScale = 1;
@@ -16,7 +17,7 @@ function sharpen() {
         const canvas = $(id);
         if (!canvas) continue; // a window that the page has not reached yet (at the first board)
         const ratio = (window.devicePixelRatio || 1) * shownScale[surface];
-        const w = Math.round(width * ratio), h = Math.round(height * ratio);
+        const [w, h] = devicePixels(canvas) || [Math.round(width * ratio), Math.round(height * ratio)];
         if (canvas.width !== w || canvas.height !== h) {
             if (game && !oldPictures[surface]) oldPictures[surface] = copyOf(canvas);
             canvas.width = w;
@@ -30,6 +31,14 @@ function sharpen() {
     // (once the window shows: before, its start paints it).
     if (boardAnew && !game && !$("stage").hidden) paintFirstBoard();
     if (repaintDue && game && !busy) run(() => []);
+}
+
+// The device pixels the screen shows a canvas on: its edges each on the nearest pixel's edge.
+function devicePixels(canvas) {
+    const r = canvas.getBoundingClientRect(), ratio = window.devicePixelRatio || 1;
+    if (!r.width || !r.height) return null;
+    const span = (from, to) => Math.round(to * ratio) - Math.round(from * ratio);
+    return [span(r.left, r.right), span(r.top, r.bottom)];
 }
 
 function copyOf(canvas) {
@@ -54,21 +63,34 @@ function rescale(surface) {
     context.restore();
 }
 
-// The whole window scaled to the screen's width where it is narrower than the window; on a
-// touch screen or a phone's width, laid out anew for it.
+// The whole window at the largest scale at which it fits the screen, with a margin round it,
+// in its middle; on a touch screen or a phone's width, laid out anew for it.
 const phoneScreen = matchMedia("(pointer: coarse), (max-width: 480px)");
+const MENU_BAR_HEIGHT = 20, MARGIN = 8; // CSS px at scale 1, as quib.css lays the window out
 function fitToScreen() {
     const phone = phoneScreen.matches;
     document.documentElement.classList.toggle("phone", phone);
-    if (phone) {
-        fitPhone();
-    } else {
-        const width = document.documentElement.clientWidth - 16;
-        layoutScale = Math.min(1, width / place.freeArea.width);
-        document.documentElement.style.setProperty("--scale", String(layoutScale));
-        Object.assign(shownScale, { area: layoutScale, board: layoutScale, chart: layoutScale });
-    }
+    if (phone) fitPhone();
+    else fitWindow();
+    // The windows open follow the main window's scale.
+    for (const dialog of document.querySelectorAll("dialog[open]")) fitDialog(dialog);
     sharpen();
+    if ($("reviewWindow")?.open) showReviewDecision(reviewCount ? reviewAt : null);
+}
+
+// A screen of exactly the window's size and the margin round it shows the window at scale 1.
+// The window's corner stands on a device pixel, so that its pictures stand on the screen's.
+function fitWindow() {
+    const W = document.documentElement.clientWidth, H = document.documentElement.clientHeight;
+    const width = place.freeArea.width, height = MENU_BAR_HEIGHT + place.freeArea.height;
+    layoutScale = Math.max(0.1, Math.min((W - 2 * MARGIN) / width, (H - 2 * MARGIN) / height));
+    const ratio = window.devicePixelRatio || 1;
+    const onPixel = (px) => Math.round(Math.max(0, px) * ratio) / ratio;
+    const style = document.documentElement.style;
+    style.setProperty("--scale", String(layoutScale));
+    style.setProperty("--stage-left", `${onPixel((W - width * layoutScale) / 2)}px`);
+    style.setProperty("--stage-top", `${onPixel((H - height * layoutScale) / 2)}px`);
+    Object.assign(shownScale, { area: layoutScale, board: layoutScale, chart: layoutScale });
 }
 
 // In portrait: the menu bar along the top, the board below it as wide as the screen, and the
