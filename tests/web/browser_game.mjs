@@ -260,6 +260,47 @@ try {
         }).join(" | ");
     });
     expect("the painted columns", pixels, "9-11 | 17-22 | 5,15 | 5-15 | 2 | ");
+
+    // A canvas that shows a part of its drawing area (as a phone shows the free area) holds
+    // exactly the pixels of that part of the whole at its ratio, figures across its edges and
+    // texts too (the parts' sizes give whole pixels at these ratios).
+    const parts = await page.evaluate(() => {
+        const ink = [128, 0, 128, 255], back = [0, 255, 0, 255];
+        const steps = [
+            { kind: "box", width: 4, at: [20, 20, 100, 100] },
+            { kind: "line", width: 3, at: [7, 160, 7, 263] },
+            { kind: "ellipse", width: 1, at: [266, 349, 4, 4] },
+            { kind: "arc", width: 1, startAngle: 5133, spanAngle: 1448, at: [418, 380, 24, 24] },
+            { kind: "text", width: 1, fontSize: 8.25, bold: true, at: [12, 265, 0, 0], text: " 1  2  3 " },
+            { kind: "text", width: 1, fontSize: 14, bold: true, at: [3, 0, 0, 0], text: "Lurev'sche Würfel" },
+        ].map((step) => ({ ...step, pen: ink, fill: ink }));
+        const found = [];
+        for (const ratio of [1.5, 5.25]) {
+            const whole = document.createElement("canvas");
+            [whole.width, whole.height] = [500 * ratio, 408 * ratio];
+            const all = new QuibPainter.CanvasPainter(whole, 500, 408);
+            all.clear(back);
+            for (const step of steps) all.paint(step);
+            for (const [left, top, width, height] of [[18, 18, 108, 106], [5, 160, 148, 120], [428, 370, 28, 32]]) {
+                const canvas = document.createElement("canvas");
+                [canvas.width, canvas.height] = [Math.round(width * ratio), Math.round(height * ratio)];
+                const part = new QuibPainter.CanvasPainter(canvas, width, height, left, top);
+                part.clear(back);
+                for (const step of steps) part.paint(step);
+                const [ox, oy] = part.origin;
+                const shown = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+                const there = whole.getContext("2d").getImageData(ox, oy, canvas.width, canvas.height).data;
+                let differing = 0, inked = 0;
+                for (let k = 0; k < shown.length; k += 4) {
+                    differing += shown[k] !== there[k] || shown[k + 1] !== there[k + 1] || shown[k + 2] !== there[k + 2];
+                    inked += shown[k] === 128;
+                }
+                if (differing || !inked) found.push(`ratio ${ratio}, the part at ${left}, ${top}: ${differing} differing, ${inked} inked`);
+            }
+        }
+        return found;
+    });
+    expect("the parts against the whole", parts.join("; "), "");
     const measured = await page.evaluate(() => [8.25, 10, 12, 14].map((points) => {
         const m = QuibPainter.metrics(points, false), b = QuibPainter.metrics(points, true);
         return [m.ascent, m.lineSpacing, m.averageCharWidth, b.averageCharWidth].map((v) => v.toFixed(3)).join(" ");
