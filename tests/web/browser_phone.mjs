@@ -16,11 +16,13 @@ const AXE = require.resolve("axe-core/axe.min.js");
 
 // The sizes: a phone upright and on its side (a game played on both), a small phone, and the
 // desktop's size, where the page is the desktop's window and only axe-core's checks apply. The
-// board's cells are at least `cell` CSS px wide.
+// board's cells are at least `cell` CSS px wide; a die's face (its nine pips' square) is at
+// least `face` CSS px wide and the column numbers under the history `numbers` px high (on the
+// small phone at least as on the desktop).
 const SIZES = [
-    { name: "390x844", width: 390, height: 844, touch: true, cell: 40, play: true },
-    { name: "844x390", width: 844, height: 390, touch: true, cell: 40, play: true },
-    { name: "360x640", width: 360, height: 640, touch: true },
+    { name: "390x844", width: 390, height: 844, touch: true, cell: 40, face: 32, numbers: 16, play: true },
+    { name: "844x390", width: 844, height: 390, touch: true, cell: 40, face: 32, numbers: 16, play: true },
+    { name: "360x640", width: 360, height: 640, touch: true, face: 20, numbers: 11 },
     { name: "800x600", width: 800, height: 600, touch: false },
 ];
 
@@ -127,6 +129,22 @@ async function check(page, size, what) {
         const targets = v.id === "color-contrast" ? v.targets.filter((t) => !OWN_COLOURS.includes(t)) : v.targets;
         if (targets.length) fail(`${what}: axe-core's ${v.id} at ${targets.join(", ")}`);
     }
+}
+
+// On a phone, measured on the page: a die's face (the nine pips' square, 20 of the free area's
+// 495 window units across its 497 logical px), the column numbers' font (8.25 points, 11 logical
+// px), the canvases with a pixel for each of the screen's (those that have not), and how far the
+// markers' strip stands from the board's left and right edges.
+function readTheRoll() {
+    const box = (id) => document.getElementById(id).getBoundingClientRect();
+    const scale = (id, part) => box(id).width / part.width;
+    const notSharp = ["boardCanvas", "markersCanvas", "diceCanvas", "passCanvas", "historyCanvas", "squaresCanvas"].filter((id) => {
+        const c = document.getElementById(id), r = box(id);
+        return Math.abs(c.width - r.width * devicePixelRatio) >= 1 || Math.abs(c.height - r.height * devicePixelRatio) >= 1;
+    });
+    const [board, markers] = [box("boardCanvas"), box("markersCanvas")];
+    return { face: ((20 * 497) / 495) * scale("diceCanvas", place.dice), numbers: 11 * scale("historyCanvas", place.history),
+        notSharp, markers: [Math.round(markers.left - board.left), Math.round(markers.right - board.right)] };
 }
 
 // Each window opened and closed by presses: it shows, passes the checks, and closes.
@@ -358,9 +376,13 @@ try {
         if (size.cell) {
             const board = await page.locator("#boardCanvas").boundingBox();
             if (board.width / 9 < size.cell) fail(`a cell of the board is ${board.width / 9} px wide`);
-            // The board's canvas has a pixel for each of the screen's.
-            expect("the board's canvas", await page.evaluate(() => document.getElementById("boardCanvas").width),
-                Math.round(board.width * 3));
+        }
+        if (size.touch) {
+            const roll = await page.evaluate(readTheRoll);
+            if (roll.face < size.face) fail(`a die's face is ${roll.face} px wide`);
+            if (roll.numbers < size.numbers) fail(`the column numbers are ${roll.numbers} px high`);
+            expect("the canvases without a pixel for each of the screen's", roll.notSharp, []);
+            expect("the markers over the board's columns", roll.markers, [0, 0]);
         }
         await check(page, size, "the window");
         if (!size.touch) await barKeys(page);

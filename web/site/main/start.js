@@ -71,7 +71,7 @@ async function main() {
         await new Promise((ok) => document.addEventListener("DOMContentLoaded", ok, { once: true }));
     sharpen();
     storage.get(RESULTS_NAME);
-    for (const surface of Object.keys(surfaces)) painter(surface);
+    for (const id of [...Object.values(surfaces).map(([of]) => of), ...Object.keys(areaCutouts)]) canvasPainter(id);
     const [module, keepsResults] = await Promise.all([loadModule().then(reached("module-ready")),
         quibBoot.keepsResults, QuibPainter.loadFonts(quibBoot.fonts).then(reached("fonts-ready"))]);
     quib = module;
