@@ -41,6 +41,18 @@ constexpr Place boardDrawn() {
             boardAtStart.width, boardAtStart.height};
 }
 
+// The parts of the free area's picture that a phone's page shows apart, each at a scale of its
+// own: every figure of a part falls inside its place, whatever the roll. The dice; the emblem of
+// a passed move; the history of the rolls with its column numbers and the message line's emblem
+// over it; the squares; and the markers of the rolled columns, over the board and as wide.
+inline constexpr Place dice{265, 348, 102, 23};
+inline constexpr Place passEmblem{428, 370, 27, 31};
+inline constexpr Place history{5, 160, 148, 119};
+inline constexpr Place squares{18, 18, 105, 106};
+constexpr Place rollMarkers() {
+    return {boardDrawn().left, 14, boardDrawn().width, 18};
+}
+
 // The statistics window's chart, inside its sunken frame.
 inline constexpr Place chart{0, 0, 125, 157};
 
@@ -53,13 +65,18 @@ struct Named {
     std::string_view name;
     Place place;
 };
-inline constexpr std::array<Named, 8> all{{{"freeArea", freeArea},
-                                           {"rollButton", rollButton},
-                                           {"points", points},
-                                           {"message", message},
-                                           {"board", boardDrawn()},
-                                           {"chart", chart},
-                                           {"reviewBoard", reviewBoard},
-                                           {"reviewChart", reviewChart}}};
+inline constexpr std::array<Named, 13> all{{{"freeArea", freeArea},
+                                            {"rollButton", rollButton},
+                                            {"points", points},
+                                            {"message", message},
+                                            {"board", boardDrawn()},
+                                            {"dice", dice},
+                                            {"passEmblem", passEmblem},
+                                            {"history", history},
+                                            {"squares", squares},
+                                            {"rollMarkers", rollMarkers()},
+                                            {"chart", chart},
+                                            {"reviewBoard", reviewBoard},
+                                            {"reviewChart", reviewChart}}};
 
 } // namespace quib::areas

@@ -1,6 +1,7 @@
 // The pictures as steps: a piece on the board, the board's grid, the roll's
 // display by day and by night, the night picture and the statistics chart,
 // in window units of the painters the desktop gives them.
+#include "present/areas.h"
 #include "present/pictures.h"
 #include "step_painter.h"
 #include "texts/texts.h"
@@ -8,6 +9,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 using namespace quib;
 using quib::test::StepPainter;
@@ -41,6 +44,65 @@ std::size_t count(const std::vector<Step>& steps, StepKind kind, Rgba pen) {
         steps.begin(), steps.end(), [&](const Step& s) { return s.kind == kind && s.pen == pen; }));
 }
 
+// The game's typeface's advances of what the column numbers are made of (DejaVu Sans Bold: a
+// space 713 and a digit 1425 of its 2048 units an em), other characters as StepPainter's.
+class NumbersPainter : public StepPainter {
+public:
+    using StepPainter::StepPainter;
+    double advance(const Font& font, std::string_view text) const override {
+        const double em = std::round(font.points * 4 / 3) / 2048;
+        double width = 0;
+        for (char c : text) {
+            if (c == ' ')
+                width += 713 * em;
+            else if (c >= '0' && c <= '9')
+                width += 1425 * em;
+            else
+                width += StepPainter::advance(font, std::string_view(&c, 1));
+        }
+        return width;
+    }
+};
+
+// The logical pixels a step paints within: its figure widened by half its pen on each side, an
+// arc by the points along it.
+struct Extent {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    void add(double x, double y, double half) {
+        left = std::min(left, x - half);
+        top = std::min(top, y - half);
+        right = std::max(right, x + half);
+        bottom = std::max(bottom, y + half);
+    }
+};
+
+Extent extentOf(const Step& s, const Painter& painter) {
+    const double h = s.width / 2.0;
+    const auto& a = s.at;
+    Extent e;
+    switch (s.kind) {
+    case StepKind::Line:
+        e.add(a[0], a[1], h);
+        e.add(a[2], a[3], h);
+        break;
+    case StepKind::Text:
+        e.add(a[0], a[1], 0);
+        e.add(a[0] + painter.advance(s.font(), s.text),
+              a[1] + painter.metrics(s.font()).lineSpacing, 0);
+        break;
+    case StepKind::Arc:
+        for (int k = 0; k <= 64; ++k) {
+            const double t = (s.startAngle + s.spanAngle * k / 64.0) / 16 * M_PI / 180;
+            e.add(a[0] + a[2] / 2 * (1 + std::cos(t)), a[1] + a[3] / 2 * (1 - std::sin(t)), h);
+        }
+        break;
+    default:
+        e.add(a[0], a[1], h);
+        e.add(a[0] + a[2], a[1] + a[3], h);
+    }
+    return e;
+}
+
 } // namespace
 
 class TstPictures : public QObject {
@@ -53,6 +115,7 @@ private slots:
     void diceByDayAndNight_data();
     void diceByDayAndNight();
     void nightPicture();
+    void partsOfTheFreeAreaHoldTheirFigures();
     void chartBarsReachTheShares();
 };
 
@@ -205,6 +268,70 @@ void TstPictures::nightPicture() {
                  count(painter.steps, StepKind::Ellipse, red) +
                  count(painter.steps, StepKind::Arc, red),
              std::size_t(7));
+}
+
+// Each part of the free area that a phone shows apart holds every figure it may show, with
+// every roll, every order of the dice and both boards.
+void TstPictures::partsOfTheFreeAreaHoldTheirFigures() {
+    const int orders[6][3] = {{1, 2, 3}, {1, 3, 2}, {2, 1, 3}, {2, 3, 1}, {3, 1, 2}, {3, 2, 1}};
+    struct Cutout {
+        const char* name;
+        areas::Place place;
+        std::function<void(Canvas&)> draw;
+    };
+    const Cutout cutouts[] = {
+        {"the dice", areas::dice,
+         [](Canvas& area) {
+             for (int n = 1; n <= 9; ++n) pictures::dice(area, roll(n, n, n), roll(n, n, n));
+         }},
+        {"the pass emblem", areas::passEmblem, [](Canvas& area) { pictures::passEmblem(area); }},
+        {"the history", areas::history,
+         [](Canvas& area) {
+             for (int column = 1; column <= 9; ++column) {
+                 for (HistoryBar bar : {HistoryBar::Rolls, HistoryBar::Pairs})
+                     pictures::historyBar(area, column, bar, 10, false);
+             }
+             pictures::historyFrame(area);
+             pictures::columnNumbers(area);
+             pictures::messageEmblem(area);
+         }},
+        {"the squares", areas::squares,
+         [&](Canvas& area) {
+             for (const auto& order : orders) {
+                 for (int n = 1; n <= 9; ++n)
+                     pictures::squares(area, roll(order[0], order[1], order[2]), roll(n, n, n));
+             }
+         }},
+        {"the roll markers", areas::rollMarkers(),
+         [](Canvas& area) {
+             for (bool borderless : {false, true}) {
+                 for (int n = 1; n <= 9; ++n)
+                     pictures::rollMarkers(area, pictures::kBoardLeft, borderless, roll(n, n, n),
+                                           n);
+             }
+         }},
+    };
+    for (const Cutout& part : cutouts) {
+        NumbersPainter painter(497, 405);
+        Canvas area(painter, pictures::kDay);
+        area.setScale(pictures::kAreaWidth, pictures::kAreaHeight);
+        area.setFontSize(8.25);
+        area.setFontBold(true);
+        part.draw(area);
+        QVERIFY2(!painter.steps.empty(), part.name);
+        const areas::Place& p = part.place;
+        for (const Step& step : painter.steps) {
+            const Extent e = extentOf(step, painter);
+            const bool inside = e.left >= p.left && e.top >= p.top && e.right <= p.left + p.width &&
+                                e.bottom <= p.top + p.height;
+            QVERIFY2(inside, qPrintable(QString("%1: a step within %2, %3 to %4, %5")
+                                            .arg(part.name)
+                                            .arg(e.left)
+                                            .arg(e.top)
+                                            .arg(e.right)
+                                            .arg(e.bottom)));
+        }
+    }
 }
 
 void TstPictures::chartBarsReachTheShares() {

@@ -93,6 +93,16 @@ async function firstBoard(base) {
                     return fill.call(this, x, y, w, h);
                 };
             });
+            // The board canvas's size, or "as shown" where it has a device pixel for each of its
+            // shown size's (the browser's layout may round that to a 64th of a pixel).
+            await context.addInitScript(() => {
+                window.shownSize = () => {
+                    const c = document.getElementById("boardCanvas"), r = c.getBoundingClientRect();
+                    const ratio = devicePixelRatio;
+                    const sharp = Math.abs(c.width - r.width * ratio) < 1 && Math.abs(c.height - r.height * ratio) < 1;
+                    return sharp ? "as shown" : `${c.width}x${c.height} shown at ${r.width * ratio}x${r.height * ratio}`;
+                };
+            });
             const page = await context.newPage();
             watch(page, base);
             let release;
@@ -107,11 +117,12 @@ async function firstBoard(base) {
                 const c = document.getElementById("boardCanvas");
                 window.firstBoardPixels = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
                 const w = document.getElementById("window");
-                return { size: `${c.width}x${c.height}`, painted: window.boardsPainted, shown: !document.getElementById("stage").hidden,
+                return { size: shownSize(), painted: window.boardsPainted, shown: !document.getElementById("stage").hidden,
                     inert: w.inert, busy: w.getAttribute("aria-busy"), cursor: getComputedStyle(document.body).cursor,
                     ready: document.body.dataset.ready ?? "no" };
             });
-            const size = `${Math.round(297 * ratio)}x${Math.round(297 * ratio)}`;
+            // The board's canvas has a pixel for each of the screen's, at the scale it is shown.
+            const size = "as shown";
             expect("the board while the module is held", JSON.stringify(before), JSON.stringify(
                 { size, painted: 1, shown: true, inert: true, busy: "true", cursor: "progress", ready: "no" }));
             // A click on the roll button meanwhile is not taken: no roll follows.
@@ -129,7 +140,7 @@ async function firstBoard(base) {
                 for (let k = 0; k < now.length; k += 4)
                     differing += now[k] !== was[k] || now[k + 1] !== was[k + 1] || now[k + 2] !== was[k + 2] || now[k + 3] !== was[k + 3];
                 const w = document.getElementById("window");
-                return { size: `${c.width}x${c.height}`, differing, painted: window.boardsPainted, inert: w.inert,
+                return { size: shownSize(), differing, painted: window.boardsPainted, inert: w.inert,
                     cursor: getComputedStyle(document.body).cursor };
             });
             // The module's board is the first one: it is not painted again.
@@ -249,6 +260,47 @@ try {
         }).join(" | ");
     });
     expect("the painted columns", pixels, "9-11 | 17-22 | 5,15 | 5-15 | 2 | ");
+
+    // A canvas that shows a part of its drawing area (as a phone shows the free area) holds
+    // exactly the pixels of that part of the whole at its ratio, figures across its edges and
+    // texts too (the parts' sizes give whole pixels at these ratios).
+    const parts = await page.evaluate(() => {
+        const ink = [128, 0, 128, 255], back = [0, 255, 0, 255];
+        const steps = [
+            { kind: "box", width: 4, at: [20, 20, 100, 100] },
+            { kind: "line", width: 3, at: [7, 160, 7, 263] },
+            { kind: "ellipse", width: 1, at: [266, 349, 4, 4] },
+            { kind: "arc", width: 1, startAngle: 5133, spanAngle: 1448, at: [418, 380, 24, 24] },
+            { kind: "text", width: 1, fontSize: 8.25, bold: true, at: [12, 265, 0, 0], text: " 1  2  3 " },
+            { kind: "text", width: 1, fontSize: 14, bold: true, at: [3, 0, 0, 0], text: "Lurev'sche Würfel" },
+        ].map((step) => ({ ...step, pen: ink, fill: ink }));
+        const found = [];
+        for (const ratio of [1.5, 5.25]) {
+            const whole = document.createElement("canvas");
+            [whole.width, whole.height] = [500 * ratio, 408 * ratio];
+            const all = new QuibPainter.CanvasPainter(whole, 500, 408);
+            all.clear(back);
+            for (const step of steps) all.paint(step);
+            for (const [left, top, width, height] of [[18, 18, 108, 106], [5, 160, 148, 120], [428, 370, 28, 32]]) {
+                const canvas = document.createElement("canvas");
+                [canvas.width, canvas.height] = [Math.round(width * ratio), Math.round(height * ratio)];
+                const part = new QuibPainter.CanvasPainter(canvas, width, height, left, top);
+                part.clear(back);
+                for (const step of steps) part.paint(step);
+                const [ox, oy] = part.origin;
+                const shown = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+                const there = whole.getContext("2d").getImageData(ox, oy, canvas.width, canvas.height).data;
+                let differing = 0, inked = 0;
+                for (let k = 0; k < shown.length; k += 4) {
+                    differing += shown[k] !== there[k] || shown[k + 1] !== there[k + 1] || shown[k + 2] !== there[k + 2];
+                    inked += shown[k] === 128;
+                }
+                if (differing || !inked) found.push(`ratio ${ratio}, the part at ${left}, ${top}: ${differing} differing, ${inked} inked`);
+            }
+        }
+        return found;
+    });
+    expect("the parts against the whole", parts.join("; "), "");
     const measured = await page.evaluate(() => [8.25, 10, 12, 14].map((points) => {
         const m = QuibPainter.metrics(points, false), b = QuibPainter.metrics(points, true);
         return [m.ascent, m.lineSpacing, m.averageCharWidth, b.averageCharWidth].map((v) => v.toFixed(3)).join(" ");
@@ -317,7 +369,10 @@ try {
     expect("the Quib's cell", await colourAt(page, "boardCanvas", ...cellCentre(column, row)), "255,0,0");
     expect("an empty cell", await colourAt(page, "boardCanvas", ...cellCentre(5, 7)), "255,0,255");
     expect("the free area", await colourAt(page, "areaCanvas", 200, 390), "0,0,128");
-    await cdp.send("Emulation.clearDeviceMetricsOverride");
+    // Back to the page's own size and ratio (as the test's viewport set them: the window's scale
+    // follows the page's size too).
+    await cdp.send("Emulation.setDeviceMetricsOverride",
+        { width: size.width, height: size.height, deviceScaleFactor: 1, mobile: false });
     await page.waitForFunction((w) => document.getElementById("boardCanvas").width === w && !window.busy, before);
     expect("the Quib's cell at the ratio before", await colourAt(page, "boardCanvas", ...cellCentre(column, row)), "255,0,0");
 

@@ -1,4 +1,5 @@
-// The game's page on phones and at the desktop's size, in headless Chromium: at 390 x 844 and
+// The game's page on large screens, phones and at the desktop's size, in headless Chromium: on
+// large screens the window's scale and place and its sharpness; at 390 x 844 and
 // 844 x 390 (ratio 3, touch) a game played by taps, with the bet lowered, the hint, the language
 // switch; at every size each window and menu opened and closed, with nothing of them outside
 // the screen, their text and what is pressed measured on the page, and axe-core's checks.
@@ -15,12 +16,25 @@ const AXE = require.resolve("axe-core/axe.min.js");
 
 // The sizes: a phone upright and on its side (a game played on both), a small phone, and the
 // desktop's size, where the page is the desktop's window and only axe-core's checks apply. The
-// board's cells are at least `cell` CSS px wide.
+// board's cells are at least `cell` CSS px wide; a die's face (its nine pips' square) is at
+// least `face` CSS px wide and the column numbers under the history `numbers` px high (on the
+// small phone at least as on the desktop).
 const SIZES = [
-    { name: "390x844", width: 390, height: 844, touch: true, cell: 40, play: true },
-    { name: "844x390", width: 844, height: 390, touch: true, cell: 40, play: true },
-    { name: "360x640", width: 360, height: 640, touch: true },
+    { name: "390x844", width: 390, height: 844, touch: true, cell: 40, face: 32, numbers: 16, play: true },
+    { name: "844x390", width: 844, height: 390, touch: true, cell: 40, face: 32, numbers: 16, play: true },
+    { name: "360x640", width: 360, height: 640, touch: true, face: 20, numbers: 11 },
     { name: "800x600", width: 800, height: 600, touch: false },
+];
+
+// Screens larger than the window, each reached by a resize of the page: the window as large as
+// the screen holds it with a margin of 8 CSS px,
+// limited by the screen's height or width, in the screen's middle; at the window's own size and
+// margin, scale 1 (which the same-picture test takes).
+const LARGE = [
+    { name: "1920x1080", width: 1920, height: 1080, ratio: 1, fills: "height" },
+    { name: "1280x720 at ratio 2", width: 1280, height: 720, ratio: 2, fills: "height" },
+    { name: "1000x1400", width: 1000, height: 1400, ratio: 1.5, fills: "width" },
+    { name: "the window's size", width: 513, height: 441, ratio: 1, fills: "both" },
 ];
 
 // Each window and menu: what is pressed to open it, what it is, what is pressed to close it.
@@ -117,6 +131,22 @@ async function check(page, size, what) {
     }
 }
 
+// On a phone, measured on the page: a die's face (the nine pips' square, 20 of the free area's
+// 495 window units across its 497 logical px), the column numbers' font (8.25 points, 11 logical
+// px), the canvases with a pixel for each of the screen's (those that have not), and how far the
+// markers' strip stands from the board's left and right edges.
+function readTheRoll() {
+    const box = (id) => document.getElementById(id).getBoundingClientRect();
+    const scale = (id, part) => box(id).width / part.width;
+    const notSharp = ["boardCanvas", "markersCanvas", "diceCanvas", "passCanvas", "historyCanvas", "squaresCanvas"].filter((id) => {
+        const c = document.getElementById(id), r = box(id);
+        return Math.abs(c.width - r.width * devicePixelRatio) >= 1 || Math.abs(c.height - r.height * devicePixelRatio) >= 1;
+    });
+    const [board, markers] = [box("boardCanvas"), box("markersCanvas")];
+    return { face: ((20 * 497) / 495) * scale("diceCanvas", place.dice), numbers: 11 * scale("historyCanvas", place.history),
+        notSharp, markers: [Math.round(markers.left - board.left), Math.round(markers.right - board.right)] };
+}
+
 // Each window opened and closed by presses: it shows, passes the checks, and closes.
 async function windows(page, size) {
     for (const w of WINDOWS) {
@@ -130,6 +160,82 @@ async function windows(page, size) {
         await settle(page);
         expect(`${w.name} closed`, await page.locator(w.shows).isVisible(), false);
     }
+}
+
+// The window on large screens: its place and scale, every canvas a device pixel for each of the
+// screen's (at ratio 1 the screen shows the board's canvas pixel for pixel: drawn at the scale it
+// is shown, not enlarged), and the statistics window with its chart at the window's scale.
+async function largeScreens(browser, base) {
+    for (const screen of LARGE) {
+        stage = `large screen ${screen.name}`;
+        const context = await browser.newContext({ viewport: { width: 800, height: 600 }, deviceScaleFactor: screen.ratio });
+        const page = await context.newPage();
+        page.on("pageerror", (e) => fail(`page error: ${e.message}`));
+        await page.goto(`${base}?seed=7`);
+        await page.waitForSelector("body[data-ready=yes]", { timeout: 30000 });
+        await page.setViewportSize({ width: screen.width, height: screen.height });
+        await page.waitForFunction((w) => innerWidth === w && !busy, screen.width);
+        await settle(page);
+        const shown = await page.evaluate(() => {
+            const box = (id) => document.getElementById(id).getBoundingClientRect();
+            const sharp = (id) => {
+                const c = document.getElementById(id), r = box(id);
+                return Math.abs(c.width - r.width * devicePixelRatio) < 1 && Math.abs(c.height - r.height * devicePixelRatio) < 1;
+            };
+            const w = box("window");
+            return { window: [w.left, w.top, w.right, w.bottom], scale: box("menuBar").height / 20,
+                sharp: ["boardCanvas", "areaCanvas"].filter(sharp) };
+        });
+        const [left, top, right, bottom] = shown.window;
+        const room = { width: screen.width - 16, height: screen.height - 16 };
+        const fills = (side) => Math.abs((side === "width" ? right - left : bottom - top) - room[side]) < 1;
+        const within = right - left <= room.width + 1 && bottom - top <= room.height + 1;
+        const filled = screen.fills === "both" ? fills("width") && fills("height") : fills(screen.fills);
+        expect("the window filling the screen", [filled, within], [true, true]);
+        expect("the window in the middle", [Math.abs(left - (screen.width - right)) <= 1,
+            Math.abs(top - (screen.height - bottom)) <= 1], [true, true]);
+        if (screen.fills === "both") expect("the window's scale", shown.scale, 1);
+        expect("the canvases at the device's pixels", shown.sharp, ["boardCanvas", "areaCanvas"]);
+        if (screen.ratio === 1) expect("the board's pixels on the screen", await boardOnScreen(page), 0);
+        await page.click("#optionsMenu");
+        await page.click("#statisticsAction");
+        await page.waitForSelector("#statisticsWindow[open]");
+        const dialog = await page.evaluate(() => {
+            const c = document.getElementById("chart"), r = c.getBoundingClientRect();
+            return { scale: document.getElementById("statisticsTitle").getBoundingClientRect().height / 18,
+                chart: Math.abs(c.width - r.width * devicePixelRatio) < 1 };
+        });
+        if (Math.abs(dialog.scale - shown.scale) > 0.01)
+            fail(`the statistics window at scale ${dialog.scale}, the window at ${shown.scale}`);
+        expect("the chart at the device's pixels", dialog.chart, true);
+        await context.close();
+    }
+}
+
+// How many of the board canvas's pixels the screen shows otherwise (at a pixel ratio of 1).
+async function boardOnScreen(page) {
+    const box = await page.evaluate(() => {
+        const c = document.getElementById("boardCanvas"), r = c.getBoundingClientRect();
+        return { x: Math.round(r.x), y: Math.round(r.y), width: c.width, height: c.height };
+    });
+    const shot = (await page.screenshot({ clip: box })).toString("base64");
+    return page.evaluate(async (png) => {
+        const image = new Image();
+        image.src = `data:image/png;base64,${png}`;
+        await image.decode();
+        const c = document.getElementById("boardCanvas");
+        if (image.width !== c.width || image.height !== c.height) return `a screenshot of ${image.width}x${image.height}`;
+        const copy = document.createElement("canvas");
+        [copy.width, copy.height] = [image.width, image.height];
+        const context = copy.getContext("2d");
+        context.drawImage(image, 0, 0);
+        const seen = context.getImageData(0, 0, c.width, c.height).data;
+        const drawn = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+        let differing = 0;
+        for (let k = 0; k < seen.length; k += 4)
+            differing += seen[k] !== drawn[k] || seen[k + 1] !== drawn[k + 1] || seen[k + 2] !== drawn[k + 2];
+        return differing;
+    }, shot);
 }
 
 // The money window: two presses raise the bet, the lowering button takes one step back, and a
@@ -254,6 +360,7 @@ const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", hea
     args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
         "--disable-background-networking", "--disable-component-update", "--disable-sync"] });
 try {
+    await largeScreens(browser, base);
     for (const size of SIZES) {
         stage = size.name;
         const context = await browser.newContext({ viewport: { width: size.width, height: size.height },
@@ -269,9 +376,13 @@ try {
         if (size.cell) {
             const board = await page.locator("#boardCanvas").boundingBox();
             if (board.width / 9 < size.cell) fail(`a cell of the board is ${board.width / 9} px wide`);
-            // The board's canvas has a pixel for each of the screen's.
-            expect("the board's canvas", await page.evaluate(() => document.getElementById("boardCanvas").width),
-                Math.round(board.width * 3));
+        }
+        if (size.touch) {
+            const roll = await page.evaluate(readTheRoll);
+            if (roll.face < size.face) fail(`a die's face is ${roll.face} px wide`);
+            if (roll.numbers < size.numbers) fail(`the column numbers are ${roll.numbers} px high`);
+            expect("the canvases without a pixel for each of the screen's", roll.notSharp, []);
+            expect("the markers over the board's columns", roll.markers, [0, 0]);
         }
         await check(page, size, "the window");
         if (!size.touch) await barKeys(page);
@@ -299,4 +410,4 @@ if (problems.length) {
     for (const p of problems) console.error(`FAILED ${p}`);
     process.exit(1);
 }
-console.log("the page on phones and at the desktop's size: all checks passed");
+console.log("the page on large screens, on phones and at the desktop's size: all checks passed");

@@ -53,7 +53,9 @@ try {
             "--font-render-hinting=none"],
     });
     for (const { name, seed, actions } of positions) {
-        const context = await browser.newContext({ viewport: { width: 800, height: 600 },
+        // The window's size (497 x 425, its menu bar over the free area) and the page's margin of
+        // 8 px round it: the page shows the window at scale 1, as the desktop does.
+        const context = await browser.newContext({ viewport: { width: 513, height: 441 },
             deviceScaleFactor: 1, serviceWorkers: "block" });
         const page = await context.newPage();
         page.on("console", (m) => { if (m.type() === "error") console.log(`${name}: console: ${m.text()}`); });

@@ -7,7 +7,9 @@
 // by the browser and then made hard-edged (a pixel at least half covered is painted).
 //
 // Units: a step's coordinates are logical pixels of the drawing area; the canvas holds
-// `ratio` device pixels for each.
+// `ratio` device pixels for each. A canvas may show only a part of its drawing area: the device
+// pixels are then those of the whole area at that ratio, from the part's corner on, so that the
+// part shows exactly what the whole would.
 "use strict";
 
 var QuibPainter = (() => { // a global: the module asks it for metrics
@@ -85,15 +87,25 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
     const last = (to) => Math.floor(to - 0.5 + EPS);
 
     class CanvasPainter {
-        constructor(canvas, width, height) {
+        // `width` x `height`: the logical pixels the canvas shows, from (`left`, `top`) of the
+        // drawing area on.
+        constructor(canvas, width, height, left = 0, top = 0) {
             this.canvas = canvas;
             this.width = width;
             this.height = height;
+            this.left = left;
+            this.top = top;
             this.ctx = canvas.getContext("2d", { willReadFrequently: true });
         }
 
         get ratio() {
             return this.canvas.width / this.width;
+        }
+
+        // The device pixel of the whole drawing area at the canvas's top left corner.
+        get origin() {
+            const r = this.ratio;
+            return [Math.round(this.left * r), Math.round(this.top * r)];
         }
 
         clear(back) {
@@ -114,7 +126,8 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
         fillRows(top, bottom, spans, rgba) {
             const ctx = this.ctx;
             ctx.fillStyle = colour(rgba);
-            for (let j = Math.max(first(top), 0); j <= Math.min(last(bottom), this.canvas.height - 1); ++j) {
+            const oy = this.origin[1];
+            for (let j = Math.max(first(top), oy); j <= Math.min(last(bottom), oy + this.canvas.height - 1); ++j) {
                 const y = j + 0.5 - EPS;
                 const s = spans(y);
                 for (let k = 0; k + 1 < s.length; k += 2) {
@@ -125,6 +138,8 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
         }
 
         paint(step) {
+            const [ox, oy] = this.origin;
+            this.ctx.setTransform(1, 0, 0, 1, -ox, -oy);
             const r = this.ratio, h = (step.width * r) / 2;
             const [x, y, w, ht] = step.at.map((v) => v * r);
             const thin = step.width * r <= 1;
@@ -324,6 +339,9 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
             const width = Math.ceil(advance(step.fontSize, step.bold, step.text) * r) + Math.ceil(px);
             const height = Math.ceil(m.lineSpacing * r) + 2;
             const left = Math.floor(x), top = Math.floor(y);
+            const [ox, oy] = this.origin;
+            if (left - ox >= this.canvas.width || top - oy >= this.canvas.height ||
+                left - ox + width + 2 <= 0 || top - oy + height <= 0) return; // beside the part shown
             const scratch = document.createElement("canvas");
             scratch.width = width + 2;
             scratch.height = height;
@@ -333,7 +351,7 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
             s.textBaseline = "alphabetic";
             s.fillText(step.text, x - left, y - top + m.ascent * r);
             const cover = s.getImageData(0, 0, scratch.width, scratch.height).data;
-            const target = this.ctx.getImageData(left, top, scratch.width, scratch.height);
+            const target = this.ctx.getImageData(left - ox, top - oy, scratch.width, scratch.height);
             const [pr, pg, pb] = step.pen;
             for (let k = 0; k < cover.length; k += 4) {
                 if (cover[k + 3] < 128) continue;
@@ -342,7 +360,7 @@ var QuibPainter = (() => { // a global: the module asks it for metrics
                 target.data[k + 2] = pb;
                 target.data[k + 3] = 255;
             }
-            this.ctx.putImageData(target, left, top);
+            this.ctx.putImageData(target, left - ox, top - oy);
         }
     }
 

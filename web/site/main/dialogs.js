@@ -8,13 +8,21 @@ function tell(title, text) {
     return showModal($("messageBox"));
 }
 
-// A window scaled down as a whole where the screen is narrower than it; on a phone it is a
-// sheet that fits the screen (quib.css).
+// A window at the main window's scale, or as large as the screen holds it with the margin round
+// it; on a phone it is a sheet that fits the screen (quib.css). The statistics' chart is drawn
+// at the scale its window shows.
 function fitDialog(dialog) {
     dialog.style.zoom = "1";
-    if (phoneScreen.matches) return;
-    const room = document.documentElement.clientWidth - 16;
-    dialog.style.zoom = String(Math.min(1, room / dialog.offsetWidth));
+    let zoom = 1;
+    if (!phoneScreen.matches) {
+        const W = document.documentElement.clientWidth, H = document.documentElement.clientHeight;
+        zoom = Math.min(layoutScale, (W - 2 * MARGIN) / dialog.offsetWidth, (H - 2 * MARGIN) / dialog.offsetHeight);
+        dialog.style.zoom = String(zoom);
+    }
+    if (dialog.contains($("chart")) && shownScale.chart !== zoom) {
+        shownScale.chart = zoom;
+        sharpen();
+    }
 }
 
 function showDialog(dialog) {

@@ -42,12 +42,15 @@ function withoutFirstBoard(entries) {
     return same ? entries.filter((e) => !steps.includes(e)) : entries;
 }
 
+// The window laid out as it shows, so that each canvas has the device pixels the screen shows it
+// on (its board's canvas made anew shows the first board); no frame comes in between.
 function showStarting() {
-    paintFirstBoard();
+    $("stage").hidden = false;
+    fitToScreen();
+    if (!firstBoardShown) paintFirstBoard();
     document.body.classList.add("starting");
     $("window").inert = true;
     $("window").setAttribute("aria-busy", "true");
-    $("stage").hidden = false;
     requestAnimationFrame(() => performance.mark("quib-board-painted"));
 }
 
@@ -60,7 +63,6 @@ function showStarted() {
 }
 
 async function main() {
-    fitToScreen();
     // While the module compiles: the first board shown, the local storage opened, the drawing
     // areas' contexts made.
     showStarting();
@@ -69,7 +71,7 @@ async function main() {
         await new Promise((ok) => document.addEventListener("DOMContentLoaded", ok, { once: true }));
     sharpen();
     storage.get(RESULTS_NAME);
-    for (const surface of Object.keys(surfaces)) painter(surface);
+    for (const id of [...Object.values(surfaces).map(([of]) => of), ...Object.keys(areaCutouts)]) canvasPainter(id);
     const [module, keepsResults] = await Promise.all([loadModule().then(reached("module-ready")),
         quibBoot.keepsResults, QuibPainter.loadFonts(quibBoot.fonts).then(reached("fonts-ready"))]);
     quib = module;

@@ -34,8 +34,10 @@ function wire() {
         if (tap) pressBoard(e);
     });
     $("board").addEventListener("pointercancel", () => { touch = null; });
-    $("areaCanvas").addEventListener("pointerdown", (e) => {
-        if (e.button === 0) run(() => game.clickFreeArea());
+    // A click on the free area's picture (on a phone, on one of its parts or between them).
+    $("diceArea").addEventListener("pointerdown", (e) => {
+        const picture = e.target === e.currentTarget || e.target.matches("#areaCanvas, .cutout");
+        if (picture && e.button === 0) run(() => game.clickFreeArea());
     });
     $("messageLabel").addEventListener("click", () => run(() => game.clickMessageLabel()));
 
