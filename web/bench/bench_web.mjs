@@ -162,6 +162,37 @@ try {
         `${hints.found} of them)`);
     await context.close();
 
+    // The whole window drawn at twice the scale against once: every drawing area drawn again
+    // from the module's records, as after a change of pixel ratio (a viewport of the window's
+    // size plus its margin gives scale 1, twice that scale 2). Pairs in turns.
+    {
+        const context = await browser.newContext({ serviceWorkers: "block", viewport: { width: 513, height: 441 } });
+        const page = await context.newPage();
+        await page.goto(`${base}index.html?seed=3`);
+        await page.waitForSelector("body[data-ready=yes]");
+        await page.evaluate(() => { for (let i = 0; i < 3; ++i) { game.roll(); game.pressStep(4); } });
+        const drawAt = async (width, height) => {
+            await page.setViewportSize({ width, height });
+            await page.waitForFunction((w) => document.getElementById("boardCanvas").width >= w && !busy,
+                width > 600 ? 590 : 290);
+            return page.evaluate(async () => {
+                const t = performance.now();
+                await play(game.repaint());
+                return performance.now() - t;
+            });
+        };
+        const once = [], twice = [], ratios = [];
+        for (let i = 0; i < runs + 2; ++i) {
+            const [a, b] = i % 2 ? [await drawAt(1026, 882), await drawAt(513, 441)]
+                : [await drawAt(513, 441), await drawAt(1026, 882)].reverse();
+            if (i < 2) continue; // warming up
+            twice.push(a); once.push(b); ratios.push(a / b);
+        }
+        console.log(`whole window drawn: at 100 % ${median(once).toFixed(2)} ms, at 200 % ` +
+            `${median(twice).toFixed(2)} ms, ratio ${median(ratios).toFixed(2)} (medians of ${runs} pairs)`);
+        await context.close();
+    }
+
     // Lighthouse, from its own command line with the same Chromium, at its mobile settings
     // (its default: a phone, a slow network and processor simulated) and its desktop ones.
     const cli = join(dirname(new URL(import.meta.url).pathname), "node_modules", "lighthouse", "cli", "index.js");
