@@ -66,7 +66,7 @@ MainWindow::MainWindow(std::unique_ptr<ResultsStore> store, std::unique_ptr<Game
     connect(holdTimer_, &QTimer::timeout, this, &MainWindow::playTimeline);
     buildWindow();
     buildMenu();
-    frame_->offerSizes(optionsMenu_); // after the game's own entries
+    frame_->offerSizes(menuBar()->findChild<QMenu*>(names::optionsMenu)); // after the game's
     model_.setDecimalSeparator(QLocale().decimalPoint().toStdString());
     model_.start();
     describeControls();
@@ -169,64 +169,26 @@ void MainWindow::buildWindow() {
     qApp->installEventFilter(this);
 }
 
+// The menu bar as the model lays it out; each entry is one of its commands.
 void MainWindow::buildMenu() {
-    auto cap = [](const char* control) {
-        return qs(texts::caption(names::mainWindow, control)->de);
-    };
     QMenuBar* bar = menuBar();
     bar->setFont(sansFont(8.25, false));
-    gameMenu_ = bar->addMenu(cap(names::gameMenu));
-    gameMenu_->setObjectName(names::gameMenu);
-    // Each entry is an action of the person, refused while a flash holds the screen.
-    auto acting = [this](auto action) {
-        return [this, action] {
-            if (model_.beginAction()) action();
-        };
-    };
-    newGameAction_ =
-        gameMenu_->addAction(cap(names::newGameAction), this, [this] { model_.newGame(); });
-    reviewAction_ =
-        gameMenu_->addAction(cap(names::reviewAction), this, acting([this] { openReview(); }));
-    exitAction_ = gameMenu_->addAction(cap(names::exitAction), this, [this] { close(); });
-    optionsMenu_ = bar->addMenu(cap(names::optionsMenu));
-    borderlessAction_ = optionsMenu_->addAction(cap(names::borderlessAction), this,
-                                                [this] { model_.toggleBorderless(); });
-    borderlessAction_->setCheckable(true);
-    setupAction_ =
-        optionsMenu_->addAction(qs(texts::toTSetup.de), this, [this] { model_.toggleSetup(); });
-    statisticsAction_ = optionsMenu_->addAction(cap(names::statisticsAction), this,
-                                                [this] { model_.openStatistics(); });
-    rulesAction_ = bar->addAction(cap(names::rulesAction), this, acting([this] {
-                                      if (!rulesWindow_)
-                                          rulesWindow_ = new RulesWindow(sitting(), this);
-                                      rulesWindow_->exec();
-                                  }));
-    diceAction_ = bar->addAction(cap(names::diceAction), this, acting([this] {
-                                     if (!diceWindow_)
-                                         diceWindow_ = new DiceWindow(sitting(), this);
-                                     diceWindow_->exec();
-                                 }));
-    moneyAction_ = bar->addAction(cap(names::moneyAction), this,
-                                  acting([this] { moneyWindows_->showModal(); }));
-    languageAction_ =
-        bar->addAction(cap(names::languageAction), this, [this] { model_.toggleLanguage(); });
-    hintAction_ = bar->addAction(cap(names::hintAction), this, [this] { model_.askHint(); });
-
-    const std::pair<QAction*, const char*> names[] = {
-        {gameMenu_->menuAction(), names::gameMenu},
-        {newGameAction_, names::newGameAction},
-        {exitAction_, names::exitAction},
-        {reviewAction_, names::reviewAction},
-        {optionsMenu_->menuAction(), names::optionsMenu},
-        {borderlessAction_, names::borderlessAction},
-        {setupAction_, names::setupAction},
-        {statisticsAction_, names::statisticsAction},
-        {rulesAction_, names::rulesAction},
-        {diceAction_, names::diceAction},
-        {moneyAction_, names::moneyAction},
-        {languageAction_, names::languageAction},
-        {hintAction_, names::hintAction}};
-    for (auto [a, n] : names) a->setObjectName(n);
+    for (const MenuEntry& e : kMenuBar) {
+        const QString caption = qs(model_.caption(names::mainWindow, e.name));
+        QWidget* in = e.menu ? bar->findChild<QMenu*>(e.menu) : static_cast<QWidget*>(bar);
+        QAction* action;
+        if (e.kind == MenuEntry::Kind::Menu) {
+            QMenu* menu = bar->addMenu(caption);
+            menu->setObjectName(e.name);
+            action = menu->menuAction();
+        } else {
+            action = new QAction(caption, in);
+            connect(action, &QAction::triggered, this, [this, e] { model_.command(e.name); });
+            action->setCheckable(e.kind == MenuEntry::Kind::Check);
+            in->addAction(action);
+        }
+        action->setObjectName(e.name);
+    }
 }
 
 double MainWindow::zoom() const {
@@ -298,7 +260,7 @@ void MainWindow::showText(TextField field, const std::string& text) {
         pointsLabel_->setText(shown);
         break;
     case TextField::SetupCaption:
-        setupAction_->setText(shown);
+        menuAction(names::setupAction)->setText(shown);
         break;
     case TextField::MoneyMessage:
         moneyWindows_->setMessage(shown);
@@ -313,7 +275,7 @@ void MainWindow::showText(TextField field, const std::string& text) {
 }
 
 void MainWindow::checkBorderless(bool on) {
-    borderlessAction_->setChecked(on);
+    menuAction(names::borderlessAction)->setChecked(on);
 }
 
 void MainWindow::changeLanguage(Language language) {
@@ -350,7 +312,7 @@ void MainWindow::showNight() {
 }
 
 void MainWindow::enableHint(bool on) {
-    hintAction_->setEnabled(on);
+    menuAction(names::hintAction)->setEnabled(on);
 }
 
 bool MainWindow::playing() const {
@@ -439,7 +401,7 @@ void MainWindow::describeControls() {
     hintOverlay_->setAccessibleName(qs(texts::hintName(language)));
     menuBar()->setAccessibleName(qs(texts::menuBarName(language)));
     // A menu is named as its entry in the menu bar.
-    for (QMenu* menu : {gameMenu_, optionsMenu_})
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         menu->setAccessibleName(QString(menu->title()).remove(QLatin1Char('&')));
 }
 
@@ -466,6 +428,25 @@ void MainWindow::showStatistics() {
 
 void MainWindow::showMoneyWindow() {
     moneyWindows_->showModeless();
+}
+
+void MainWindow::openWindow(ShellWindow window) {
+    switch (window) {
+    case ShellWindow::Review:
+        openReview();
+        break;
+    case ShellWindow::Rules:
+        if (!rulesWindow_) rulesWindow_ = new RulesWindow(sitting(), this);
+        rulesWindow_->exec();
+        break;
+    case ShellWindow::Dice:
+        if (!diceWindow_) diceWindow_ = new DiceWindow(sitting(), this);
+        diceWindow_->exec();
+        break;
+    case ShellWindow::Money:
+        moneyWindows_->showModal();
+        break;
+    }
 }
 
 // --- the results file and the end --------------------------------------------------

@@ -130,6 +130,8 @@ private:
     void hideHint() override;
     void showStatistics() override;
     void showMoneyWindow() override;
+    void openWindow(ShellWindow window) override;
+    void leave() override { close(); }
     void tellFileProblem(const std::string& title, const std::string& text) override;
 
     WindowModel model_;
@@ -141,19 +143,6 @@ private:
     QLabel* pointsLabel_ = nullptr;
     QLabel* messageLabel_ = nullptr;
 
-    QMenu* gameMenu_ = nullptr;
-    QMenu* optionsMenu_ = nullptr;
-    QAction* newGameAction_ = nullptr;
-    QAction* exitAction_ = nullptr;
-    QAction* reviewAction_ = nullptr;
-    QAction* borderlessAction_ = nullptr;
-    QAction* setupAction_ = nullptr;
-    QAction* statisticsAction_ = nullptr;
-    QAction* rulesAction_ = nullptr;
-    QAction* diceAction_ = nullptr;
-    QAction* moneyAction_ = nullptr;
-    QAction* languageAction_ = nullptr;
-    QAction* hintAction_ = nullptr;
     HintOverlay* hintOverlay_ = nullptr;
 
     QPointer<StatisticsWindow> statisticsWindow_;

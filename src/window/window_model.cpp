@@ -13,6 +13,22 @@
 
 namespace quib {
 
+const std::array<MenuEntry, 13> kMenuBar{{
+    {names::gameMenu, nullptr, MenuEntry::Kind::Menu},
+    {names::newGameAction, names::gameMenu},
+    {names::reviewAction, names::gameMenu},
+    {names::exitAction, names::gameMenu},
+    {names::optionsMenu, nullptr, MenuEntry::Kind::Menu},
+    {names::borderlessAction, names::optionsMenu, MenuEntry::Kind::Check},
+    {names::setupAction, names::optionsMenu},
+    {names::statisticsAction, names::optionsMenu},
+    {names::rulesAction, nullptr},
+    {names::diceAction, nullptr},
+    {names::moneyAction, nullptr},
+    {names::languageAction, nullptr},
+    {names::hintAction, nullptr},
+}};
+
 WindowModel::WindowModel(WindowShell& shell, std::unique_ptr<ResultsStore> store,
                          std::unique_ptr<GamesKeeper> games)
     : shell_(shell), store_(std::move(store)), games_(std::move(games)),
@@ -60,6 +76,38 @@ bool WindowModel::beginAction() {
 
 template <typename Action> void WindowModel::act(Action&& action) {
     if (beginAction()) action();
+}
+
+bool WindowModel::command(std::string_view control) {
+    using Command = void (WindowModel::*)();
+    static constexpr std::pair<std::string_view, Command> commands[] = {
+        {names::rollButton, &WindowModel::roll},
+        {names::newGameAction, &WindowModel::newGame},
+        {names::borderlessAction, &WindowModel::toggleBorderless},
+        {names::setupAction, &WindowModel::toggleSetup},
+        {names::statisticsAction, &WindowModel::openStatistics},
+        {names::languageAction, &WindowModel::toggleLanguage},
+        {names::hintAction, &WindowModel::askHint},
+    };
+    static constexpr std::pair<std::string_view, ShellWindow> windows[] = {
+        {names::reviewAction, ShellWindow::Review},
+        {names::rulesAction, ShellWindow::Rules},
+        {names::diceAction, ShellWindow::Dice},
+        {names::moneyAction, ShellWindow::Money},
+    };
+    for (const auto& [name, run] : commands)
+        if (name == control) {
+            (this->*run)();
+            return true;
+        }
+    for (const auto& [name, window] : windows)
+        if (name == control) {
+            act([this, window = window] { shell_.openWindow(window); });
+            return true;
+        }
+    // Leaving is no action of the game's: the shell leaves once what plays has been shown.
+    if (control == names::exitAction) shell_.leave();
+    return control == names::exitAction;
 }
 
 void WindowModel::roll() {
@@ -116,18 +164,18 @@ void WindowModel::clickMessageLabel() {
 
 // The best player's move now: an outline over the board, its chance to win in the message
 // line's place, and both for a screen reader. Only a board whose table is not at hand (the
-// page fetches them) has none.
+// page fetches them) has none: the message line says why, where the chance would show.
 void WindowModel::askHint() {
     act([this] {
+        if (const std::optional<bool> offline = shell_.hintTableMissing()) {
+            presenter_.showHintMissing(*offline);
+            return;
+        }
         if (!sitting_.playerToMove()) return;
         const std::optional<Hint> found = hintFor(sitting_);
         if (!found) return;
         presenter_.showHint(found->press, found->arrival, found->chanceToWin);
     });
-}
-
-void WindowModel::hintMissing(bool offline) {
-    act([this, offline] { presenter_.showHintMissing(offline); });
 }
 
 bool WindowModel::hintAllowed() const {

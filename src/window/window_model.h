@@ -27,6 +27,7 @@
 #include "present/presenter.h"
 #include "present/timeline.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,20 @@ struct GameReview;
 
 // The controls whose content a screen reader is told in words.
 enum class Described { Board, DiceArea, Hint };
+
+// The windows a shell keeps itself, which the menu bar opens: each is modal.
+enum class ShellWindow { Review, Rules, Dice, Money };
+
+// The main window's menu bar as both shells show it, in order: its two menus and the entries
+// on the bar, each entry after its menu. A shell may add entries of its own (the page's results
+// file, the desktop's sizes); every entry here is one of the model's commands.
+struct MenuEntry {
+    enum class Kind { Menu, Entry, Check };
+    const char* name; // the control's name (texts/names.h)
+    const char* menu; // the menu it stands in; nullptr on the bar
+    Kind kind = Kind::Entry;
+};
+extern const std::array<MenuEntry, 13> kMenuBar;
 
 // What a shell does for the model, in the game's terms; each shell maps these onto its own
 // widgets or its page.
@@ -73,6 +88,13 @@ public:
     virtual void showStatistics() = 0;
     // The money window, modeless.
     virtual void showMoneyWindow() = 0;
+    // One of the shell's own windows, asked for from the menu bar.
+    virtual void openWindow(ShellWindow window) = 0;
+    // The game menu's exit: the shell saves and leaves once what plays has been shown.
+    virtual void leave() = 0;
+    // Whether the hint's table of the board in play is still on its way (false) or out of reach
+    // (true); nothing where it is at hand, as it always is where the tables are built in.
+    virtual std::optional<bool> hintTableMissing() const { return std::nullopt; }
     // A problem with the results, told in a window of its own.
     virtual void tellFileProblem(const std::string& title, const std::string& text) = 0;
 };
@@ -114,6 +136,9 @@ public:
     // An action the shell carries out itself (opening one of its windows): false while a hold
     // refuses it; else the hint is gone and the shell goes on.
     bool beginAction();
+    // The entry of the menu bar (kMenuBar) or the roll button named `control` does what it
+    // does; false for a name that is none of them (a shell's own entry).
+    bool command(std::string_view control);
     void roll();
     void pressAt(double x, double y); // a press at board units: the cell under it, if any
     void pressStep(BoardStep step);   // what a click at the centre of that cell does
@@ -124,10 +149,9 @@ public:
     void openStatistics();
     void clickFreeArea();     // the night colours
     void clickMessageLabel(); // the emblem
-    // The best player's move now, if its table is at hand.
+    // The best player's move now; where its table is not at hand, why there is none
+    // ("loading", or offline).
     void askHint();
-    // The hint asked for while its board's table is not at hand ("loading", or offline).
-    void hintMissing(bool offline);
     // Whether the hint's entry may be used now.
     bool hintAllowed() const;
     // The statistics window closed: at the end of a game the settlement and the next game.

@@ -89,7 +89,8 @@ const MENUS = { newGame: ["#gameMenu", "#newGameAction"], statistics: ["#options
     rules: ["#rulesAction"], dice: ["#diceAction"] };
 const ANSWERS = { "statistics OK": "#statisticsOk", "statistics Clear": "#statisticsClear",
     "money OK": "#moneyOk", "money Clear": "#moneyClear", "money Raise": "#betButton",
-    "money Rules": "#moneyRulesAction", "moneyRules OK": "#moneyRulesOk",
+    "money Rules": "#moneyRulesAction", "money Close": "#moneyClose",
+    "moneyRules OK": "#moneyRulesOk",
     "moneyRules Close": "#moneyRulesClose", "rules Close": "#rulesClose", "dice Close": "#diceClose" };
 
 // Until the page has shown what the module composed, or a window waits for the person.

@@ -8,14 +8,17 @@
 #include "case_table.h"
 #include "records/games_file.h"
 #include "records/results_file.h"
+#include "texts/names.h"
 #include "window/window_model.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -85,6 +88,16 @@ public:
         show("money");
         moneyAsked = true;
     }
+    // The windows of the menu bar; the money window shows the stake as it shows.
+    void openWindow(ShellWindow window) override {
+        if (window == ShellWindow::Money) {
+            show("money");
+            moneyAsked = true;
+        } else if (window != ShellWindow::Review) {
+            show(window == ShellWindow::Rules ? "rules" : "dice");
+        }
+    }
+    void leave() override {}
     void tellFileProblem(const std::string&, const std::string& text) override {
         opened.append(QJsonObject{{"problem", QString::fromStdString(text).remove(folder)}});
     }
@@ -181,17 +194,12 @@ class TstConformanceModel : public QObject {
     }
 
     void menu(const QString& command) {
-        if (command == "newGame") model_->newGame();
-        if (command == "statistics") model_->openStatistics();
-        if (command == "language") model_->toggleLanguage();
-        if (command == "hint") model_->askHint();
-        for (const char* window : {"money", "rules", "dice"})
-            if (command == window && model_->beginAction()) {
-                if (command == "money")
-                    showMoney();
-                else
-                    shell->show(command);
-            }
+        static const QHash<QString, const char*> entries{
+            {"newGame", names::newGameAction}, {"statistics", names::statisticsAction},
+            {"money", names::moneyAction},     {"language", names::languageAction},
+            {"hint", names::hintAction},       {"rules", names::rulesAction},
+            {"dice", names::diceAction}};
+        model_->command(entries.value(command));
     }
 
     void answer(const QString& what) {
@@ -294,6 +302,31 @@ private slots:
         // The looks the shells are known to show otherwise are the model's as the table has
         // them: none of them may differ here.
         QVERIFY2(problems_.isEmpty(), qPrintable(QStringList(problems_.values()).join("\n")));
+    }
+
+    // The page's markup shows the model's menu bar, in its order and with its check entry; the
+    // page's own entries (the results file's) stand between them.
+    void thePageShowsTheMenuBar() {
+        QFile page(QStringLiteral(QUIB_SITE_DIR "/index.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString markup = QString::fromUtf8(page.readAll());
+        const qsizetype from = markup.indexOf(QLatin1String("id=\"menuBar\""));
+        const QString bar = markup.mid(from, markup.indexOf(QLatin1String("</nav>"), from) - from);
+        QStringList shown, checks;
+        const QRegularExpression button(QStringLiteral(R"re(role="(menuitem\w*)"[^>]*id="(\w+)")re"));
+        for (auto m = button.globalMatch(bar); m.hasNext();) {
+            const QRegularExpressionMatch found = m.next();
+            if (found.captured(2) == "downloadAction" || found.captured(2) == "loadAction") continue;
+            shown << found.captured(2);
+            if (found.captured(1) == "menuitemcheckbox") checks << found.captured(2);
+        }
+        QStringList table, tableChecks;
+        for (const MenuEntry& e : kMenuBar) {
+            table << e.name;
+            if (e.kind == MenuEntry::Kind::Check) tableChecks << e.name;
+        }
+        QCOMPARE(shown, table);
+        QCOMPARE(checks, tableChecks);
     }
 };
 

@@ -149,10 +149,10 @@ try {
         const times = [];
         let found = 0;
         for (let i = 0; i < n; ++i) {
-            game.newGame();
-            game.roll();
+            game.command("newGameAction");
+            game.command("rollButton");
             const t = performance.now();
-            const shown = game.hint();
+            const shown = game.command("hintAction");
             times.push(performance.now() - t);
             found += shown.some((e) => e.op === "hint");
         }
@@ -170,7 +170,7 @@ try {
         const page = await context.newPage();
         await page.goto(`${base}index.html?seed=3`);
         await page.waitForSelector("body[data-ready=yes]");
-        await page.evaluate(() => { for (let i = 0; i < 3; ++i) { game.roll(); game.pressStep(4); } });
+        await page.evaluate(() => { for (let i = 0; i < 3; ++i) { game.command("rollButton"); game.pressStep(4); } });
         const drawAt = async (width, height) => {
             await page.setViewportSize({ width, height });
             await page.waitForFunction((w) => document.getElementById("boardCanvas").width >= w && !busy,

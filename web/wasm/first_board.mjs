@@ -29,7 +29,7 @@ globalThis.QuibPainter = {
 const createQuib = createRequire(import.meta.url)(resolve(modulePath));
 const quib = await createQuib();
 const noResults = { get: () => ({ value: null, error: "" }), set: () => "" };
-const game = new quib.Game(noResults, true);
+const game = new quib.Game(noResults, true, () => undefined);
 const entries = [...game.start(""), ...game.paintBoard()];
 const board = entries.filter((e) => (e.op === "clear" || e.op === "paint") && e.surface === "board");
 if (board[0]?.op !== "clear" || board.length < 2 || board.some((e) => e.step?.kind === "text"))

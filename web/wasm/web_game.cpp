@@ -100,7 +100,9 @@ private:
 // them up: the free area in window units, the board, the statistics chart.
 class WebShell : public WindowShell {
 public:
-    WebShell() {
+    // `tableState(name)`: whether the page's fetch of the hint's table `name` has found it out
+    // of reach (true), is on its way (false), or was never asked (undefined).
+    explicit WebShell(val tableState) : tableState_(std::move(tableState)) {
         area_.setScale(pictures::kAreaWidth, pictures::kAreaHeight);
         area_.setFontSize(8.25);
         area_.setFontBold(true);
@@ -201,6 +203,24 @@ public:
         add("statistics");
     }
     void showMoneyWindow() override { add("moneyWindow"); }
+    void openWindow(ShellWindow window) override {
+        val e = entry("open");
+        e.set("window", std::string(window == ShellWindow::Review  ? "review"
+                                    : window == ShellWindow::Rules ? "rules"
+                                    : window == ShellWindow::Dice  ? "dice"
+                                                                   : "money"));
+        add(e);
+    }
+    void leave() override { add("leave"); }
+    std::optional<bool> hintTableMissing() const override {
+        const Sitting& s = model_->sitting();
+        const std::optional<std::string_view> name =
+            missingTable(s.setup(), s.position().borderless);
+        if (!name) return std::nullopt;
+        const val state = tableState_(std::string(*name));
+        if (state.isUndefined()) return std::nullopt;
+        return state.as<bool>();
+    }
     void tellFileProblem(const std::string& title, const std::string& text) override {
         val e = entry("problem");
         e.set("title", title);
@@ -211,6 +231,7 @@ public:
 
 private:
     val entries_ = val::array();
+    val tableState_;
     const WindowModel* model_ = nullptr;
     WebPainter areaPainter_{"area", areas::freeArea, [this](val e) { add(std::move(e)); }};
     WebPainter boardPainter_{"board", areas::boardDrawn(), [this](val e) { add(std::move(e)); }};
@@ -257,8 +278,8 @@ class WebGame {
 public:
     // `keepResults` false: another tab keeps the results and the games, and this one plays
     // without them (its own games are kept for its review while it is open).
-    WebGame(val storage, bool keepResults)
-        : items_(std::move(storage)),
+    WebGame(val storage, bool keepResults, val tableState)
+        : items_(std::move(storage)), shell_(std::move(tableState)),
           model_(shell_,
                  keepResults ? std::unique_ptr<ResultsStore>(
                                    new ItemResultsStore(items_, std::string(kResultsKey)))
@@ -296,8 +317,9 @@ public:
         shell_.repaint();
         return shell_.take();
     }
-    val roll() {
-        return after([this] { model_.roll(); });
+    // The entry of the menu bar or the button named `control`; nothing for another name.
+    val command(std::string control) {
+        return after([&] { model_.command(control); });
     }
     // A press at (x, y) in board units: the cell under it, if any.
     val pressAt(double x, double y) {
@@ -306,21 +328,6 @@ public:
     // What a click at the centre of the cell at step `number` around the Quib does.
     val pressStep(int number) {
         return after([&] { model_.pressStep(stepOfNumber(number)); });
-    }
-    val newGame() {
-        return after([this] { model_.newGame(); });
-    }
-    val toggleBorderless() {
-        return after([this] { model_.toggleBorderless(); });
-    }
-    val toggleSetup() {
-        return after([this] { model_.toggleSetup(); });
-    }
-    val toggleLanguage() {
-        return after([this] { model_.toggleLanguage(); });
-    }
-    val openStatistics() {
-        return after([this] { model_.openStatistics(); });
     }
     // The statistics window was closed: at the end of a game, the settlement and the next game.
     val statisticsClosed() {
@@ -332,17 +339,6 @@ public:
     val clickMessageLabel() {
         return after([this] { model_.clickMessageLabel(); });
     }
-    // The best player's move: its cells (board units) for the outline over the board, and its
-    // chance in the message line's place. Nothing where there is no table to ask.
-    val hint() {
-        return after([this] { model_.askHint(); });
-    }
-    // The hint asked for while its board's table is not there: the message line says why,
-    // as the hint's chance would show there.
-    val hintMissing(bool offline) {
-        return after([this, offline] { model_.hintMissing(offline); });
-    }
-    bool hintEnabled() const { return model_.hintAllowed(); }
     // When the hold that starts at `now` (the page's clock, in ms) ends.
     double holdEnd(double now, int ms) { return model_.holdEnd(now, ms); }
 
@@ -563,27 +559,19 @@ EMSCRIPTEN_BINDINGS(quib) {
     using namespace emscripten;
     using quib::WebGame;
     class_<WebGame>("Game")
-        .constructor<val, bool>()
+        .constructor<val, bool, val>()
         .function("seed", &WebGame::seed)
         .function("queueDraw", &WebGame::queueDraw)
         .function("start", &WebGame::start)
         .function("setDecimalSeparator", &WebGame::setDecimalSeparator)
         .function("paintBoard", &WebGame::paintBoard)
         .function("repaint", &WebGame::repaint)
-        .function("roll", &WebGame::roll)
+        .function("command", &WebGame::command)
         .function("pressAt", &WebGame::pressAt)
         .function("pressStep", &WebGame::pressStep)
-        .function("newGame", &WebGame::newGame)
-        .function("toggleBorderless", &WebGame::toggleBorderless)
-        .function("toggleSetup", &WebGame::toggleSetup)
-        .function("toggleLanguage", &WebGame::toggleLanguage)
-        .function("openStatistics", &WebGame::openStatistics)
         .function("statisticsClosed", &WebGame::statisticsClosed)
         .function("clickFreeArea", &WebGame::clickFreeArea)
         .function("clickMessageLabel", &WebGame::clickMessageLabel)
-        .function("hint", &WebGame::hint)
-        .function("hintMissing", &WebGame::hintMissing)
-        .function("hintEnabled", &WebGame::hintEnabled)
         .function("tableWanted", &WebGame::tableWanted)
         .class_function("offerTable", &WebGame::offerTable)
         .class_function("keyOf", &WebGame::keyOf)

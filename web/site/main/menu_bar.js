@@ -1,21 +1,10 @@
 // The menu bar: its entries' actions, its menus, its tab stop and arrow keys, its access keys.
 
-// What each entry of the menu bar does.
-const menuActions = {
-    newGameAction: () => run(() => game.newGame()),
-    reviewAction: () => run(() => { openReview(); return []; }),
+// The page's own entries: the results file to download or to load. Every other entry of the
+// menu bar is the game's command of its name.
+const pageEntries = {
     downloadAction: () => downloadResults(),
     loadAction: () => $("resultsFile").click(),
-    exitAction: () => leave(),
-    borderlessAction: () => run(() => game.toggleBorderless()),
-    setupAction: () => run(() => game.toggleSetup()),
-    statisticsAction: () => run(() => game.openStatistics()),
-    rulesAction: () => run(() => { openRules(); return []; }),
-    diceAction: () => run(() => { openDice(); return []; }),
-    moneyAction: () => { if (!busy) openMoney(true); },
-    languageAction: () => run(() => game.toggleLanguage()),
-    hintAction: () => run(() => (tables.has(game.tableWanted())
-        ? game.hintMissing(tables.get(game.tableWanted()).offline) : game.hint())),
 };
 
 function openMenu() {
@@ -86,8 +75,9 @@ function giveBackFocus() {
 function trigger(button) {
     closeMenus();
     giveBackFocus();
-    const action = menuActions[button.id];
-    if (action && !button.disabled) action();
+    if (button.disabled) return;
+    if (pageEntries[button.id]) pageEntries[button.id]();
+    else run(() => game.command(button.id));
 }
 
 // The access keys: Alt and a letter on the menu bar; a letter alone in an open menu.

@@ -78,7 +78,7 @@ async function main() {
     // The module's runtime has started; the game and its captions, the page's wiring and the
     // first pictures follow in tasks of their own, so that none holds the page for long.
     await nextTask();
-    game = new quib.Game(storage, keepsResults);
+    game = new quib.Game(storage, keepsResults, (name) => tables.get(name)?.offline);
     const seed = new URLSearchParams(location.search).get("seed");
     if (seed !== null) game.seed(Number(seed));
     applyCaptions();

@@ -18,6 +18,8 @@ const fields = {
     creditBox: (t) => { $("creditBox").textContent = t; },
 };
 
+const openWindow = { review: openReview, rules: openRules, dice: openDice, money: () => openMoney(true) };
+
 async function play(entries) {
     let statisticsClosed = null;
     let telling = Promise.resolve();
@@ -57,6 +59,10 @@ async function play(entries) {
             statisticsClosed = showStatistics();
             break;
         case "moneyWindow": await openMoney(false); break;
+        // A window of the menu bar: modal, and the list ends with it.
+        case "open": openWindow[e.window](); break;
+        // The game menu's exit, once this command has played.
+        case "leave": setTimeout(leave); break;
         // Told in a box of its own over what follows (the next board at a settlement, as the
         // desktop shows it); the list has played once the person has read it.
         case "problem": telling = telling.then(() => tell(e.title, e.text)); break;

@@ -6,7 +6,7 @@ function wire() {
         if (busy) return;
         rolling = true;
         try {
-            await run(() => game.roll());
+            await run(() => game.command("rollButton"));
         } finally {
             rolling = false;
         }
@@ -44,9 +44,8 @@ function wire() {
     for (const menu of document.querySelectorAll(".menu")) {
         menu.querySelector("button").addEventListener("click", (e) => toggleMenu(menu, e.detail === 0));
     }
-    for (const b of document.querySelectorAll("#menuBar button[id]")) {
-        if (menuActions[b.id]) b.addEventListener("click", () => trigger(b));
-    }
+    for (const b of document.querySelectorAll("#menuBar button[id]:not([aria-haspopup])"))
+        b.addEventListener("click", () => trigger(b));
     document.addEventListener("pointerdown", (e) => {
         if (!e.target.closest(".menu")) closeMenus();
     });
