@@ -1,6 +1,7 @@
 #include "keys.h"
 
 #include <cctype>
+#include <utility>
 
 namespace quib {
 
@@ -63,6 +64,29 @@ DialogKey dialogKey(KeyedWindow window, const KeyPress& press, bool onBetButton,
         if (key == "End") return DialogKey::Last;
         return DialogKey::None;
     }
+    return DialogKey::None;
+}
+
+namespace {
+
+constexpr std::pair<DialogKey, std::string_view> kDialogKeyNames[] = {
+    {DialogKey::RaiseBet, "raiseBet"}, {DialogKey::LowerBet, "lowerBet"},
+    {DialogKey::Confirm, "confirm"},   {DialogKey::First, "first"},
+    {DialogKey::Previous, "previous"}, {DialogKey::Next, "next"},
+    {DialogKey::Last, "last"},
+};
+
+} // namespace
+
+std::string_view dialogKeyName(DialogKey key) {
+    for (const auto& [k, name] : kDialogKeyNames)
+        if (k == key) return name;
+    return {};
+}
+
+DialogKey dialogKeyNamed(std::string_view name) {
+    for (const auto& [k, n] : kDialogKeyNames)
+        if (n == name) return k;
     return DialogKey::None;
 }
 

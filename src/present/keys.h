@@ -56,5 +56,9 @@ enum class KeyedWindow { Money, MoneyRules, Review };
 // Enter, Esc or the review's keys, which step only unshifted.
 DialogKey dialogKey(KeyedWindow window, const KeyPress& press, bool onBetButton = false,
                     bool onCloseBox = false);
+// What the page calls each: "raiseBet", "lowerBet", "confirm", "first", "previous", "next",
+// "last", and "" for None; and the key of such a name (None for another).
+std::string_view dialogKeyName(DialogKey key);
+DialogKey dialogKeyNamed(std::string_view name);
 
 } // namespace quib

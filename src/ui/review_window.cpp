@@ -69,9 +69,7 @@ ReviewWindow::ReviewWindow(QWidget* mainWindow) : QDialog(mainWindow, kFixedDial
 }
 
 void ReviewWindow::setReview(std::optional<GameReview> review, Language language, bool night) {
-    review_ = std::move(review);
-    night_ = night;
-    index_ = 0;
+    browser_.open(std::move(review), night);
     applyLanguage(language);
 }
 
@@ -79,30 +77,22 @@ void ReviewWindow::applyLanguage(Language language) {
     language_ = language;
     setWindowTitle(
         qs(texts::caption(names::reviewWindow, texts::windowCaption)->operator()(language)));
-    if (night_)
+    if (browser_.night())
         setColours(this, Surface::toQColor(pictures::kNight), QColor(255, 255, 0));
     else
         setPalette(QPalette());
     board_->setAccessibleName(qs(texts::boardName(language)));
     chart_->setAccessibleName(qs(texts::reviewChartName(language)));
-
-    summary_->setText(qs(reviewSummaryText(review_ ? &*review_ : nullptr, language)));
-    showDecision(index_);
+    summary_->setText(qs(browser_.summary(language)));
+    showDecision(browser_.current());
 }
 
 void ReviewWindow::showDecision(std::size_t index) {
-    const std::size_t n = review_ ? review_->decisions.size() : 0;
-    index_ = n == 0 ? 0 : std::min(index, n - 1);
-    if (n == 0) {
-        lines_->clear();
-        board_->setAccessibleDescription(QString());
-        chart_->setAccessibleDescription(QString());
-    } else {
-        const ReviewPage page = reviewPage(*review_, index_, language_);
-        lines_->setText(qs(page.lines));
-        board_->setAccessibleDescription(qs(page.board));
-        chart_->setAccessibleDescription(qs(page.chart));
-    }
+    browser_.show(index);
+    const ReviewPage page = browser_.page(language_);
+    lines_->setText(qs(page.lines));
+    board_->setAccessibleDescription(qs(page.board));
+    chart_->setAccessibleDescription(qs(page.chart));
     if (isVisible()) {
         paintBoard();
         paintChart();
@@ -118,32 +108,19 @@ QString ReviewWindow::summary() const {
 }
 
 void ReviewWindow::paintBoard() {
-    pictures::reviewBoard(board_->canvas(), review_ ? *review_ : GameReview{}, index_);
+    browser_.drawBoard(board_->canvas());
 }
 
 void ReviewWindow::paintChart() {
-    pictures::reviewChart(chart_->canvas(), review_ ? *review_ : GameReview{}, index_, night_);
+    browser_.drawChart(chart_->canvas());
 }
 
 void ReviewWindow::keyPressEvent(QKeyEvent* event) {
-    const std::size_t n = review_ ? review_->decisions.size() : 0;
-    switch (dialogKeyOf(KeyedWindow::Review, event->key(), event->modifiers())) {
-    case DialogKey::Previous:
-        if (index_ > 0) showDecision(index_ - 1);
-        break;
-    case DialogKey::Next:
-        showDecision(index_ + 1);
-        break;
-    case DialogKey::First:
-        showDecision(0);
-        break;
-    case DialogKey::Last:
-        showDecision(n == 0 ? 0 : n - 1);
-        break;
-    default:
+    if (!browser_.step(dialogKeyOf(KeyedWindow::Review, event->key(), event->modifiers()))) {
         QDialog::keyPressEvent(event);
         return;
     }
+    showDecision(browser_.current());
     event->accept();
 }
 

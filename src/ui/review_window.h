@@ -9,6 +9,7 @@
 
 #include "engine/language.h"
 #include "present/review.h"
+#include "window/review_browser.h"
 
 #include <QDialog>
 
@@ -35,7 +36,7 @@ public:
     void applyLanguage(Language language);
 
     // The decision shown (0-based), and a step to another one (held to the game).
-    std::size_t current() const { return index_; }
+    std::size_t current() const { return browser_.current(); }
     void showDecision(std::size_t index);
 
     // For tests and screen readers.
@@ -51,10 +52,8 @@ private:
     void paintBoard();
     void paintChart();
 
-    std::optional<GameReview> review_;
+    ReviewBrowser browser_;
     Language language_ = Language::German;
-    bool night_ = false;
-    std::size_t index_ = 0;
     Surface* board_ = nullptr;
     Surface* chart_ = nullptr;
     QLabel* lines_ = nullptr;

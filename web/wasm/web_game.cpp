@@ -22,6 +22,7 @@
 #include "texts/names.h"
 #include "texts/texts.h"
 #include "web_painter.h"
+#include "window/review_browser.h"
 #include "window/window_model.h"
 
 #include <emscripten/bind.h>
@@ -246,11 +247,11 @@ private:
 // and the chart through the game, drawn by the game's pictures.
 class ReviewPictures {
 public:
-    // The steps of decision `index` on both areas, as the page's entries.
-    val draw(const GameReview& review, std::size_t index, bool night) {
+    // The steps of the decision shown on both areas, as the page's entries.
+    val draw(const ReviewBrowser& review) {
         entries_ = val::array();
-        pictures::reviewBoard(board_, review, index);
-        pictures::reviewChart(chart_, review, index, night);
+        review.drawBoard(board_);
+        review.drawChart(chart_);
         val out = entries_;
         entries_ = val::array();
         return out;
@@ -373,25 +374,8 @@ public:
         const KeyedWindow w = window == "money"        ? KeyedWindow::Money
                               : window == "moneyRules" ? KeyedWindow::MoneyRules
                                                        : KeyedWindow::Review;
-        switch (dialogKey(w, {code, key, shift, ctrl, alt, meta}, onBetButton, onCloseBox)) {
-        case DialogKey::RaiseBet:
-            return "raiseBet";
-        case DialogKey::LowerBet:
-            return "lowerBet";
-        case DialogKey::Confirm:
-            return "confirm";
-        case DialogKey::First:
-            return "first";
-        case DialogKey::Previous:
-            return "previous";
-        case DialogKey::Next:
-            return "next";
-        case DialogKey::Last:
-            return "last";
-        case DialogKey::None:
-            break;
-        }
-        return {};
+        return std::string(
+            dialogKeyName(dialogKey(w, {code, key, shift, ctrl, alt, meta}, onBetButton, onCloseBox)));
     }
 
     // --- the review ------------------------------------------------------------------------
@@ -405,28 +389,33 @@ public:
     // The review of the last game kept, from its first decision: how many decisions it has and
     // the summary under them (without a game, that none has been kept).
     val openReview() {
-        review_ = model_.reviewLastGame();
-        const Language language = model_.sitting().language();
-        const bool any = review_ && !review_->decisions.empty();
+        review_.open(model_.reviewLastGame(), model_.isNight());
         val v = val::object();
-        v.set("count", any ? int(review_->decisions.size()) : 0);
-        v.set("summary", reviewSummaryText(review_ ? &*review_ : nullptr, language));
+        v.set("count", int(review_.count()));
+        v.set("summary", review_.summary(model_.sitting().language()));
         return v;
     }
     // Decision `index` (held to the game): its lines, what a screen reader says of its board
     // and of the chart, and the steps of both.
     val reviewDecision(int index) {
-        const std::size_t n = review_ ? review_->decisions.size() : 0;
-        const std::size_t at = n == 0 ? 0 : std::min<std::size_t>(std::max(index, 0), n - 1);
+        review_.show(std::size_t(std::max(index, 0)));
+        return reviewShown();
+    }
+    // The decision a key of the review window ("first", "previous", "next", "last") leads to.
+    val reviewStep(std::string what) {
+        review_.step(dialogKeyNamed(what));
+        return reviewShown();
+    }
+
+    // The decision shown, drawn again (on canvases the page made anew).
+    val reviewShown() {
+        const ReviewPage page = review_.page(model_.sitting().language());
         val v = val::object();
-        v.set("index", int(at));
-        ReviewPage page;
-        if (n > 0) page = reviewPage(*review_, at, model_.sitting().language());
+        v.set("index", int(review_.current()));
         v.set("lines", page.lines);
         v.set("board", page.board);
         v.set("chart", page.chart);
-        v.set("entries",
-              reviewPictures_.draw(review_ ? *review_ : GameReview{}, at, model_.isNight()));
+        v.set("entries", reviewPictures_.draw(review_));
         return v;
     }
 
@@ -546,10 +535,11 @@ private:
         return shell_.take();
     }
 
+private:
     PageStorage items_;
     WebShell shell_;
     WindowModel model_;
-    std::optional<GameReview> review_;
+    ReviewBrowser review_;
     ReviewPictures reviewPictures_;
 };
 
@@ -580,6 +570,8 @@ EMSCRIPTEN_BINDINGS(quib) {
         .function("reviewTableWanted", &WebGame::reviewTableWanted)
         .function("openReview", &WebGame::openReview)
         .function("reviewDecision", &WebGame::reviewDecision)
+        .function("reviewStep", &WebGame::reviewStep)
+        .function("reviewShown", &WebGame::reviewShown)
         .function("statisticsValues", &WebGame::statisticsValues)
         .function("chartValues", &WebGame::chartValues)
         .function("clearStatistics", &WebGame::clearStatistics)

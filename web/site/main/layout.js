@@ -99,7 +99,7 @@ function fitToScreen() {
     // The windows open follow the main window's scale.
     for (const dialog of document.querySelectorAll("dialog[open]")) fitDialog(dialog);
     sharpen();
-    if ($("reviewWindow")?.open) showReviewDecision(reviewCount ? reviewAt : null);
+    if ($("reviewWindow")?.open) showReviewDecision(reviewCount ? game.reviewShown() : null);
 }
 
 // A screen of exactly the window's size and the margin round it shows the window at scale 1.

@@ -3,7 +3,7 @@
 // The review of the last game kept, modal; returns when it is closed. It needs the hint's table
 // of that game's board: while the table is on its way or out of reach, it says so as the
 // hint's entry does, and shows the review once the table is there.
-let reviewCount = 0, reviewAt = 0;
+let reviewCount = 0;
 function openReview() {
     const dialog = $("reviewWindow");
     dialog.classList.toggle("night", game.night());
@@ -28,13 +28,12 @@ function showReview() {
     const review = game.openReview();
     reviewCount = review.count;
     $("reviewSummary").textContent = review.summary;
-    showReviewDecision(0);
+    showReviewDecision(game.reviewDecision(0));
 }
 
-// Decision `index` (held to the game), or nothing while the review waits for its table.
-function showReviewDecision(index) {
-    const d = index === null ? { index: 0, lines: "", board: "", chart: "", entries: [] } : game.reviewDecision(index);
-    reviewAt = d.index;
+// A decision as the game gives it, or nothing while the review waits for its table.
+function showReviewDecision(d) {
+    if (d === null) d = { lines: "", board: "", chart: "", entries: [] };
     $("reviewLines").textContent = d.lines;
     $("reviewBoardCanvas").setAttribute("aria-description", d.board);
     $("reviewChartCanvas").setAttribute("aria-description", d.chart);
@@ -52,7 +51,5 @@ function showReviewDecision(index) {
 
 // The arrow keys, Home and End step through the game.
 function reviewStep(what) {
-    if (reviewCount === 0) return;
-    const to = { first: 0, previous: reviewAt - 1, next: reviewAt + 1, last: reviewCount - 1 }[what];
-    showReviewDecision(Math.max(0, to));
+    if (reviewCount > 0) showReviewDecision(game.reviewStep(what));
 }
