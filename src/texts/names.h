@@ -25,6 +25,7 @@ inline constexpr const char* rollButton = "rollButton";
 inline constexpr const char* pointsLabel = "pointsLabel";
 inline constexpr const char* messageLabel = "messageLabel";
 // The menu bar: the game menu, the options menu and the entries of the bar itself.
+inline constexpr const char* menuBar = "menuBar";
 inline constexpr const char* gameMenu = "gameMenu";
 inline constexpr const char* newGameAction = "newGameAction";
 inline constexpr const char* exitAction = "exitAction";

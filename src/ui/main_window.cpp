@@ -159,8 +159,11 @@ void MainWindow::buildWindow() {
     messageLabel_->resize(labelWidth, messageLabel_->height());
     setColours(messageLabel_, kDay, rgb(255, 0, 0));
     messageLabel_->installEventFilter(this);
-    nameWithCaption(pointsLabel_, [this] { return qs(texts::pointsName(sitting().language())); });
-    nameWithCaption(messageLabel_, [this] { return qs(texts::messageName(sitting().language())); });
+    for (const ControlText& c : kControlTexts) // the labels, after their captions
+        if (auto* label = findChild<QLabel*>(c.control))
+            nameWithCaption(label, [this, c] {
+                return qs(texts::named(c.text, sitting().language()).value_or(""));
+            });
 
     setTabOrder(rollButton_, board_);
     rollButton_->setFocus();
@@ -172,6 +175,7 @@ void MainWindow::buildWindow() {
 // The menu bar as the model lays it out; each entry is one of its commands.
 void MainWindow::buildMenu() {
     QMenuBar* bar = menuBar();
+    bar->setObjectName(names::menuBar);
     bar->setFont(sansFont(8.25, false));
     for (const MenuEntry& e : kMenuBar) {
         const QString caption = qs(model_.caption(names::mainWindow, e.name));
@@ -392,14 +396,17 @@ void MainWindow::hideHint() {
     hintOverlay_->hide();
 }
 
+// What a screen reader is told of the controls, as the model has it.
 void MainWindow::describeControls() {
     const Language language = sitting().language();
-    rollButton_->setAccessibleDescription(qs(texts::rollDescription(language)));
-    board_->setAccessibleName(qs(texts::boardName(language)));
-    board_->setToolTip(qs(texts::boardKeys(language)));
-    area_->setAccessibleName(qs(texts::diceAreaName(language)));
-    hintOverlay_->setAccessibleName(qs(texts::hintName(language)));
-    menuBar()->setAccessibleName(qs(texts::menuBarName(language)));
+    for (const ControlText& c : kControlTexts) {
+        auto* control = findChild<QWidget*>(c.control);
+        if (!control || qobject_cast<QLabel*>(control)) continue; // the labels name themselves
+        const QString text = qs(texts::named(c.text, language).value_or(""));
+        if (c.kind == ControlText::Kind::Name) control->setAccessibleName(text);
+        if (c.kind == ControlText::Kind::Description) control->setAccessibleDescription(text);
+        if (c.kind == ControlText::Kind::ToolTip) control->setToolTip(text);
+    }
     // A menu is named as its entry in the menu bar.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         menu->setAccessibleName(QString(menu->title()).remove(QLatin1Char('&')));

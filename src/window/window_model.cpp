@@ -29,6 +29,17 @@ const std::array<MenuEntry, 13> kMenuBar{{
     {names::hintAction, nullptr},
 }};
 
+const std::array<ControlText, 8> kControlTexts{{
+    {names::rollButton, ControlText::Kind::Description, "rollDescription"},
+    {names::board, ControlText::Kind::Name, "boardName"},
+    {names::board, ControlText::Kind::ToolTip, "boardKeys"},
+    {names::diceArea, ControlText::Kind::Name, "diceAreaName"},
+    {names::hintOverlay, ControlText::Kind::Name, "hintName"},
+    {names::menuBar, ControlText::Kind::Name, "menuBarName"},
+    {names::pointsLabel, ControlText::Kind::Name, "pointsName"},
+    {names::messageLabel, ControlText::Kind::Name, "messageName"},
+}};
+
 WindowModel::WindowModel(WindowShell& shell, std::unique_ptr<ResultsStore> store,
                          std::unique_ptr<GamesKeeper> games)
     : shell_(shell), store_(std::move(store)), games_(std::move(games)),

@@ -54,6 +54,17 @@ struct MenuEntry {
 };
 extern const std::array<MenuEntry, 13> kMenuBar;
 
+// What a screen reader is told of the main window's controls beside their captions, and the
+// board's tooltip: the control's name (texts/names.h) and the name of its text (texts::named).
+// The labels are named after their captions, the menus as their entries on the bar.
+struct ControlText {
+    enum class Kind { Name, Description, ToolTip };
+    const char* control;
+    Kind kind;
+    const char* text;
+};
+extern const std::array<ControlText, 8> kControlTexts;
+
 // What a shell does for the model, in the game's terms; each shell maps these onto its own
 // widgets or its page.
 class WindowShell {

@@ -328,6 +328,25 @@ private slots:
         QCOMPARE(shown, table);
         QCOMPARE(checks, tableChecks);
     }
+
+    // The page's controls are told to a screen reader as the model says, by the names of the
+    // texts in their markup.
+    void thePageDescribesItsControls() {
+        QFile page(QStringLiteral(QUIB_SITE_DIR "/index.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString markup = QString::fromUtf8(page.readAll());
+        for (const ControlText& c : kControlTexts) {
+            const qsizetype at = markup.indexOf(QStringLiteral("id=\"%1\"").arg(c.control));
+            QVERIFY2(at >= 0, c.control);
+            const qsizetype open = markup.lastIndexOf('<', at);
+            const QString tag = markup.mid(open, markup.indexOf('>', at) - open);
+            const char* attribute = c.kind == ControlText::Kind::Name          ? "label"
+                                    : c.kind == ControlText::Kind::Description ? "description"
+                                                                               : "tooltip";
+            QVERIFY2(tag.contains(QStringLiteral("data-%1=\"%2\"").arg(attribute, c.text)),
+                     qPrintable(tag));
+        }
+    }
 };
 
 QTEST_MAIN(TstConformanceModel)
