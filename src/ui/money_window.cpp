@@ -6,7 +6,8 @@
 #include "ui/accessible.h"
 #include "ui/board_keys.h"
 #include "ui/look.h"
-#include "ui/twips.h"
+#include "present/looks.h"
+#include "ui/surface.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -26,28 +27,31 @@ namespace quib {
 
 namespace {
 
-const QColor kBackground(0, 0, 64);
-const QColor kBoxGrey(128, 128, 128);
-const QColor kCaptionRed(255, 0, 0);
-const QColor kMessageGreen(0, 192, 0);
-const QColor kBetRed(192, 0, 0);
-const QColor kOkViolet(192, 0, 192);
-const QColor kClearOlive(128, 128, 0);
+// The place, face and colours of a control of the window.
+const looks::Look& look(std::string_view control) {
+    return looks::of(names::moneyWindow, control);
+}
+QFont fontOf(const looks::Look& look) {
+    return sansFont(look.points, look.bold);
+}
+QColor back(const looks::Look& look) {
+    return Surface::toQColor(*look.back);
+}
 
 QString caption(std::string_view control, Language language) {
     return qs((*texts::caption(names::moneyWindow, control))(language));
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, const QColor& text,
-                  const QFont& font) {
+QLabel* makeLabel(QWidget* parent, const char* name) {
+    const looks::Look& l = look(name);
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setGeometry(place);
+    label->setGeometry(rectOf(l.place));
     // The design's size is the least the label takes; fitLabel grows it to a longer caption.
-    label->setMinimumSize(place.size());
+    label->setMinimumSize(rectOf(l.place).size());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(font);
-    setColours(label, kBackground, text);
+    label->setFont(fontOf(l));
+    setColours(label, back(l), Surface::toQColor(*l.text));
     return label;
 }
 
@@ -59,32 +63,33 @@ void fitLabel(QLabel* label) {
 
 // The buttons show their background colour with a raised edge that sinks while pressed; the
 // button with the focus is framed in black, so that the keyboard's button can be seen.
-QPushButton* makeButton(QWidget* parent, const char* name, const QRect& place, const QColor& face,
-                        const QFont& font) {
+QPushButton* makeButton(QWidget* parent, const char* name) {
+    const looks::Look& l = look(name);
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
-    button->setGeometry(place);
-    button->setFont(font);
+    button->setGeometry(rectOf(l.place));
+    button->setFont(fontOf(l));
     button->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; border: 2px outset %1; padding: 0px; }"
                        "QPushButton:focus { border: 2px solid black; }"
                        "QPushButton:pressed { border: 2px inset %1; }")
-            .arg(face.name()));
+            .arg(back(l).name()));
     return button;
 }
 
 // The boxes take neither focus nor input, yet show black digits on grey: the disabled state
 // keeps the same colours.
-void setUpBox(QLineEdit* box, const char* name, const QRect& place) {
+void setUpBox(QLineEdit* box, const char* name) {
+    const looks::Look& l = look(name);
     box->setObjectName(name);
-    box->setGeometry(place);
+    box->setGeometry(rectOf(l.place));
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Read-only values, not disabled ones: a screen reader reads them as values.
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
-    box->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; border: "
+    box->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: %2; border: "
                                       "2px inset %1; }")
-                           .arg(kBoxGrey.name()));
+                           .arg(back(l).name(), Surface::toQColor(*l.text).name()));
 }
 
 } // namespace
@@ -128,10 +133,11 @@ MoneyWindow::MoneyWindow(Presenter& presenter, QWidget* parent)
     rulesAction_->setObjectName(names::moneyRulesAction);
     connect(rulesAction_, &QAction::triggered, this, &MoneyWindow::openRules);
 
-    // The inner area below the menu bar, on which the controls stand at their twips places.
+    // The inner area below the menu bar, on which the controls stand at their places.
     auto* area = new QWidget(this);
-    area->setFixedSize(twipsSize(4620, 2490));
-    setColours(area, kBackground, Qt::white);
+    const looks::Look& inner = look("area");
+    area->setFixedSize(rectOf(inner.place).size());
+    setColours(area, back(inner), Surface::toQColor(*inner.text));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -143,24 +149,18 @@ MoneyWindow::MoneyWindow(Presenter& presenter, QWidget* parent)
     // Created in the order a screen reader reads the window: the message line at its top, each
     // caption before its box, then the buttons, which are also the tab order (the boxes and
     // labels take no focus).
-    messageLabel_ = makeLabel(area, names::moneyMessageLabel, twipsRect(1680, 120, 2415, 375),
-                              kMessageGreen, sansFont(12, true));
-    betLabel_ =
-        makeLabel(area, names::betLabel, twipsRect(240, 240, 855, 255), kCaptionRed, sansFont(12));
-    betBox_ = new AmountBox(area, sansFont(18));
-    setUpBox(betBox_, names::betBox, twipsRect(240, 600, 1695, 495));
-    creditLabel_ = makeLabel(area, names::creditLabel, twipsRect(240, 1200, 735, 255), kCaptionRed,
-                             sansFont(12));
-    creditBox_ = new AmountBox(area, sansFont(18, true));
-    setUpBox(creditBox_, names::creditBox, twipsRect(240, 1560, 1695, 495));
+    messageLabel_ = makeLabel(area, names::moneyMessageLabel);
+    betLabel_ = makeLabel(area, names::betLabel);
+    betBox_ = new AmountBox(area, fontOf(look(names::betBox)));
+    setUpBox(betBox_, names::betBox);
+    creditLabel_ = makeLabel(area, names::creditLabel);
+    creditBox_ = new AmountBox(area, fontOf(look(names::creditBox)));
+    setUpBox(creditBox_, names::creditBox);
     creditBox_->showAmount(QStringLiteral("5000"));
-    betButton_ =
-        makeButton(area, names::betButton, twipsRect(2160, 600, 975, 495), kBetRed, sansFont(9.75));
-    okButton_ = makeButton(area, names::okButton, twipsRect(2160, 1320, 2055, 735), kOkViolet,
-                           sansFont(13.5, true));
+    betButton_ = makeButton(area, names::betButton);
+    okButton_ = makeButton(area, names::okButton);
     okButton_->setText(qs(texts::okButton));
-    clearButton_ = makeButton(area, names::clearButton, twipsRect(3240, 600, 975, 495), kClearOlive,
-                              sansFont(9.75));
+    clearButton_ = makeButton(area, names::clearButton);
     // Enter is OK's, whichever button has the focus.
     for (QPushButton* b : {betButton_, clearButton_}) b->setAutoDefault(false);
     okButton_->setDefault(true);

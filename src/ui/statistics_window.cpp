@@ -7,6 +7,7 @@
 #include "ui/accessible.h"
 #include "ui/look.h"
 #include "ui/surface.h"
+#include "present/looks.h"
 #include "ui/twips.h"
 #include "ui/zoom.h"
 
@@ -28,32 +29,6 @@ namespace {
 
 constexpr std::string_view windowName = names::statisticsWindow;
 
-// A label of the window: its place in twips, and for the three count rows their colour and the
-// larger bold face; the percent and points row keeps the window's font and colours.
-//
-// "Prozent:" and "points:" are a little wider in our face than the 615 twips their labels were
-// laid out for, so those two reach on to the value beside them (840 twips); nothing else moves.
-struct LabelPlace {
-    int left, top, width, height;
-    std::optional<QColor> color;
-};
-
-const std::array<LabelPlace, 5> labelPlaces{{
-    {120, 240, 2175, 255, QColor(255, 0, 0)},
-    {120, 720, 2175, 255, QColor(0, 0, 255)},
-    {120, 1200, 2175, 255, QColor(0, 0, 0)},
-    {120, 1680, 840, 255, std::nullopt},
-    {2040, 1680, 840, 255, std::nullopt},
-}};
-
-const std::array<LabelPlace, 5> valuePlaces{{
-    {2520, 240, 1095, 255, QColor(255, 0, 0)},
-    {2520, 720, 1095, 255, QColor(0, 0, 255)},
-    {2520, 1200, 1095, 255, QColor(0, 0, 0)},
-    {960, 1680, 615, 255, std::nullopt},
-    {2880, 1680, 735, 255, std::nullopt},
-}};
-
 const QColor chartBackground = Surface::toQColor(pictures::kChartBackground);
 
 // The caption a control bears in a newly created window.
@@ -67,16 +42,17 @@ QString switchCaption(std::string_view control, Language language) {
     return text ? qs((*text)(language)) : QString();
 }
 
-QLabel* makeLabel(QWidget* parent, std::string_view name, const LabelPlace& place) {
+QLabel* makeLabel(QWidget* parent, std::string_view name) {
+    const looks::Look& look = looks::of(windowName, name);
     auto* label = new QLabel(parent);
     label->setObjectName(qs(name));
-    label->setGeometry(twipsRect(place.left, place.top, place.width, place.height));
+    label->setGeometry(rectOf(look.place));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
-    if (place.color) {
-        label->setFont(sansFont(9.75, true));
+    if (look.points > 0) label->setFont(sansFont(look.points, look.bold));
+    if (look.text) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, *place.color);
+        palette.setColor(QPalette::WindowText, Surface::toQColor(*look.text));
         label->setPalette(palette);
     }
     return label;
@@ -88,26 +64,26 @@ StatisticsWindow::StatisticsWindow(Presenter& presenter, QWidget* mainWindow)
     : QDialog(mainWindow, kFixedDialog), presenter_(presenter) {
     setObjectName(qs(windowName));
     setFont(sansFont(8.25, false));
-    setFixedSize(twipsSize(6120, 2730));
+    setFixedSize(rectOf(looks::of(windowName, "window").place).size());
 
     for (std::size_t i = 0; i < labels_.size(); ++i)
-        labels_[i] = makeLabel(this, names::statisticsCaptions[i], labelPlaces[i]);
+        labels_[i] = makeLabel(this, names::statisticsCaptions[i]);
 
     okButton_ = new QPushButton(this);
     okButton_->setObjectName(names::okButton);
-    okButton_->setGeometry(twipsRect(120, 2040, 2295, 495));
+    okButton_->setGeometry(rectOf(looks::of(windowName, names::okButton).place));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &StatisticsWindow::hideWindow);
 
     clearButton_ = new QPushButton(this);
     clearButton_->setObjectName(names::clearButton);
-    clearButton_->setGeometry(twipsRect(2760, 2040, 975, 495));
+    clearButton_->setGeometry(rectOf(looks::of(windowName, names::clearButton).place));
     connect(clearButton_, &QPushButton::clicked, this, &StatisticsWindow::clearResults);
 
     // The chart sits in a sunken single border; its scale covers the area inside the border.
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    frame->setGeometry(twipsRect(3960, 120, 1935, 2415));
+    frame->setGeometry(rectOf(looks::of(windowName, "chartFrame").place));
     chart_ = new Surface(frame);
     chart_->setObjectName(names::chart);
     chart_->setGeometry(frame->contentsRect());
@@ -116,7 +92,7 @@ StatisticsWindow::StatisticsWindow(Presenter& presenter, QWidget* mainWindow)
     connect(chart_, &Surface::paintRequested, this, &StatisticsWindow::paintChart);
 
     for (std::size_t i = 0; i < values_.size(); ++i) {
-        values_[i] = makeLabel(this, names::statisticsLabels[i], valuePlaces[i]);
+        values_[i] = makeLabel(this, names::statisticsLabels[i]);
         // A screen reader hears each number with the caption beside it, and the caption once.
         nameWithCaption(values_[i], labels_[i]);
     }
@@ -201,7 +177,8 @@ void StatisticsWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.scale(zoom::of(this), zoom::of(this)); // the window at the main window's zoom
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-    painter.drawLine(twipsPoint(120, 1560), twipsPoint(3720, 1560));
+    const areas::Place line = looks::of(windowName, "separator").place;
+    painter.drawLine(QPoint(line.left, line.top), QPoint(line.left + line.width, line.top));
 }
 
 Surface* StatisticsWindow::chart() const {

@@ -6,6 +6,7 @@
 #include "../present/recorder.h"
 #include "../present/step_painter.h"
 #include "case_table.h"
+#include "present/looks.h"
 #include "records/games_file.h"
 #include "records/results_file.h"
 #include "texts/names.h"
@@ -327,6 +328,24 @@ private slots:
         }
         QCOMPARE(shown, table);
         QCOMPARE(checks, tableChecks);
+    }
+
+    // Every control of the dialogs whose look the game holds is an element of the page that
+    // takes it (and the page's stylesheet gets it when the page is built).
+    void thePageShowsEveryLook() {
+        QFile page(QStringLiteral(QUIB_SITE_DIR "/index.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString markup = QString::fromUtf8(page.readAll());
+        QStringList looked;
+        const QRegularExpression named(QStringLiteral(R"re(data-look="([\w/]+)")re"));
+        for (auto m = named.globalMatch(markup); m.hasNext();) looked << m.next().captured(1);
+        QStringList table;
+        for (const looks::Look& l : looks::all)
+            table << QString::fromUtf8(l.window.data(), l.window.size()) + '/' +
+                         QString::fromUtf8(l.control.data(), l.control.size());
+        looked.sort();
+        table.sort();
+        QCOMPARE(looked, table);
     }
 
     // The page's controls are told to a screen reader as the model says, by the names of the

@@ -6,7 +6,8 @@
 // typeface is not needed for it, and the free area's texts composed here too are left out.
 //
 // With them go the places of the window's drawing areas and controls, as the module has them:
-// into the script as `quibAreas`, and into a stylesheet as properties (--layout-board-left, ...).
+// into the script as `quibAreas`, and into a stylesheet as properties (--layout-board-left, ...),
+// and the looks of the dialogs' controls as that stylesheet's rules.
 //
 // Usage: node first_board.mjs MODULE OUT STYLE
 //   MODULE  the module built for Node (quib-first-board.js), OUT the script to write, STYLE the
@@ -39,9 +40,21 @@ writeFileSync(out, `// The first board's drawing steps, as the game's module com
     `var quibFirstBoard = ${JSON.stringify(board.map(({ op, back, step }) => (op === "clear" ? { back } : step)))};\n` +
     `// The places of the window's drawing areas and controls, in logical pixels.\n` +
     `var quibAreas = ${JSON.stringify(areas)};\n`);
+// A rule for each control of the dialogs that names its look: its place, face and colours.
+function lookRules(looks) {
+    const hex = (c) => `#${c.toString(16).padStart(6, "0")}`;
+    return looks.map((l) => {
+        const p = [`left: ${l.left}px`, `top: ${l.top}px`, `${l.grows ? "min-width" : "width"}: ${l.width}px`,
+            `height: ${l.height}px`];
+        if (l.points) p.push(`font: ${l.bold ? "bold " : ""}${(l.points * 4) / 3}px "Quib Sans", sans-serif`);
+        if (l.text !== null) p.push(`color: ${hex(l.text)}`);
+        if (l.back !== null) p.push(`--look-back: ${hex(l.back)}`, "background: var(--look-back)");
+        return `[data-look="${l.look}"] { ${p.join("; ")}; }\n`;
+    }).join("");
+}
 const kebab = (name) => name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`);
 writeFileSync(style, `/* The places of the window's drawing areas and controls, as the game's module has them ` +
     `(first_board.mjs). */\n:root {\n` + Object.entries(areas).map(([name, p]) =>
     ["left", "top", "width", "height"].map((k) => `  --layout-${kebab(name)}-${k}: ${p[k]}px;\n`).join("")).join("") +
-    "}\n");
+    "}\n" + lookRules(quib.looks()));
 game.delete();

@@ -12,6 +12,7 @@
 #include "players/offered_tables.h"
 #include "present/areas.h"
 #include "present/keys.h"
+#include "present/looks.h"
 #include "present/pictures.h"
 #include "present/review.h"
 #include "present/window_texts.h"
@@ -604,6 +605,29 @@ EMSCRIPTEN_BINDINGS(quib) {
                 place.set("width", n.place.width);
                 place.set("height", n.place.height);
                 all.set(std::string(n.name), place);
+            }
+            return all;
+        });
+    // The dialogs' controls: place, face and colours (written at build as the page's rules).
+    function(
+        "looks", +[] {
+            val all = val::array();
+            auto colour = [](const std::optional<quib::Rgba>& c) {
+                return c ? val(int(c->argb() & 0xffffff)) : val::null();
+            };
+            for (const quib::looks::Look& l : quib::looks::all) {
+                val look = val::object();
+                look.set("look", std::string(l.window) + "/" + std::string(l.control));
+                look.set("left", l.place.left);
+                look.set("top", l.place.top);
+                look.set("width", l.place.width);
+                look.set("height", l.place.height);
+                look.set("grows", l.kind == quib::looks::Look::Kind::Label);
+                look.set("points", l.points);
+                look.set("bold", l.bold);
+                look.set("text", colour(l.text));
+                look.set("back", colour(l.back));
+                all.call<void>("push", look);
             }
             return all;
         });
