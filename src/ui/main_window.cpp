@@ -5,7 +5,6 @@
 #include "dice_window.h"
 #include "hint_overlay.h"
 #include "look.h"
-#include "money_rules_window.h"
 #include "money_windows.h"
 #include "players/game_review.h"
 #include "present/pictures.h"
@@ -25,15 +24,12 @@
 #include <QLayout>
 #include <QLocale>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <utility>
 
 namespace quib {
@@ -45,7 +41,6 @@ QColor rgb(int r, int g, int b) {
 }
 
 const QColor kDay = Surface::toQColor(pictures::kDay); // the window's day background
-const QColor kNight = Surface::toQColor(pictures::kNight);
 const QColor kBoardBackground = Surface::toQColor(pictures::kBoardBackground);
 
 } // namespace
@@ -59,11 +54,7 @@ MainWindow::MainWindow(std::unique_ptr<ResultsStore> store)
     : MainWindow(std::move(store), std::make_unique<MemoryGames>()) {}
 
 MainWindow::MainWindow(std::unique_ptr<ResultsStore> store, std::unique_ptr<GamesKeeper> games)
-    : model_(*this, std::move(store), std::move(games)) {
-    holdTimer_ = new QTimer(this);
-    holdTimer_->setSingleShot(true);
-    holdTimer_->setTimerType(Qt::PreciseTimer);
-    connect(holdTimer_, &QTimer::timeout, this, &MainWindow::playTimeline);
+    : shell_(*this), model_(shell_, std::move(store), std::move(games)) {
     buildWindow();
     buildMenu();
     frame_->offerSizes(menuBar()->findChild<QMenu*>(names::optionsMenu)); // after the game's
@@ -208,9 +199,28 @@ ReviewWindow* MainWindow::review() const {
 }
 
 void MainWindow::openReview() {
-    if (!reviewWindow_) reviewWindow_ = new ReviewWindow(this);
-    reviewWindow_->setReview(model_.reviewLastGame(), sitting().language(), isNight());
+    reviewWindow().setReview(model_.reviewLastGame(), sitting().language(), isNight());
     reviewWindow_->exec();
+}
+
+// The other windows are made as they are first needed.
+RulesWindow& MainWindow::rulesWindow() {
+    if (!rulesWindow_) rulesWindow_ = new RulesWindow(sitting(), this);
+    return *rulesWindow_;
+}
+
+DiceWindow& MainWindow::diceWindow() {
+    if (!diceWindow_) diceWindow_ = new DiceWindow(sitting(), this);
+    return *diceWindow_;
+}
+
+ReviewWindow& MainWindow::reviewWindow() {
+    if (!reviewWindow_) reviewWindow_ = new ReviewWindow(this);
+    return *reviewWindow_;
+}
+
+bool MainWindow::playing() const {
+    return shell_.playing();
 }
 
 QAction* MainWindow::menuAction(const QString& name) const {
@@ -234,115 +244,8 @@ void MainWindow::placeWindow() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!pendingProblems_.empty()) QTimer::singleShot(0, this, &MainWindow::showFileProblems);
-}
-
-// --- the window's shell: what the model hands it --------------------------------------
-
-Canvas& MainWindow::areaCanvas() {
-    return area_->canvas();
-}
-
-Canvas& MainWindow::boardCanvas() {
-    return board_->canvas();
-}
-
-// The free area keeps its drawing from the first board on, which stands in its own place.
-void MainWindow::placeBoard() {
-    area_->update();
-    area_->setPersistent(true);
-    zoom::place(board_, rectOf(areas::boardDrawn()));
-}
-
-void MainWindow::showText(TextField field, const std::string& text) {
-    const QString shown = QString::fromStdString(text);
-    switch (field) {
-    case TextField::Message:
-        messageLabel_->setText(shown);
-        break;
-    case TextField::Points:
-        pointsLabel_->setText(shown);
-        break;
-    case TextField::SetupCaption:
-        menuAction(names::setupAction)->setText(shown);
-        break;
-    case TextField::MoneyMessage:
-        moneyWindows_->setMessage(shown);
-        break;
-    case TextField::Bet:
-        moneyWindows_->showBet(shown);
-        break;
-    case TextField::Credit:
-        moneyWindows_->showCredit(shown);
-        break;
-    }
-}
-
-void MainWindow::checkBorderless(bool on) {
-    menuAction(names::borderlessAction)->setChecked(on);
-}
-
-void MainWindow::changeLanguage(Language language) {
-    for (const texts::Caption& c : texts::captions) {
-        if (c.window != names::mainWindow) continue;
-        const QString text = qs(c.text(language));
-        if (c.control == names::rollButton)
-            rollButton_->setText(text);
-        else if (QAction* a = menuAction(qs(c.control)))
-            a->setText(text);
-    }
-    // The other windows with captions of the switch exist from now on.
-    ensureStatisticsWindow().applyLanguage(language);
-    if (!rulesWindow_) rulesWindow_ = new RulesWindow(sitting(), this);
-    rulesWindow_->applyLanguage(language);
-    if (!diceWindow_) diceWindow_ = new DiceWindow(sitting(), this);
-    diceWindow_->applyLanguage(language);
-    if (!reviewWindow_) reviewWindow_ = new ReviewWindow(this);
-    reviewWindow_->applyLanguage(language);
-    moneyWindows_->applyLanguage(language);
-    if (MoneyRulesWindow* rules = moneyWindows_->rulesWindow()) rules->describeLines();
-    describeControls();
-}
-
-void MainWindow::describe(Described control, const std::string& text) {
-    QWidget* described = control == Described::Board      ? static_cast<QWidget*>(board_)
-                         : control == Described::DiceArea ? static_cast<QWidget*>(area_)
-                                                          : hintOverlay_;
-    described->setAccessibleDescription(QString::fromStdString(text));
-}
-
-void MainWindow::showNight() {
-    setColours(messageLabel_, kNight, rgb(255, 0, 0));
-}
-
-void MainWindow::enableHint(bool on) {
-    menuAction(names::hintAction)->setEnabled(on);
-}
-
-bool MainWindow::playing() const {
-    return holdTimer_->isActive();
-}
-
-// A flash shows as blinks a person can follow (see FlashPacing): each held state is put on the
-// screen and stays there for its time while the window goes on painting, and the person's
-// input is refused. Once everything is shown a close that came meanwhile is carried out.
-void MainWindow::playTimeline() {
-    using namespace std::chrono;
-    if (playing() || inPlay_) return; // the timer, or the loop below, plays what is new
-    inPlay_ = true;
-    while (const std::optional<Timeline::Hold> hold = model_.play()) {
-        if (flashHoldMs_ <= 0 || !board_->isVisible()) continue;
-        board_->repaint(); // on the screen now, not at the next paint
-        heldOnScreen(hold->state);
-        const double now =
-            duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-        const double left = model_.holdEnd(now, flashHoldMs_) - now;
-        holdTimer_->start(static_cast<int>(std::max(std::ceil(left), 0.0)));
-        inPlay_ = false;
-        return;
-    }
-    inPlay_ = false;
-    if (std::exchange(closeWhenPlayed_, false)) close();
+    // Problems found before the window showed are told over it.
+    QTimer::singleShot(0, this, [this] { shell_.showHeldProblems(); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -381,21 +284,6 @@ bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {
     return true;
 }
 
-void MainWindow::showHint(const HintView& hint) {
-    auto cellRect = [this](const BoardBox& b) {
-        // In the board's design pixels: the outline is drawn at the window's zoom.
-        const double z = board_->zoom();
-        return QRectF(board_->toPixels(b.left, b.top) / z, board_->toPixels(b.right, b.bottom) / z);
-    };
-    std::optional<QRectF> arrival;
-    if (hint.arrival) arrival = cellRect(*hint.arrival);
-    hintOverlay_->showCells(cellRect(hint.press), arrival);
-}
-
-void MainWindow::hideHint() {
-    hintOverlay_->hide();
-}
-
 // What a screen reader is told of the controls, as the model has it.
 void MainWindow::describeControls() {
     const Language language = sitting().language();
@@ -428,62 +316,11 @@ StatisticsWindow& MainWindow::ensureStatisticsWindow() {
     return *statisticsWindow_;
 }
 
-// Modal, but nothing waits for it here: its close reports back to the presenter.
-void MainWindow::showStatistics() {
-    ensureStatisticsWindow().show();
-}
-
-void MainWindow::showMoneyWindow() {
-    moneyWindows_->showModeless();
-}
-
-void MainWindow::openWindow(ShellWindow window) {
-    switch (window) {
-    case ShellWindow::Review:
-        openReview();
-        break;
-    case ShellWindow::Rules:
-        if (!rulesWindow_) rulesWindow_ = new RulesWindow(sitting(), this);
-        rulesWindow_->exec();
-        break;
-    case ShellWindow::Dice:
-        if (!diceWindow_) diceWindow_ = new DiceWindow(sitting(), this);
-        diceWindow_->exec();
-        break;
-    case ShellWindow::Money:
-        moneyWindows_->showModal();
-        break;
-    }
-}
-
-// --- the results file and the end --------------------------------------------------
-
-// Told at once in a window of its own, without waiting for it in the middle of what the game
-// shows; before the window is shown, and on leaving, the problems wait for showFileProblems.
-void MainWindow::tellFileProblem(const std::string& title, const std::string& text) {
-    if (!isVisible() || quitting_) {
-        pendingProblems_.emplace_back(title, text);
-        return;
-    }
-    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromStdString(title),
-                                QString::fromStdString(text), QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    box->show();
-}
-
-void MainWindow::showFileProblems() {
-    while (!pendingProblems_.empty()) {
-        const auto [title, text] = pendingProblems_.front();
-        pendingProblems_.erase(pendingProblems_.begin());
-        QMessageBox::warning(isVisible() ? this : nullptr, QString::fromStdString(title),
-                             QString::fromStdString(text));
-    }
-}
+// --- the end --------------------------------------------------------------------
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (playing()) { // the end of the game is saved, not its middle
-        closeWhenPlayed_ = true;
+        shell_.closeWhenPlayed();
         event->ignore();
         return;
     }
@@ -496,8 +333,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::saveAndQuit() {
     if (quitting_) return;
     quitting_ = true;
+    shell_.holdProblems();
     model_.save();
-    showFileProblems();
+    shell_.showHeldProblems();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this) w->hide();
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);

@@ -1,8 +1,8 @@
 // The main window on the desktop: the board, the roll button, the points and message labels,
-// the roll display on its free area, and the menu. It is a shell around the window's model
-// (window/window_model.h): each event of the person becomes one of the model's commands, and
-// the window shows what the model hands it, playing the flash's holds with its own timer. A
-// paint only draws.
+// the roll display on its free area, and the menu. It builds its widgets and holds the window's
+// model (window/window_model.h): each event of the person becomes one of the model's commands,
+// and its adaptor (desktop_shell.h) carries out on the widgets what the model hands it, playing
+// the flash's holds with its own timer. A paint only draws.
 #pragma once
 
 #include "present/flash_pacing.h"
@@ -10,6 +10,7 @@
 #include "records/games_file.h"
 #include "records/results_file.h"
 #include "records/results_file_name.h"
+#include "desktop_shell.h"
 #include "window/window_model.h"
 
 #include <QMainWindow>
@@ -17,15 +18,12 @@
 
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 class QAction;
 class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTimer;
 
 namespace quib {
 
@@ -39,7 +37,7 @@ class DiceWindow;
 class MoneyWindows;
 class ReviewWindow;
 
-class MainWindow : public QMainWindow, private WindowShell {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -58,7 +56,7 @@ public:
     QueuedRandom& random() { return model_.random(); } // tests and replays queue draws here
     static constexpr FlashPacing kFlashPacing = quib::kFlashPacing;
     // Milliseconds each held state stays on the screen; 0 leaves the waits out (tests).
-    void setFlashPause(int ms) { flashHoldMs_ = ms; }
+    void setFlashPause(int ms) { shell_.setFlashPause(ms); }
     // Whether what the game shows is still playing: a flash holds a state on the screen, and
     // the person's input is refused.
     bool playing() const;
@@ -106,34 +104,18 @@ private:
     void placeWindow();
     void saveAndQuit();
     StatisticsWindow& ensureStatisticsWindow();
-    // Plays what the model composed, up to a hold of a flash, whose timer plays on.
-    void playTimeline();
-    void showFileProblems();
     // A key of the board or the roll key, pressed in this window; false for
     // any other key and where a menu or another window has the keys.
     bool pressKey(QObject* receiver, const QKeyEvent& key);
     // The names of the controls for a screen reader, in the current language.
     void describeControls();
 
-    // --- WindowShell -------------------------------------------------------------
-    Canvas& areaCanvas() override;
-    Canvas& boardCanvas() override;
-    void placeBoard() override;
-    void composed() override { playTimeline(); }
-    void showText(TextField field, const std::string& text) override;
-    void checkBorderless(bool on) override;
-    void changeLanguage(Language language) override;
-    void describe(Described control, const std::string& text) override;
-    void showNight() override;
-    void enableHint(bool on) override;
-    void showHint(const HintView& hint) override;
-    void hideHint() override;
-    void showStatistics() override;
-    void showMoneyWindow() override;
-    void openWindow(ShellWindow window) override;
-    void leave() override { close(); }
-    void tellFileProblem(const std::string& title, const std::string& text) override;
+    friend class DesktopShell;
+    RulesWindow& rulesWindow();
+    DiceWindow& diceWindow();
+    ReviewWindow& reviewWindow();
 
+    DesktopShell shell_; // what the model hands the window, carried out on its widgets
     WindowModel model_;
 
     ZoomFrame* frame_ = nullptr; // the central area: the inner area zoomed and centred
@@ -151,13 +133,7 @@ private:
     QPointer<ReviewWindow> reviewWindow_;
     MoneyWindows* moneyWindows_ = nullptr;
 
-    // Problems found before the window was shown, or on leaving: their title and text.
-    std::vector<std::pair<std::string, std::string>> pendingProblems_;
     bool quitting_ = false;
-    int flashHoldMs_ = kFlashPacing.holdMs;
-    QTimer* holdTimer_ = nullptr;  // runs while a state is held
-    bool inPlay_ = false;          // a call being played composed more: the same loop plays it
-    bool closeWhenPlayed_ = false; // the window was closed while the game was showing
 };
 
 } // namespace quib
