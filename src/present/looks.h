@@ -20,11 +20,17 @@ struct Look {
         Label, // grows to its text: the place's width is the least it takes
         Fixed, // keeps its place's size
     };
+    constexpr Look(std::string_view window, std::string_view control, areas::Place place,
+                   Kind kind = Kind::Fixed, double points = 0, bool bold = false,
+                   std::optional<Rgba> text = {}, std::optional<Rgba> back = {})
+        : window(window), control(control), place(place), kind(kind), points(points), bold(bold),
+          text(text), back(back) {}
+
     std::string_view window, control;
     areas::Place place;
-    Kind kind = Kind::Fixed;
-    double points = 0; // the face's size; 0 keeps the window's own
-    bool bold = false;
+    Kind kind;
+    double points; // the face's size; 0 keeps the window's own
+    bool bold;
     std::optional<Rgba> text, back; // nothing keeps the window's own
 };
 
