@@ -1,4 +1,4 @@
-// The places, faces and colours of the controls of the statistics and the money windows, in
+// The places, faces and colours of the controls of the statistics, money, rules and dice windows, in
 // logical pixels and points, written once. The desktop lays out its dialogs from here; the page's
 // stylesheet gets the same as a rule for each element that names its look (data-look="window/
 // control"), written when the page is built (first_board.mjs asks the game's module for
@@ -41,7 +41,7 @@ inline constexpr Rgba kMoneyBack{0, 0, 64, 255}, kWhite{255, 255, 255, 255};
 inline constexpr Rgba kBoxGrey{128, 128, 128, 255}, kMessageGreen{0, 192, 0, 255};
 } // namespace detail
 
-inline constexpr std::array<Look, 24> all{{
+inline constexpr std::array<Look, 26> all{{
     // The statistics window: the three counts in their colours and the larger bold face, each
     // caption with its value beside it, then the percent won and the points ("Prozent:" and
     // "points:" reach on to the value beside them), the separator above them and the buttons.
@@ -72,6 +72,9 @@ inline constexpr std::array<Look, 24> all{{
     // The statistics window's own size, and the frame round its chart.
     {names::statisticsWindow, "window", {0, 0, 408, 182}},
     {names::statisticsWindow, "chartFrame", {264, 8, 129, 161}},
+    // The rules in their box, and the dice window's printed lines, in the default face.
+    {names::rulesWindow, names::rulesBox, {8, 8, 569, 353}, detail::K::Fixed, 8.25},
+    {names::diceWindow, "lines", {0, 0, 437, 370}, detail::K::Fixed, 8.25},
 }};
 
 // The look of `control` in `window`; every control asked for has one.

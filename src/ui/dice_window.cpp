@@ -5,7 +5,7 @@
 #include "texts/texts.h"
 #include "ui/look.h"
 #include "ui/surface.h"
-#include "ui/twips.h"
+#include "present/looks.h"
 
 #include <QPalette>
 #include <QStringList>
@@ -24,7 +24,8 @@ DiceWindow::DiceWindow(const Sitting& sitting, QWidget* parent)
     setObjectName(names::diceWindow);
     setWindowFlags(kFixedDialog);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twipsSize(6555, 5550));
+    const looks::Look& lines = looks::of(names::diceWindow, "lines");
+    setFixedSize(rectOf(lines.place).size());
     applyLanguage(sitting.language());
 
     // The window prints on itself, in the window system's colours and the default font.
@@ -32,8 +33,8 @@ DiceWindow::DiceWindow(const Sitting& sitting, QWidget* parent)
     area_->setBackColor(palette().color(QPalette::Window));
     Canvas& c = area_->canvas();
     c.setForeColor(Surface::toRgba(palette().color(QPalette::WindowText)));
-    c.setFontSize(8.25);
-    c.setFontBold(false);
+    c.setFontSize(lines.points);
+    c.setFontBold(lines.bold);
     // No persistent drawing: showing the window raises its paint.
     area_->setPersistent(false);
     connect(area_, &Surface::paintRequested, this, &DiceWindow::paintLines);

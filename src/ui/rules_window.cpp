@@ -4,6 +4,7 @@
 #include "texts/names.h"
 #include "texts/texts.h"
 #include "ui/look.h"
+#include "present/looks.h"
 #include "ui/twips.h"
 
 #include <QFont>
@@ -29,8 +30,9 @@ RulesWindow::RulesWindow(const Sitting& sitting, QWidget* parent)
     applyLanguage(sitting.language());
 
     textBox_->setObjectName(names::rulesBox);
-    textBox_->setGeometry(twipsRect(120, 120, 8535, 5295));
-    textBox_->setFont(sansFont(8.25));
+    const looks::Look& box = looks::of(names::rulesWindow, names::rulesBox);
+    textBox_->setGeometry(rectOf(box.place));
+    textBox_->setFont(sansFont(box.points));
     // Every paragraph is one line; the box wraps it at its width and only scrolls down.
     textBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
