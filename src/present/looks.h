@@ -1,8 +1,9 @@
-// The places, faces and colours of the controls of the statistics, money, rules and dice windows, in
-// logical pixels and points, written once. The desktop lays out its dialogs from here; the page's
-// stylesheet gets the same as a rule for each element that names its look (data-look="window/
-// control"), written when the page is built (first_board.mjs asks the game's module for
-// `looks()`). The windows were laid out in twips: a logical pixel is 15 of them, a point 20.
+// The places, faces and colours of the main window's controls and of the controls of the
+// statistics, money, rules and dice windows, in logical pixels and points, written once. The
+// desktop lays its windows out from here; the page's stylesheet gets the same as a rule for each
+// element that names its look (data-look="window/control"), written when the page is built
+// (first_board.mjs asks the game's module for `looks()`). The windows were laid out in twips: a
+// logical pixel is 15 of them, a point 20.
 #pragma once
 
 #include "present/areas.h"
@@ -41,7 +42,12 @@ inline constexpr Rgba kMoneyBack{0, 0, 64, 255}, kWhite{255, 255, 255, 255};
 inline constexpr Rgba kBoxGrey{128, 128, 128, 255}, kMessageGreen{0, 192, 0, 255};
 } // namespace detail
 
-inline constexpr std::array<Look, 26> all{{
+inline constexpr std::array<Look, 29> all{{
+    // The main window's roll button, points and message line (which grows towards the board as
+    // far as its longest text needs; by night its background is the night's).
+    {names::mainWindow, names::rollButton, areas::rollButton, detail::K::Fixed, 12, true},
+    {names::mainWindow, names::pointsLabel, areas::points, detail::K::Fixed, 12, true, Rgba{0, 255, 255, 255}, detail::kBlack},
+    {names::mainWindow, names::messageLabel, areas::message, detail::K::Label, 9.75, false, detail::kRed, pictures::kDay},
     // The statistics window: the three counts in their colours and the larger bold face, each
     // caption with its value beside it, then the percent won and the points ("Prozent:" and
     // "points:" reach on to the value beside them), the separator above them and the buttons.

@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "money_rules_window.h"
 #include "money_windows.h"
+#include "present/looks.h"
 #include "review_window.h"
 #include "rules_window.h"
 #include "statistics_window.h"
@@ -129,7 +130,8 @@ void DesktopShell::describe(Described control, const std::string& text) {
 }
 
 void DesktopShell::showNight() {
-    setColours(w_.messageLabel_, Surface::toQColor(pictures::kNight), QColor(255, 0, 0));
+    const looks::Look& look = looks::of(names::mainWindow, names::messageLabel);
+    setColours(w_.messageLabel_, Surface::toQColor(pictures::kNight), Surface::toQColor(*look.text));
 }
 
 void DesktopShell::enableHint(bool on) {

@@ -7,6 +7,7 @@
 #include "look.h"
 #include "money_windows.h"
 #include "players/game_review.h"
+#include "present/looks.h"
 #include "present/pictures.h"
 #include "review_window.h"
 #include "rules_window.h"
@@ -36,8 +37,14 @@ namespace quib {
 
 namespace {
 
-QColor rgb(int r, int g, int b) {
-    return QColor(r, g, b);
+// The face and the colours of a control of the window, as its look has them.
+QFont fontOf(const char* control) {
+    const looks::Look& look = looks::of(names::mainWindow, control);
+    return sansFont(look.points, look.bold);
+}
+void setLookColours(QWidget* widget, const char* control) {
+    const looks::Look& look = looks::of(names::mainWindow, control);
+    setColours(widget, Surface::toQColor(*look.back), Surface::toQColor(*look.text));
 }
 
 const QColor kDay = Surface::toQColor(pictures::kDay); // the window's day background
@@ -102,7 +109,7 @@ void MainWindow::buildWindow() {
         new QPushButton(qs(texts::caption(names::mainWindow, names::rollButton)->de), area_);
     rollButton_->setObjectName(names::rollButton);
     rollButton_->setGeometry(rectOf(areas::rollButton));
-    rollButton_->setFont(sansFont(12, true));
+    rollButton_->setFont(fontOf(names::rollButton));
     connect(rollButton_, &QPushButton::clicked, this, [this] { model_.roll(); });
 
     board_ = new Surface(area_);
@@ -127,15 +134,15 @@ void MainWindow::buildWindow() {
     pointsLabel_ = new QLabel(area_);
     pointsLabel_->setObjectName(names::pointsLabel);
     pointsLabel_->setGeometry(rectOf(areas::points));
-    pointsLabel_->setFont(sansFont(12, true));
+    pointsLabel_->setFont(fontOf(names::pointsLabel));
     pointsLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
     pointsLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setColours(pointsLabel_, Qt::black, rgb(0, 255, 255));
+    setLookColours(pointsLabel_, names::pointsLabel);
 
     messageLabel_ = new QLabel(qs(texts::messageDraft), area_);
     messageLabel_->setObjectName(names::messageLabel);
     messageLabel_->setGeometry(rectOf(areas::message));
-    messageLabel_->setFont(sansFont(9.75, false));
+    messageLabel_->setFont(fontOf(names::messageLabel));
     // The label reaches towards the board as far as its longest message needs.
     int labelWidth = messageLabel_->width();
     for (const texts::Text* t :
@@ -148,7 +155,7 @@ void MainWindow::buildWindow() {
                                               qs(texts::hintChance(language)).arg(100)) +
                                               2);
     messageLabel_->resize(labelWidth, messageLabel_->height());
-    setColours(messageLabel_, kDay, rgb(255, 0, 0));
+    setLookColours(messageLabel_, names::messageLabel);
     messageLabel_->installEventFilter(this);
     for (const ControlText& c : kControlTexts) // the labels, after their captions
         if (auto* label = findChild<QLabel*>(c.control))
