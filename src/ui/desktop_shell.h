@@ -31,6 +31,7 @@ public:
     void closeWhenPlayed() { closeWhenPlayed_ = true; }
     // Problems with the results file wait while the window is not shown, and on leaving.
     void holdProblems() { holdingProblems_ = true; }
+    bool holdsProblems() const { return !heldProblems_.empty(); }
     void showHeldProblems();
 
     // --- WindowShell ---------------------------------------------------------------------

@@ -252,7 +252,7 @@ void MainWindow::placeWindow() {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Problems found before the window showed are told over it.
-    QTimer::singleShot(0, this, [this] { shell_.showHeldProblems(); });
+    if (shell_.holdsProblems()) QTimer::singleShot(0, this, [this] { shell_.showHeldProblems(); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
