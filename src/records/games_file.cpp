@@ -2,6 +2,7 @@
 
 #include "records/file_keeping.h"
 #include "records/games_text.h"
+#include "records/results_file_name.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ GamesFile::GamesFile(std::string path) : path_(std::move(path)) {}
 
 std::string GamesFile::besideResults(const std::string& resultsPath) {
     const QFileInfo results(QString::fromStdString(resultsPath));
-    return (results.dir().filePath(QStringLiteral("Quib_games.txt"))).toStdString();
+    return (results.dir().filePath(QString::fromLatin1(kGamesFileName))).toStdString();
 }
 
 FileProblem GamesFile::load() {

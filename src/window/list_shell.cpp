@@ -1,0 +1,298 @@
+#include "list_shell.h"
+
+#include "present/pictures.h"
+#include "present/step_record.h"
+#include "texts/names.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <tuple>
+
+namespace quib {
+
+// --- JSON ----------------------------------------------------------------------------------
+
+void appendJsonText(std::string& out, std::string_view text) {
+    out += '"';
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
+            out += escaped;
+        } else {
+            out += c; // UTF-8 as it is
+        }
+    }
+    out += '"';
+}
+
+// Whole numbers as such, others with the digits that give the same double back; JSON has no
+// infinity and no NaN, which no picture or text of the game holds.
+void appendJsonNumber(std::string& out, double number) {
+    char digits[32];
+    if (!std::isfinite(number)) {
+        out += "null";
+    } else if (number == std::trunc(number) && std::fabs(number) < 1e15) {
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits,
+                                             static_cast<long long>(number));
+        out.append(digits, end);
+    } else {
+        const int n = std::snprintf(digits, sizeof digits, "%.17g", number);
+        out.append(digits, std::size_t(n));
+    }
+}
+
+std::string jsonNumbers(std::initializer_list<double> numbers) {
+    std::string out = "[";
+    for (double d : numbers) {
+        if (out.size() > 1) out += ',';
+        appendJsonNumber(out, d);
+    }
+    return out + ']';
+}
+
+std::string jsonTexts(std::initializer_list<std::string_view> texts) {
+    std::string out = "[";
+    for (std::string_view t : texts) {
+        if (out.size() > 1) out += ',';
+        appendJsonText(out, t);
+    }
+    return out + ']';
+}
+
+void JsonObject::key(std::string_view key) {
+    if (out_.size() > 1) out_ += ',';
+    appendJsonText(out_, key);
+    out_ += ':';
+}
+
+JsonObject& JsonObject::text(std::string_view key, std::string_view value) {
+    this->key(key);
+    appendJsonText(out_, value);
+    return *this;
+}
+
+JsonObject& JsonObject::number(std::string_view key, double value) {
+    this->key(key);
+    appendJsonNumber(out_, value);
+    return *this;
+}
+
+JsonObject& JsonObject::flag(std::string_view key, bool on) {
+    this->key(key);
+    out_ += on ? "true" : "false";
+    return *this;
+}
+
+JsonObject& JsonObject::raw(std::string_view key, std::string_view json) {
+    this->key(key);
+    out_ += json;
+    return *this;
+}
+
+void EntryList::add(std::string_view entry) {
+    out_ += out_.empty() ? '[' : ',';
+    out_ += entry;
+}
+
+std::string EntryList::take() {
+    std::string out = out_.empty() ? std::string("[]") : std::move(out_) + ']';
+    out_.clear();
+    return out;
+}
+
+// --- the painter ---------------------------------------------------------------------------
+
+namespace {
+
+std::string colour(Rgba c) {
+    return jsonNumbers({double(c.r), double(c.g), double(c.b), double(c.a)});
+}
+
+constexpr std::string_view kStepKinds[] = {"line", "box", "ellipse", "arc", "text"};
+
+} // namespace
+
+void ListPainter::clear(Rgba back) {
+    list_.add(JsonObject().text("op", "clear").text("surface", surface_).raw("back", colour(back))
+                  .done());
+}
+
+void ListPainter::paint(const Step& step) {
+    const std::string drawn =
+        JsonObject()
+            .text("kind", kStepKinds[static_cast<int>(step.kind)])
+            .flag("filled", step.filled)
+            .flag("bold", step.bold)
+            .number("width", step.width)
+            .raw("pen", colour(step.pen))
+            .raw("fill", colour(step.fill))
+            .number("startAngle", step.startAngle)
+            .number("spanAngle", step.spanAngle)
+            .number("fontSize", step.fontSize)
+            .raw("at", jsonNumbers({step.at[0], step.at[1], step.at[2], step.at[3]}))
+            .text("text", step.text)
+            .done();
+    list_.add(JsonObject().text("op", "paint").text("surface", surface_).raw("step", drawn).done());
+}
+
+FontMetrics ListPainter::metrics(const Font& font) const {
+    const auto key = std::make_pair(font.points, font.bold);
+    if (auto found = metrics_.find(key); found != metrics_.end()) return found->second;
+    return metrics_.emplace(key, face_.metrics(font)).first->second;
+}
+
+// --- the shell -----------------------------------------------------------------------------
+
+namespace {
+
+const char* fieldName(TextField field) {
+    switch (field) {
+    case TextField::Message:
+        return names::messageLabel;
+    case TextField::Points:
+        return names::pointsLabel;
+    case TextField::SetupCaption:
+        return names::setupAction;
+    case TextField::MoneyMessage:
+        return names::moneyMessageLabel;
+    case TextField::Bet:
+        return names::betBox;
+    case TextField::Credit:
+        return names::creditBox;
+    }
+    return "";
+}
+
+std::string box(const BoardBox& b) {
+    return jsonNumbers({b.left, b.top, b.right, b.bottom});
+}
+
+} // namespace
+
+std::string languageName(Language language) {
+    return language == Language::German ? "de" : "en";
+}
+
+ListShell::ListShell(const Typeface& face, FetchedTables tables)
+    : tables_(std::move(tables)),
+      areaPainter_("area", areas::freeArea, face, list_),
+      boardPainter_("board", areas::boardDrawn(), face, list_),
+      chartPainter_("chart", areas::chart, face, list_), area_(areaPainter_, pictures::kDay),
+      board_(boardPainter_, pictures::kBoardBackground),
+      chart_(chartPainter_, pictures::kChartBackground) {
+    area_.setScale(pictures::kAreaWidth, pictures::kAreaHeight);
+    area_.setFontSize(8.25);
+    area_.setFontBold(true);
+    board_.setFontSize(8.25);
+    board_.setFontBold(false);
+}
+
+void ListShell::hold(int ms) {
+    list_.add(JsonObject().text("op", "hold").number("ms", ms).done());
+}
+
+void ListShell::repaint() {
+    for (auto [painter, canvas] : {std::pair{&areaPainter_, &area_},
+                                   std::pair{&boardPainter_, &board_},
+                                   std::pair{&chartPainter_, &chart_}}) {
+        if (!canvas->record().complete()) {
+            list_.add(JsonObject().text("op", "rescale").text("surface", painter->surface()).done());
+            continue;
+        }
+        painter->clear(canvas->backColor());
+        canvas->record().replay(*painter);
+    }
+}
+
+void ListShell::paintChart(const ChartValues& values) {
+    pictures::statisticsChart(chart_, values);
+}
+
+void ListShell::showText(TextField field, const std::string& text) {
+    list_.add(JsonObject().text("op", "text").text("field", fieldName(field)).text("text", text)
+                  .done());
+}
+
+void ListShell::checkBorderless(bool on) {
+    list_.add(JsonObject()
+                  .text("op", "check")
+                  .text("control", names::borderlessAction)
+                  .flag("on", on)
+                  .done());
+}
+
+void ListShell::changeLanguage(Language language) {
+    list_.add(JsonObject().text("op", "language").text("language", languageName(language)).done());
+}
+
+void ListShell::describe(Described control, const std::string& text) {
+    const char* name = control == Described::Board      ? names::board
+                       : control == Described::DiceArea ? names::diceArea
+                                                        : names::hintOverlay;
+    list_.add(JsonObject().text("op", "describe").text("control", name).text("text", text).done());
+}
+
+void ListShell::showNight() {
+    list_.add(EntryList::op("night"));
+}
+
+void ListShell::enableHint(bool on) {
+    list_.add(JsonObject().text("op", "hintEnabled").flag("on", on).done());
+}
+
+// The cells in board units, with the board's extent to scale them by; the description is for
+// the announcement.
+void ListShell::showHint(const HintView& hint) {
+    JsonObject e;
+    e.text("op", "hint").raw("press", box(hint.press));
+    if (hint.arrival) e.raw("arrival", box(*hint.arrival));
+    e.number("extent", model_->presenter().geometry().extent())
+        .text("description", hint.description);
+    list_.add(e.done());
+}
+
+void ListShell::hideHint() {
+    list_.add(EntryList::op("hintCleared"));
+}
+
+// It shows the values of this moment.
+void ListShell::showStatistics() {
+    paintChart(model_->presenter().chartValues());
+    list_.add(EntryList::op("statistics"));
+}
+
+void ListShell::showMoneyWindow() {
+    list_.add(EntryList::op("moneyWindow"));
+}
+
+void ListShell::openWindow(ShellWindow window) {
+    const char* name = window == ShellWindow::Review  ? "review"
+                       : window == ShellWindow::Rules ? "rules"
+                       : window == ShellWindow::Dice  ? "dice"
+                                                      : "money";
+    list_.add(JsonObject().text("op", "open").text("window", name).done());
+}
+
+void ListShell::leave() {
+    list_.add(EntryList::op("leave"));
+}
+
+std::optional<bool> ListShell::hintTableMissing() const {
+    if (!tables_.missing || !tables_.state) return std::nullopt;
+    const Sitting& s = model_->sitting();
+    const std::optional<std::string_view> name =
+        tables_.missing(s.setup(), s.position().borderless);
+    if (!name) return std::nullopt;
+    return tables_.state(*name);
+}
+
+void ListShell::tellFileProblem(const std::string& title, const std::string& text) {
+    list_.add(JsonObject().text("op", "problem").text("title", title).text("text", text).done());
+}
+
+} // namespace quib
