@@ -2,16 +2,11 @@
 
 #include "accessible.h"
 #include "board_keys.h"
-#include "dice_window.h"
 #include "hint_overlay.h"
 #include "look.h"
 #include "money_windows.h"
-#include "players/game_review.h"
 #include "present/looks.h"
 #include "present/pictures.h"
-#include "review_window.h"
-#include "rules_window.h"
-#include "statistics_window.h"
 #include "surface.h"
 #include "texts/names.h"
 #include "texts/texts.h"
@@ -69,13 +64,6 @@ MainWindow::MainWindow(std::unique_ptr<ResultsStore> store, std::unique_ptr<Game
     model_.start();
     describeControls();
     placeWindow();
-}
-
-MainWindow::~MainWindow() {
-    delete statisticsWindow_;
-    delete rulesWindow_;
-    delete diceWindow_;
-    delete reviewWindow_;
 }
 
 void MainWindow::buildWindow() {
@@ -201,31 +189,6 @@ void MainWindow::zoomTo(double zoom) {
     frame_->zoomWindowTo(zoom);
 }
 
-ReviewWindow* MainWindow::review() const {
-    return reviewWindow_;
-}
-
-void MainWindow::openReview() {
-    reviewWindow().setReview(model_.reviewLastGame(), sitting().language(), isNight());
-    reviewWindow_->exec();
-}
-
-// The other windows are made as they are first needed.
-RulesWindow& MainWindow::rulesWindow() {
-    if (!rulesWindow_) rulesWindow_ = new RulesWindow(sitting(), this);
-    return *rulesWindow_;
-}
-
-DiceWindow& MainWindow::diceWindow() {
-    if (!diceWindow_) diceWindow_ = new DiceWindow(sitting(), this);
-    return *diceWindow_;
-}
-
-ReviewWindow& MainWindow::reviewWindow() {
-    if (!reviewWindow_) reviewWindow_ = new ReviewWindow(this);
-    return *reviewWindow_;
-}
-
 bool MainWindow::playing() const {
     return shell_.playing();
 }
@@ -305,22 +268,6 @@ void MainWindow::describeControls() {
     // A menu is named as its entry in the menu bar.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         menu->setAccessibleName(QString(menu->title()).remove(QLatin1Char('&')));
-}
-
-// --- other windows ---------------------------------------------------------------
-
-StatisticsWindow* MainWindow::statistics() const {
-    return statisticsWindow_;
-}
-
-StatisticsWindow& MainWindow::ensureStatisticsWindow() {
-    if (!statisticsWindow_) {
-        statisticsWindow_ = new StatisticsWindow(model_.presenter(), this);
-        statisticsWindow_->setWindowModality(Qt::ApplicationModal);
-        connect(statisticsWindow_, &StatisticsWindow::closed, this,
-                [this] { model_.statisticsClosed(); });
-    }
-    return *statisticsWindow_;
 }
 
 // --- the end --------------------------------------------------------------------
