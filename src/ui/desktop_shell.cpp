@@ -18,6 +18,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -127,7 +129,23 @@ void DesktopShell::changeLanguage(Language language) {
     reviewWindow().applyLanguage(language);
     w_.moneyWindows_->applyLanguage(language);
     if (MoneyRulesWindow* rules = w_.moneyWindows_->rulesWindow()) rules->describeLines();
-    w_.describeControls();
+    describeControls();
+}
+
+// What a screen reader is told of the controls, as the model has it.
+void DesktopShell::describeControls() {
+    const Language language = w_.sitting().language();
+    for (const ControlText& c : kControlTexts) {
+        auto* control = w_.findChild<QWidget*>(c.control);
+        if (!control || qobject_cast<QLabel*>(control)) continue; // the labels name themselves
+        const QString text = qs(texts::named(c.text, language).value_or(""));
+        if (c.kind == ControlText::Kind::Name) control->setAccessibleName(text);
+        if (c.kind == ControlText::Kind::Description) control->setAccessibleDescription(text);
+        if (c.kind == ControlText::Kind::ToolTip) control->setToolTip(text);
+    }
+    // A menu is named as its entry in the menu bar.
+    for (QMenu* menu : w_.menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        menu->setAccessibleName(QString(menu->title()).remove(QLatin1Char('&')));
 }
 
 void DesktopShell::describe(Described control, const std::string& text) {

@@ -41,6 +41,8 @@ public:
     void holdProblems() { holdingProblems_ = true; }
     bool holdsProblems() const { return !heldProblems_.empty(); }
     void showHeldProblems();
+    // The names of the controls for a screen reader, in the current language.
+    void describeControls();
 
     // The statistics window and the review window of the last game once they were made.
     StatisticsWindow* statistics() const;

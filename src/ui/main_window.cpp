@@ -62,7 +62,7 @@ MainWindow::MainWindow(std::unique_ptr<ResultsStore> store, std::unique_ptr<Game
     frame_->offerSizes(menuBar()->findChild<QMenu*>(names::optionsMenu)); // after the game's
     model_.setDecimalSeparator(QLocale().decimalPoint().toStdString());
     model_.start();
-    describeControls();
+    shell_.describeControls();
     placeWindow();
 }
 
@@ -230,7 +230,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// --- keys, the hint and what a screen reader says ------------------------------------
+// --- keys ---------------------------------------------------------------------------
 
 bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {
     // Only keys meant for this window's board and button: not those of a
@@ -252,22 +252,6 @@ bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {
     else
         rollButton_->click();
     return true;
-}
-
-// What a screen reader is told of the controls, as the model has it.
-void MainWindow::describeControls() {
-    const Language language = sitting().language();
-    for (const ControlText& c : kControlTexts) {
-        auto* control = findChild<QWidget*>(c.control);
-        if (!control || qobject_cast<QLabel*>(control)) continue; // the labels name themselves
-        const QString text = qs(texts::named(c.text, language).value_or(""));
-        if (c.kind == ControlText::Kind::Name) control->setAccessibleName(text);
-        if (c.kind == ControlText::Kind::Description) control->setAccessibleDescription(text);
-        if (c.kind == ControlText::Kind::ToolTip) control->setToolTip(text);
-    }
-    // A menu is named as its entry in the menu bar.
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
-        menu->setAccessibleName(QString(menu->title()).remove(QLatin1Char('&')));
 }
 
 // --- the end --------------------------------------------------------------------

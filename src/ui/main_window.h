@@ -102,8 +102,6 @@ private:
     // A key of the board or the roll key, pressed in this window; false for
     // any other key and where a menu or another window has the keys.
     bool pressKey(QObject* receiver, const QKeyEvent& key);
-    // The names of the controls for a screen reader, in the current language.
-    void describeControls();
 
     friend class DesktopShell;
 
