@@ -233,19 +233,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // --- keys ---------------------------------------------------------------------------
 
 bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {
-    // Only keys meant for this window's board and button: not those of a
-    // menu (opened, or the menu bar after Alt), nor of another window.
-    auto* widget = qobject_cast<QWidget*>(receiver);
-    if (!widget || widget->window() != this || QApplication::activePopupWidget()) return false;
-    const KeyCommand command = keyCommandOf(key.key(), key.modifiers());
+    const KeyCommand command = windowKeyCommandOf(*this, receiver, key, *rollButton_);
     if (command.kind == KeyCommand::Kind::None) return false;
-    if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
-        // The menu bar walked by keyboard keeps its keys while it shows an entry. Menus closed
-        // with Esc can leave it holding the focus with nothing shown: then the keys are the
-        // board's again, and the focus goes back to the game.
-        if (bar->activeAction() || !bar->hasFocus()) return false;
-        rollButton_->setFocus(Qt::OtherFocusReason);
-    }
     if (key.isAutoRepeat()) return true; // a held key presses once
     if (command.kind == KeyCommand::Kind::Step)
         model_.pressStep(command.step);
