@@ -4,6 +4,7 @@
 #include "board_keys.h"
 #include "hint_overlay.h"
 #include "look.h"
+#include "message_width.h"
 #include "money_windows.h"
 #include "present/looks.h"
 #include "present/pictures.h"
@@ -25,7 +26,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <algorithm>
 #include <utility>
 
 namespace quib {
@@ -132,17 +132,7 @@ void MainWindow::buildWindow() {
     messageLabel_->setGeometry(rectOf(areas::message));
     messageLabel_->setFont(fontOf(names::messageLabel));
     // The label reaches towards the board as far as its longest message needs.
-    int labelWidth = messageLabel_->width();
-    for (const texts::Text* t :
-         {&texts::rollPrompt, &texts::movePrompt, &texts::youWin, &texts::youLost})
-        for (Language language : {Language::German, Language::English})
-            labelWidth = std::max(
-                labelWidth, messageLabel_->fontMetrics().horizontalAdvance(qs((*t)(language))) + 2);
-    for (Language language : {Language::German, Language::English}) // and the hint's place
-        labelWidth = std::max(labelWidth, messageLabel_->fontMetrics().horizontalAdvance(
-                                              qs(texts::hintChance(language)).arg(100)) +
-                                              2);
-    messageLabel_->resize(labelWidth, messageLabel_->height());
+    messageLabel_->resize(messageLabelWidth(*messageLabel_), messageLabel_->height());
     setLookColours(messageLabel_, names::messageLabel);
     messageLabel_->installEventFilter(this);
     for (const ControlText& c : kControlTexts) // the labels, after their captions
