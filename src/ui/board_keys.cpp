@@ -1,5 +1,9 @@
 #include "board_keys.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+
 #include <string>
 
 namespace quib {
@@ -63,6 +67,22 @@ KeyCommand keyCommandOf(int key, Qt::KeyboardModifiers modifiers) {
         letter = static_cast<char>('a' + (key - Qt::Key_A));
     press.key = letter;
     return keyCommand(press);
+}
+
+KeyCommand windowKeyCommandOf(const QWidget& window, QObject* receiver, const QKeyEvent& key,
+                              QWidget& focusBack) {
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || widget->window() != &window || QApplication::activePopupWidget()) return {};
+    const KeyCommand command = keyCommandOf(key.key(), key.modifiers());
+    if (command.kind == KeyCommand::Kind::None) return {};
+    if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+        // The menu bar walked by keyboard keeps its keys while it shows an entry. Menus closed
+        // with Esc can leave it holding the focus with nothing shown: then the keys are the
+        // board's again, and the focus goes back to the game.
+        if (bar->activeAction() || !bar->hasFocus()) return {};
+        focusBack.setFocus(Qt::OtherFocusReason);
+    }
+    return command;
 }
 
 // The keys the windows with keys of their own know, by the page's names of them; with NumLock

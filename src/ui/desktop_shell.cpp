@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "money_rules_window.h"
 #include "money_windows.h"
+#include "players/game_review.h"
 #include "present/looks.h"
 #include "review_window.h"
 #include "rules_window.h"
@@ -17,6 +18,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -32,6 +35,13 @@ DesktopShell::DesktopShell(MainWindow& window)
     holdTimer_->setSingleShot(true);
     holdTimer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(holdTimer_, &QTimer::timeout, &window, [this] { play(); });
+}
+
+DesktopShell::~DesktopShell() {
+    delete statisticsWindow_;
+    delete rulesWindow_;
+    delete diceWindow_;
+    delete reviewWindow_;
 }
 
 bool DesktopShell::playing() const {
@@ -113,13 +123,29 @@ void DesktopShell::changeLanguage(Language language) {
             a->setText(text);
     }
     // The other windows with captions of the switch exist from now on.
-    w_.ensureStatisticsWindow().applyLanguage(language);
-    w_.rulesWindow().applyLanguage(language);
-    w_.diceWindow().applyLanguage(language);
-    w_.reviewWindow().applyLanguage(language);
+    statisticsWindow().applyLanguage(language);
+    rulesWindow().applyLanguage(language);
+    diceWindow().applyLanguage(language);
+    reviewWindow().applyLanguage(language);
     w_.moneyWindows_->applyLanguage(language);
     if (MoneyRulesWindow* rules = w_.moneyWindows_->rulesWindow()) rules->describeLines();
-    w_.describeControls();
+    describeControls();
+}
+
+// What a screen reader is told of the controls, as the model has it.
+void DesktopShell::describeControls() {
+    const Language language = w_.sitting().language();
+    for (const ControlText& c : kControlTexts) {
+        auto* control = w_.findChild<QWidget*>(c.control);
+        if (!control || qobject_cast<QLabel*>(control)) continue; // the labels name themselves
+        const QString text = qs(texts::named(c.text, language).value_or(""));
+        if (c.kind == ControlText::Kind::Name) control->setAccessibleName(text);
+        if (c.kind == ControlText::Kind::Description) control->setAccessibleDescription(text);
+        if (c.kind == ControlText::Kind::ToolTip) control->setToolTip(text);
+    }
+    // A menu is named as its entry in the menu bar.
+    for (QMenu* menu : w_.menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        menu->setAccessibleName(QString(menu->title()).remove(QLatin1Char('&')));
 }
 
 void DesktopShell::describe(Described control, const std::string& text) {
@@ -156,7 +182,7 @@ void DesktopShell::hideHint() {
 
 // Modal, but nothing waits for it here: its close reports back to the model.
 void DesktopShell::showStatistics() {
-    w_.ensureStatisticsWindow().show();
+    statisticsWindow().show();
 }
 
 void DesktopShell::showMoneyWindow() {
@@ -166,18 +192,57 @@ void DesktopShell::showMoneyWindow() {
 void DesktopShell::openWindow(ShellWindow window) {
     switch (window) {
     case ShellWindow::Review:
-        w_.openReview();
+        openReview();
         break;
     case ShellWindow::Rules:
-        w_.rulesWindow().exec();
+        rulesWindow().exec();
         break;
     case ShellWindow::Dice:
-        w_.diceWindow().exec();
+        diceWindow().exec();
         break;
     case ShellWindow::Money:
         w_.moneyWindows_->showModal();
         break;
     }
+}
+
+StatisticsWindow* DesktopShell::statistics() const {
+    return statisticsWindow_;
+}
+
+ReviewWindow* DesktopShell::review() const {
+    return reviewWindow_;
+}
+
+void DesktopShell::openReview() {
+    reviewWindow().setReview(w_.model_.reviewLastGame(), w_.sitting().language(), w_.isNight());
+    reviewWindow_->exec();
+}
+
+// The other windows are made as they are first needed.
+StatisticsWindow& DesktopShell::statisticsWindow() {
+    if (!statisticsWindow_) {
+        statisticsWindow_ = new StatisticsWindow(w_.model_.presenter(), &w_);
+        statisticsWindow_->setWindowModality(Qt::ApplicationModal);
+        QObject::connect(statisticsWindow_, &StatisticsWindow::closed, &w_,
+                         [this] { w_.model_.statisticsClosed(); });
+    }
+    return *statisticsWindow_;
+}
+
+RulesWindow& DesktopShell::rulesWindow() {
+    if (!rulesWindow_) rulesWindow_ = new RulesWindow(w_.sitting(), &w_);
+    return *rulesWindow_;
+}
+
+DiceWindow& DesktopShell::diceWindow() {
+    if (!diceWindow_) diceWindow_ = new DiceWindow(w_.sitting(), &w_);
+    return *diceWindow_;
+}
+
+ReviewWindow& DesktopShell::reviewWindow() {
+    if (!reviewWindow_) reviewWindow_ = new ReviewWindow(&w_);
+    return *reviewWindow_;
 }
 
 void DesktopShell::leave() {

@@ -1,10 +1,13 @@
 // The desktop's adaptor between the main window and the window's model: it carries out what
 // the model hands a shell (texts, pictures, the hint, the dialogs, a problem with the results
 // file) on the main window's widgets, and plays what the game composed with a timer of its own,
-// holding each state of a flash on the screen for its time.
+// holding each state of a flash on the screen for its time. The other windows (statistics,
+// rules, dice, review) are made here when the model first needs them.
 #pragma once
 
 #include "window/window_model.h"
+
+#include <QPointer>
 
 #include <string>
 #include <utility>
@@ -15,10 +18,15 @@ class QTimer;
 namespace quib {
 
 class MainWindow;
+class StatisticsWindow;
+class RulesWindow;
+class DiceWindow;
+class ReviewWindow;
 
 class DesktopShell : public WindowShell {
 public:
     explicit DesktopShell(MainWindow& window);
+    ~DesktopShell() override;
 
     // Plays what the model composed, up to a hold of a flash, whose timer plays on. Once all is
     // shown, a close that came meanwhile is carried out.
@@ -33,6 +41,14 @@ public:
     void holdProblems() { holdingProblems_ = true; }
     bool holdsProblems() const { return !heldProblems_.empty(); }
     void showHeldProblems();
+    // The names of the controls for a screen reader, in the current language.
+    void describeControls();
+
+    // The statistics window and the review window of the last game once they were made.
+    StatisticsWindow* statistics() const;
+    ReviewWindow* review() const;
+    // The last game kept, move by move, in the review window.
+    void openReview();
 
     // --- WindowShell ---------------------------------------------------------------------
     Canvas& areaCanvas() override;
@@ -54,6 +70,11 @@ public:
     void tellFileProblem(const std::string& title, const std::string& text) override;
 
 private:
+    StatisticsWindow& statisticsWindow();
+    RulesWindow& rulesWindow();
+    DiceWindow& diceWindow();
+    ReviewWindow& reviewWindow();
+
     MainWindow& w_;
     QTimer* holdTimer_;            // runs while a state is held
     int flashHoldMs_;
@@ -62,6 +83,11 @@ private:
     bool holdingProblems_ = false; // on leaving
     // Problems found before the window was shown, or on leaving: their title and text.
     std::vector<std::pair<std::string, std::string>> heldProblems_;
+
+    QPointer<StatisticsWindow> statisticsWindow_;
+    QPointer<RulesWindow> rulesWindow_;
+    QPointer<DiceWindow> diceWindow_;
+    QPointer<ReviewWindow> reviewWindow_;
 };
 
 } // namespace quib

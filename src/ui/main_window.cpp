@@ -2,16 +2,12 @@
 
 #include "accessible.h"
 #include "board_keys.h"
-#include "dice_window.h"
 #include "hint_overlay.h"
 #include "look.h"
+#include "message_width.h"
 #include "money_windows.h"
-#include "players/game_review.h"
 #include "present/looks.h"
 #include "present/pictures.h"
-#include "review_window.h"
-#include "rules_window.h"
-#include "statistics_window.h"
 #include "surface.h"
 #include "texts/names.h"
 #include "texts/texts.h"
@@ -30,7 +26,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <algorithm>
 #include <utility>
 
 namespace quib {
@@ -67,15 +62,8 @@ MainWindow::MainWindow(std::unique_ptr<ResultsStore> store, std::unique_ptr<Game
     frame_->offerSizes(menuBar()->findChild<QMenu*>(names::optionsMenu)); // after the game's
     model_.setDecimalSeparator(QLocale().decimalPoint().toStdString());
     model_.start();
-    describeControls();
+    shell_.describeControls();
     placeWindow();
-}
-
-MainWindow::~MainWindow() {
-    delete statisticsWindow_;
-    delete rulesWindow_;
-    delete diceWindow_;
-    delete reviewWindow_;
 }
 
 void MainWindow::buildWindow() {
@@ -144,17 +132,7 @@ void MainWindow::buildWindow() {
     messageLabel_->setGeometry(rectOf(areas::message));
     messageLabel_->setFont(fontOf(names::messageLabel));
     // The label reaches towards the board as far as its longest message needs.
-    int labelWidth = messageLabel_->width();
-    for (const texts::Text* t :
-         {&texts::rollPrompt, &texts::movePrompt, &texts::youWin, &texts::youLost})
-        for (Language language : {Language::German, Language::English})
-            labelWidth = std::max(
-                labelWidth, messageLabel_->fontMetrics().horizontalAdvance(qs((*t)(language))) + 2);
-    for (Language language : {Language::German, Language::English}) // and the hint's place
-        labelWidth = std::max(labelWidth, messageLabel_->fontMetrics().horizontalAdvance(
-                                              qs(texts::hintChance(language)).arg(100)) +
-                                              2);
-    messageLabel_->resize(labelWidth, messageLabel_->height());
+    messageLabel_->resize(messageLabelWidth(*messageLabel_), messageLabel_->height());
     setLookColours(messageLabel_, names::messageLabel);
     messageLabel_->installEventFilter(this);
     for (const ControlText& c : kControlTexts) // the labels, after their captions
@@ -201,31 +179,6 @@ void MainWindow::zoomTo(double zoom) {
     frame_->zoomWindowTo(zoom);
 }
 
-ReviewWindow* MainWindow::review() const {
-    return reviewWindow_;
-}
-
-void MainWindow::openReview() {
-    reviewWindow().setReview(model_.reviewLastGame(), sitting().language(), isNight());
-    reviewWindow_->exec();
-}
-
-// The other windows are made as they are first needed.
-RulesWindow& MainWindow::rulesWindow() {
-    if (!rulesWindow_) rulesWindow_ = new RulesWindow(sitting(), this);
-    return *rulesWindow_;
-}
-
-DiceWindow& MainWindow::diceWindow() {
-    if (!diceWindow_) diceWindow_ = new DiceWindow(sitting(), this);
-    return *diceWindow_;
-}
-
-ReviewWindow& MainWindow::reviewWindow() {
-    if (!reviewWindow_) reviewWindow_ = new ReviewWindow(this);
-    return *reviewWindow_;
-}
-
 bool MainWindow::playing() const {
     return shell_.playing();
 }
@@ -267,60 +220,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// --- keys, the hint and what a screen reader says ------------------------------------
+// --- keys ---------------------------------------------------------------------------
 
 bool MainWindow::pressKey(QObject* receiver, const QKeyEvent& key) {
-    // Only keys meant for this window's board and button: not those of a
-    // menu (opened, or the menu bar after Alt), nor of another window.
-    auto* widget = qobject_cast<QWidget*>(receiver);
-    if (!widget || widget->window() != this || QApplication::activePopupWidget()) return false;
-    const KeyCommand command = keyCommandOf(key.key(), key.modifiers());
+    const KeyCommand command = windowKeyCommandOf(*this, receiver, key, *rollButton_);
     if (command.kind == KeyCommand::Kind::None) return false;
-    if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
-        // The menu bar walked by keyboard keeps its keys while it shows an entry. Menus closed
-        // with Esc can leave it holding the focus with nothing shown: then the keys are the
-        // board's again, and the focus goes back to the game.
-        if (bar->activeAction() || !bar->hasFocus()) return false;
-        rollButton_->setFocus(Qt::OtherFocusReason);
-    }
     if (key.isAutoRepeat()) return true; // a held key presses once
     if (command.kind == KeyCommand::Kind::Step)
         model_.pressStep(command.step);
     else
         rollButton_->click();
     return true;
-}
-
-// What a screen reader is told of the controls, as the model has it.
-void MainWindow::describeControls() {
-    const Language language = sitting().language();
-    for (const ControlText& c : kControlTexts) {
-        auto* control = findChild<QWidget*>(c.control);
-        if (!control || qobject_cast<QLabel*>(control)) continue; // the labels name themselves
-        const QString text = qs(texts::named(c.text, language).value_or(""));
-        if (c.kind == ControlText::Kind::Name) control->setAccessibleName(text);
-        if (c.kind == ControlText::Kind::Description) control->setAccessibleDescription(text);
-        if (c.kind == ControlText::Kind::ToolTip) control->setToolTip(text);
-    }
-    // A menu is named as its entry in the menu bar.
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
-        menu->setAccessibleName(QString(menu->title()).remove(QLatin1Char('&')));
-}
-
-// --- other windows ---------------------------------------------------------------
-
-StatisticsWindow* MainWindow::statistics() const {
-    return statisticsWindow_;
-}
-
-StatisticsWindow& MainWindow::ensureStatisticsWindow() {
-    if (!statisticsWindow_) {
-        statisticsWindow_ = new StatisticsWindow(model_.presenter(), this);
-        statisticsWindow_->setWindowModality(Qt::ApplicationModal);
-        connect(statisticsWindow_, &StatisticsWindow::closed, this,
-                [this] { model_.statisticsClosed(); });
-    }
-    return *statisticsWindow_;
 }
 
 // --- the end --------------------------------------------------------------------

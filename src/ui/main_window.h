@@ -2,7 +2,7 @@
 // the roll display on its free area, and the menu. It builds its widgets and holds the window's
 // model (window/window_model.h): each event of the person becomes one of the model's commands,
 // and its adaptor (desktop_shell.h) carries out on the widgets what the model hands it, playing
-// the flash's holds with its own timer. A paint only draws.
+// the flash's holds with its own timer and opening the other windows. A paint only draws.
 #pragma once
 
 #include "present/flash_pacing.h"
@@ -14,7 +14,6 @@
 #include "window/window_model.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -32,8 +31,6 @@ class ZoomFrame;
 class HintOverlay;
 struct BoardStep;
 class StatisticsWindow;
-class RulesWindow;
-class DiceWindow;
 class MoneyWindows;
 class ReviewWindow;
 
@@ -47,7 +44,6 @@ public:
     // The same on another store of the results, e.g. in memory only; the games
     // played are then kept in memory only as well.
     explicit MainWindow(std::unique_ptr<ResultsStore> store);
-    ~MainWindow() override;
 
     WindowModel& model() { return model_; }
     Presenter& presenter() { return model_.presenter(); }
@@ -71,13 +67,13 @@ public:
     QLabel* pointsLabel() const { return pointsLabel_; }
     QLabel* messageLabel() const { return messageLabel_; }
     QAction* menuAction(const QString& name) const; // by object name, e.g. names::newGameAction
-    StatisticsWindow* statistics() const;
+    StatisticsWindow* statistics() const { return shell_.statistics(); }
     MoneyWindows* moneyWindows() const { return moneyWindows_; }
     // The games kept for a review, and the review window of the last one once it was opened.
     const GamesKeeper& games() const { return model_.games(); }
-    ReviewWindow* review() const;
+    ReviewWindow* review() const { return shell_.review(); }
     // The game menu's review: the last game kept, move by move.
-    void openReview();
+    void openReview() { shell_.openReview(); }
 
     // The hint on the board while it is shown (hidden otherwise), for tests.
     HintOverlay* hintOverlay() const { return hintOverlay_; }
@@ -103,17 +99,11 @@ private:
     void buildMenu();
     void placeWindow();
     void saveAndQuit();
-    StatisticsWindow& ensureStatisticsWindow();
     // A key of the board or the roll key, pressed in this window; false for
     // any other key and where a menu or another window has the keys.
     bool pressKey(QObject* receiver, const QKeyEvent& key);
-    // The names of the controls for a screen reader, in the current language.
-    void describeControls();
 
     friend class DesktopShell;
-    RulesWindow& rulesWindow();
-    DiceWindow& diceWindow();
-    ReviewWindow& reviewWindow();
 
     DesktopShell shell_; // what the model hands the window, carried out on its widgets
     WindowModel model_;
@@ -127,10 +117,6 @@ private:
 
     HintOverlay* hintOverlay_ = nullptr;
 
-    QPointer<StatisticsWindow> statisticsWindow_;
-    QPointer<RulesWindow> rulesWindow_;
-    QPointer<DiceWindow> diceWindow_;
-    QPointer<ReviewWindow> reviewWindow_;
     MoneyWindows* moneyWindows_ = nullptr;
 
     bool quitting_ = false;
