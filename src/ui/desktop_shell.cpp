@@ -37,7 +37,7 @@ DesktopShell::DesktopShell(MainWindow& window)
     QObject::connect(holdTimer_, &QTimer::timeout, &window, [this] { play(); });
 }
 
-DesktopShell::~DesktopShell() {
+void DesktopShell::closeWindows() {
     delete statisticsWindow_;
     delete rulesWindow_;
     delete diceWindow_;

@@ -26,7 +26,9 @@ class ReviewWindow;
 class DesktopShell : public WindowShell {
 public:
     explicit DesktopShell(MainWindow& window);
-    ~DesktopShell() override;
+    ~DesktopShell() override { closeWindows(); }
+    // The other windows go, while the model they show is still there.
+    void closeWindows();
 
     // Plays what the model composed, up to a hold of a flash, whose timer plays on. Once all is
     // shown, a close that came meanwhile is carried out.

@@ -44,6 +44,7 @@ public:
     // The same on another store of the results, e.g. in memory only; the games
     // played are then kept in memory only as well.
     explicit MainWindow(std::unique_ptr<ResultsStore> store);
+    ~MainWindow() override { shell_.closeWindows(); }
 
     WindowModel& model() { return model_; }
     Presenter& presenter() { return model_.presenter(); }
