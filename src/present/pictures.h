@@ -37,6 +37,16 @@ inline constexpr Rgba kBoardBackground{255, 0, 255, 255};
 // The statistics chart's background.
 inline constexpr Rgba kChartBackground{128, 255, 255, 255};
 
+// The hint's outlines over the board, inside the cells and clear of the grid lines and of the
+// pieces: their outer edge `inset` pixels in from the cell's, `press` pixels wide round the cell
+// to press and `arrival` round the cell the Quib arrives on. Yellow stands out on the board's
+// magenta and is no piece's colour.
+struct HintOutline {
+    Rgba colour;
+    int press, arrival, inset;
+};
+inline constexpr HintOutline kHintOutline{{255, 255, 0, 255}, 3, 1, 2};
+
 // --- the board (its canvas has the board's scale set here) -------------------------------
 // Clears the board and draws its grid and the frame of its nine columns.
 void boardGrid(Canvas& board, bool borderless);

@@ -1,5 +1,7 @@
 #include "hint_overlay.h"
 
+#include "present/pictures.h"
+#include "surface.h"
 #include "texts/names.h"
 #include "zoom.h"
 
@@ -7,11 +9,6 @@
 #include <QPen>
 
 namespace quib {
-
-namespace {
-// Yellow stands out on the board's magenta and is no piece's colour.
-const QColor kHintColour(255, 255, 0);
-} // namespace
 
 HintOverlay::HintOverlay(QWidget* board) : QWidget(board) {
     setObjectName(names::hintOverlay);
@@ -33,15 +30,16 @@ void HintOverlay::showCells(const QRectF& press, const std::optional<QRectF>& ar
 void HintOverlay::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.scale(zoom::of(parentWidget()), zoom::of(parentWidget())); // the cells are in design pixels
-    // Inside the cell, clear of the grid lines and of the pieces' outline.
+    const pictures::HintOutline& look = pictures::kHintOutline;
     auto outline = [&](const QRectF& cell, double width) {
-        p.setPen(QPen(kHintColour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setPen(QPen(Surface::toQColor(look.colour), width, Qt::SolidLine, Qt::SquareCap,
+                      Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
-        const double inset = 2 + width / 2;
+        const double inset = look.inset + width / 2; // the pen is centred on the rectangle
         p.drawRect(cell.adjusted(inset, inset, -inset, -inset));
     };
-    outline(press_, 3);
-    if (arrival_) outline(*arrival_, 1);
+    outline(press_, look.press);
+    if (arrival_) outline(*arrival_, look.arrival);
 }
 
 } // namespace quib

@@ -245,13 +245,20 @@ void ListShell::enableHint(bool on) {
     list_.add(JsonObject().text("op", "hintEnabled").flag("on", on).done());
 }
 
-// The cells in board units, with the board's extent to scale them by; the description is for
-// the announcement.
+// The cells in board units, with the board's extent to scale them by, and their outlines' look;
+// the description is for the announcement.
 void ListShell::showHint(const HintView& hint) {
     JsonObject e;
     e.text("op", "hint").raw("press", box(hint.press));
     if (hint.arrival) e.raw("arrival", box(*hint.arrival));
+    const pictures::HintOutline& look = pictures::kHintOutline;
     e.number("extent", model_->presenter().geometry().extent())
+        .raw("outline", JsonObject()
+                            .raw("colour", colour(look.colour))
+                            .number("press", look.press)
+                            .number("arrival", look.arrival)
+                            .number("inset", look.inset)
+                            .done())
         .text("description", hint.description);
     list_.add(e.done());
 }

@@ -13,7 +13,7 @@
 //   {op: "hold", ms}                                           a state of a flash, held
 //   {op: "text", field, text}       {op: "check", control, on}      {op: "language", language}
 //   {op: "describe", control, text} {op: "night"}                   {op: "hintEnabled", on}
-//   {op: "hint", press, arrival?, extent, description}              {op: "hintCleared"}
+//   {op: "hint", press, arrival?, extent, outline, description}     {op: "hintCleared"}
 //   {op: "statistics"} {op: "moneyWindow"} {op: "open", window} {op: "leave"}
 //   {op: "problem", title, text}
 // Colours are [r, g, b, a]; places are [left, top, right or width, bottom or height].

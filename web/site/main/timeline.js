@@ -112,12 +112,15 @@ function announce(text) {
 function showHint(e) {
     const overlay = $("hintOverlay");
     overlay.textContent = "";
+    const { colour, inset } = e.outline;
     for (const [box, kind] of [[e.press, "press"], [e.arrival, "arrival"]]) {
         if (!box) continue;
         const div = document.createElement("div");
         div.className = kind;
         const [l, t, r, b] = box.map((v) => (v / e.extent) * place.board.width);
-        Object.assign(div.style, { left: `${l}px`, top: `${t}px`, width: `${r - l - 4}px`, height: `${b - t - 4}px` });
+        Object.assign(div.style, { left: `${l + inset}px`, top: `${t + inset}px`,
+            width: `${r - l - 2 * inset}px`, height: `${b - t - 2 * inset}px`,
+            borderWidth: `${e.outline[kind]}px`, borderColor: `rgb(${colour.slice(0, 3).join(",")})` });
         overlay.append(div);
     }
     // Its chance in the message line and its description came just before, as a text and a
