@@ -30,17 +30,50 @@ void appendJsonText(std::string& out, std::string_view text) {
     out += '"';
 }
 
-// Whole numbers as such, others with the digits that give the same double back; JSON has no
-// infinity and no NaN, which no picture or text of the game holds.
+namespace {
+
+// `number` with the fewest decimals (up to six) that read back as the same double, or false. The
+// reader takes the double nearest to the decimal y / 10^k, which is what dividing the exact
+// doubles y and 10^k gives: the same value means the same double.
+bool appendShortDecimal(std::string& out, double number) {
+    if (std::fabs(number) >= 1e9) return false;
+    double scale = 1;
+    for (int decimals = 0; decimals <= 6; ++decimals, scale *= 10) {
+        const double scaled = std::round(number * scale);
+        if (scaled / scale != number) continue;
+        char digits[24];
+        const long long whole = static_cast<long long>(std::fabs(scaled));
+        auto [end, ec] = std::to_chars(digits, digits + sizeof digits, whole);
+        std::string_view all(digits, std::size_t(end - digits));
+        if (number < 0) out += '-';
+        if (decimals == 0) {
+            out += all;
+            return true;
+        }
+        if (all.size() <= std::size_t(decimals)) // 0.05: the zeros the digits do not have
+            out.append("0.").append(std::size_t(decimals) - all.size(), '0').append(all);
+        else
+            out.append(all.substr(0, all.size() - decimals)).append(".").append(
+                all.substr(all.size() - decimals));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Numbers with the digits that give the same double back; JSON has no infinity and no NaN,
+// which no picture or text of the game holds.
 void appendJsonNumber(std::string& out, double number) {
-    char digits[32];
     if (!std::isfinite(number)) {
         out += "null";
     } else if (number == std::trunc(number) && std::fabs(number) < 1e15) {
-        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits,
-                                             static_cast<long long>(number));
+        char digits[24];
+        const auto [end, ec] =
+            std::to_chars(digits, digits + sizeof digits, static_cast<long long>(number));
         out.append(digits, end);
-    } else {
+    } else if (!appendShortDecimal(out, number)) {
+        char digits[32];
         const int n = std::snprintf(digits, sizeof digits, "%.17g", number);
         out.append(digits, std::size_t(n));
     }
@@ -94,13 +127,20 @@ JsonObject& JsonObject::raw(std::string_view key, std::string_view json) {
     return *this;
 }
 
-void EntryList::add(std::string_view entry) {
+std::string& EntryList::next() {
     out_ += out_.empty() ? '[' : ',';
-    out_ += entry;
+    return out_;
 }
 
+void EntryList::add(std::string_view entry) {
+    next() += entry;
+}
+
+// The list's text keeps its room for the next list.
 std::string EntryList::take() {
-    std::string out = out_.empty() ? std::string("[]") : std::move(out_) + ']';
+    if (out_.empty()) return "[]";
+    out_ += ']';
+    std::string out = out_;
     out_.clear();
     return out;
 }
@@ -115,29 +155,61 @@ std::string colour(Rgba c) {
 
 constexpr std::string_view kStepKinds[] = {"line", "box", "ellipse", "arc", "text"};
 
+// The entries of the drawing are most of what the front end is sent: they are written straight
+// into the list, without an object of their own each.
+void appendColour(std::string& out, Rgba c) {
+    out += '[';
+    for (int channel : {int(c.r), int(c.g), int(c.b)}) {
+        appendJsonNumber(out, channel);
+        out += ',';
+    }
+    appendJsonNumber(out, c.a);
+    out += ']';
+}
+
+void appendOpOn(std::string& out, std::string_view op, std::string_view surface) {
+    out += R"({"op":")";
+    out += op;
+    out += R"(","surface":)";
+    appendJsonText(out, surface);
+}
+
 } // namespace
 
 void ListPainter::clear(Rgba back) {
-    list_.add(JsonObject().text("op", "clear").text("surface", surface_).raw("back", colour(back))
-                  .done());
+    std::string& out = list_.next();
+    appendOpOn(out, "clear", surface_);
+    out += R"(,"back":)";
+    appendColour(out, back);
+    out += '}';
 }
 
 void ListPainter::paint(const Step& step) {
-    const std::string drawn =
-        JsonObject()
-            .text("kind", kStepKinds[static_cast<int>(step.kind)])
-            .flag("filled", step.filled)
-            .flag("bold", step.bold)
-            .number("width", step.width)
-            .raw("pen", colour(step.pen))
-            .raw("fill", colour(step.fill))
-            .number("startAngle", step.startAngle)
-            .number("spanAngle", step.spanAngle)
-            .number("fontSize", step.fontSize)
-            .raw("at", jsonNumbers({step.at[0], step.at[1], step.at[2], step.at[3]}))
-            .text("text", step.text)
-            .done();
-    list_.add(JsonObject().text("op", "paint").text("surface", surface_).raw("step", drawn).done());
+    std::string& out = list_.next();
+    appendOpOn(out, "paint", surface_);
+    out += R"(,"step":{"kind":")";
+    out += kStepKinds[static_cast<int>(step.kind)];
+    out += step.filled ? R"(","filled":true)" : R"(","filled":false)";
+    out += step.bold ? R"(,"bold":true,"width":)" : R"(,"bold":false,"width":)";
+    appendJsonNumber(out, step.width);
+    out += R"(,"pen":)";
+    appendColour(out, step.pen);
+    out += R"(,"fill":)";
+    appendColour(out, step.fill);
+    out += R"(,"startAngle":)";
+    appendJsonNumber(out, step.startAngle);
+    out += R"(,"spanAngle":)";
+    appendJsonNumber(out, step.spanAngle);
+    out += R"(,"fontSize":)";
+    appendJsonNumber(out, step.fontSize);
+    out += R"(,"at":[)";
+    for (int i = 0; i < 4; ++i) {
+        if (i) out += ',';
+        appendJsonNumber(out, step.at[i]);
+    }
+    out += R"(],"text":)";
+    appendJsonText(out, step.text);
+    out += "}}";
 }
 
 FontMetrics ListPainter::metrics(const Font& font) const {

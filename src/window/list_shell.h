@@ -67,6 +67,8 @@ std::string jsonTexts(std::initializer_list<std::string_view> texts);
 class EntryList {
 public:
     void add(std::string_view entry);
+    // The text to write the next entry into, whole.
+    std::string& next();
     // The list as a JSON array; it starts anew.
     std::string take();
     // The entry of an op without fields.

@@ -79,6 +79,10 @@ private slots:
         QTest::newRow("empty") << "" << 1.0 / 3;
         QTest::newRow("large") << "x" << 1e20;
         QTest::newRow("small") << "y" << -2.5e-8;
+        QTest::newRow("leading zeros") << "z" << -0.05;
+        QTest::newRow("six decimals") << "z" << 0.000001;
+        QTest::newRow("scaled to the window") << "z" << 123 * 497.0 / 495;
+        QTest::newRow("half past a billion") << "z" << 999999999.5;
     }
     void textsAndNumbersReadBack() {
         QFETCH(QString, text);
