@@ -78,8 +78,9 @@ public:
 template <typename T> T toPage(T value) {
     return value;
 }
-val toPage(Json json) {
-    return val::global("JSON").call<val>("parse", json.text);
+[[gnu::noinline]] val toPage(Json json) {
+    static const val parse = val::global("JSON")["parse"];
+    return parse(json.text);
 }
 
 template <typename R, typename Call> auto passed(Call&& call) {
