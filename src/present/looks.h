@@ -1,5 +1,5 @@
 // The places, faces and colours of the main window's controls and of the controls of the
-// statistics, money, rules and dice windows, in logical pixels and points, written once. The
+// statistics, money, money rules, rules and dice windows, in logical pixels and points, written once. The
 // desktop lays its windows out from here; the page's stylesheet gets the same as a rule for each
 // element that names its look (data-look="window/control"), written when the page is built
 // (first_board.mjs asks the game's module for `looks()`). The windows were laid out in twips: a
@@ -18,8 +18,10 @@ namespace quib::looks {
 
 struct Look {
     enum class Kind {
-        Label, // grows to its text: the place's width is the least it takes
-        Fixed, // keeps its place's size
+        Label,     // grows to its text: the place's width is the least it takes
+        Fixed,     // keeps its place's size
+        FromRight, // keeps its size and its distance from the right edge of its window's
+                   // "area" as the window widens
     };
     constexpr Look(std::string_view window, std::string_view control, areas::Place place,
                    Kind kind = Kind::Fixed, double points = 0, bool bold = false,
@@ -42,7 +44,7 @@ inline constexpr Rgba kMoneyBack{0, 0, 64, 255}, kWhite{255, 255, 255, 255};
 inline constexpr Rgba kBoxGrey{128, 128, 128, 255}, kMessageGreen{0, 192, 0, 255};
 } // namespace detail
 
-inline constexpr std::array<Look, 29> all{{
+inline constexpr std::array<Look, 31> all{{
     // The main window's roll button, points and message line (which grows towards the board as
     // far as its longest text needs; by night its background is the night's).
     {names::mainWindow, names::rollButton, areas::rollButton, detail::K::Fixed, 12, true},
@@ -81,6 +83,9 @@ inline constexpr std::array<Look, 29> all{{
     // The rules in their box, and the dice window's printed lines, in the default face.
     {names::rulesWindow, names::rulesBox, {8, 8, 569, 353}, detail::K::Fixed, 8.25},
     {names::diceWindow, "lines", {0, 0, 437, 370}, detail::K::Fixed, 8.25},
+    // The money rules window, which widens to its longest line, and its OK button.
+    {names::moneyRulesWindow, "area", {0, 0, 324, 183}, detail::K::Label},
+    {names::moneyRulesWindow, names::okButton, {192, 120, 105, 33}, detail::K::FromRight, 12, true},
 }};
 
 // The look of `control` in `window`; every control asked for has one.

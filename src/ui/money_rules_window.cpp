@@ -1,11 +1,11 @@
 #include "ui/money_rules_window.h"
 
 #include "engine/sitting.h"
+#include "present/looks.h"
 #include "texts/names.h"
 #include "texts/texts.h"
 #include "ui/look.h"
 #include "ui/surface.h"
-#include "ui/twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -42,7 +42,8 @@ MoneyRulesWindow::MoneyRulesWindow(const Sitting& sitting, QWidget* parent)
     setWindowTitle(qs(texts::moneyRulesTitle));
     setFont(sansFont(8.25));
 
-    const QSize design = twipsSize(4860, 2745);
+    const looks::Look& ok = looks::of(names::moneyRulesWindow, names::okButton);
+    const QSize design = rectOf(looks::of(names::moneyRulesWindow, "area").place).size();
     area_ = new Surface(this);
     area_->setObjectName(names::moneyRulesLines);
     area_->resize(design);
@@ -59,8 +60,8 @@ MoneyRulesWindow::MoneyRulesWindow(const Sitting& sitting, QWidget* parent)
 
     okButton_ = new QPushButton(qs(texts::okButton), this);
     okButton_->setObjectName(names::okButton);
-    okButton_->setGeometry(twipsRect(2880, 1800, 1575, 495).translated(extra, 0));
-    okButton_->setFont(sansFont(12, true));
+    okButton_->setGeometry(rectOf(ok.place).translated(extra, 0));
+    okButton_->setFont(sansFont(ok.points, ok.bold));
     okButton_->setFocus();
     connect(okButton_, &QPushButton::clicked, this, [this] {
         hide();

@@ -296,6 +296,7 @@ Json ListGame::looks() {
                           .number("width", l.place.width)
                           .number("height", l.place.height)
                           .flag("grows", l.kind == looks::Look::Kind::Label)
+                          .flag("fromRight", l.kind == looks::Look::Kind::FromRight)
                           .number("points", l.points)
                           .flag("bold", l.bold)
                           .raw("text", colour(l.text))

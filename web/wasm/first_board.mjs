@@ -43,8 +43,10 @@ writeFileSync(out, `// The first board's drawing steps, as the game's module com
 // A rule for each control of the dialogs that names its look: its place, face and colours.
 function lookRules(looks) {
     const hex = (c) => `#${c.toString(16).padStart(6, "0")}`;
+    const area = (l) => looks.find((a) => a.look === `${l.look.split("/")[0]}/area`);
     return looks.map((l) => {
-        const p = [`left: ${l.left}px`, `top: ${l.top}px`, `${l.grows ? "min-width" : "width"}: ${l.width}px`,
+        const across = l.fromRight ? `right: ${area(l).width - l.left - l.width}px` : `left: ${l.left}px`;
+        const p = [across, `top: ${l.top}px`, `${l.grows ? "min-width" : "width"}: ${l.width}px`,
             `height: ${l.height}px`];
         if (l.points) p.push(`font: ${l.bold ? "bold " : ""}${(l.points * 4) / 3}px "Quib Sans", sans-serif`);
         if (l.text !== null) p.push(`color: ${hex(l.text)}`);
