@@ -17,6 +17,7 @@
 #include <span>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace quib {
 
@@ -30,15 +31,6 @@ std::unique_ptr<ResultsStore> resultsIn(StoredItems* items) {
 std::unique_ptr<GamesKeeper> gamesIn(StoredItems* items) {
     if (!items) return std::make_unique<MemoryGames>();
     return std::make_unique<ItemGames>(*items, std::string(kGamesFileName));
-}
-
-Json lines(std::span<const std::string_view> from) {
-    std::string out = "[";
-    for (std::string_view s : from) {
-        if (out.size() > 1) out += ',';
-        appendJsonText(out, s);
-    }
-    return {out + ']'};
 }
 
 } // namespace
@@ -244,16 +236,13 @@ std::string ListGame::rulesText() const {
 }
 
 Json ListGame::diceLines() const {
-    return lines(texts::diceText(model_.sitting().language()));
+    return {jsonTexts(texts::diceText(model_.sitting().language()))};
 }
 
 Json ListGame::moneyRulesLines() const {
-    std::string out = "[";
-    for (const texts::Text& t : texts::moneyRules) {
-        if (out.size() > 1) out += ',';
-        appendJsonText(out, t(model_.sitting().language()));
-    }
-    return {out + ']'};
+    std::vector<std::string_view> lines;
+    for (const texts::Text& t : texts::moneyRules) lines.push_back(t(model_.sitting().language()));
+    return {jsonTexts(lines)};
 }
 
 std::string ListGame::text(const std::string& name) const {

@@ -88,15 +88,6 @@ std::string jsonNumbers(std::initializer_list<double> numbers) {
     return out + ']';
 }
 
-std::string jsonTexts(std::initializer_list<std::string_view> texts) {
-    std::string out = "[";
-    for (std::string_view t : texts) {
-        if (out.size() > 1) out += ',';
-        appendJsonText(out, t);
-    }
-    return out + ']';
-}
-
 void JsonObject::key(std::string_view key) {
     if (out_.size() > 1) out_ += ',';
     appendJsonText(out_, key);
@@ -149,10 +140,6 @@ std::string EntryList::take() {
 
 namespace {
 
-std::string colour(Rgba c) {
-    return jsonNumbers({double(c.r), double(c.g), double(c.b), double(c.a)});
-}
-
 constexpr std::string_view kStepKinds[] = {"line", "box", "ellipse", "arc", "text"};
 
 // The entries of the drawing are most of what the front end is sent: they are written straight
@@ -165,6 +152,12 @@ void appendColour(std::string& out, Rgba c) {
     }
     appendJsonNumber(out, c.a);
     out += ']';
+}
+
+std::string colour(Rgba c) {
+    std::string out;
+    appendColour(out, c);
+    return out;
 }
 
 void appendOpOn(std::string& out, std::string_view op, std::string_view surface) {

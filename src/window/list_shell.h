@@ -61,7 +61,15 @@ template <typename Range> std::string jsonArray(const Range& values) {
     return out + ']';
 }
 std::string jsonNumbers(std::initializer_list<double> numbers);
-std::string jsonTexts(std::initializer_list<std::string_view> texts);
+// A JSON array of texts.
+template <typename Range> std::string jsonTexts(const Range& texts) {
+    std::string out = "[";
+    for (std::string_view t : texts) {
+        if (out.size() > 1) out += ',';
+        appendJsonText(out, t);
+    }
+    return out + ']';
+}
 
 // The list of entries being written, until the front end takes it.
 class EntryList {
